@@ -1,0 +1,73 @@
+#pragma once
+// The run state of the client master list and the steps that hand over to
+// each other. Each step does its screens and returns the next step; the
+// program loops over them, so a long session never deepens the stack.
+
+#include <string>
+#include <vector>
+
+#include "datafiles/client_ledger.h"
+#include "datafiles/rate_record.h"
+
+namespace lx {
+class Host;
+}
+
+namespace lx::clients {
+
+enum class Step {
+  OpeningQuestion,
+  Adding,
+  Check,
+  ListDecision,
+  SelectionWithMainWindow,
+  Selection,
+  RecordEditor,
+  FinancialEditor,
+  OtherChanges,
+  ReturnQuestion,
+  End,
+};
+
+// One loaded file number and the record it came from.
+struct FileKey {
+  std::string file_number;  // the five characters exactly as stored
+  int record_number = 0;
+};
+
+struct ClientRun {
+  ClientRun(Host& run_host, data::LedgerFile& ledger_file, data::RatesFile& rates_file, int count)
+      : host(run_host), ledger(ledger_file), rates(rates_file), ledger_count(count) {}
+
+  Host& host;
+  data::LedgerFile& ledger;
+  data::RatesFile& rates;
+
+  // Number of client ledger records; every change is stored at once.
+  int ledger_count;
+  // The list must be treated as holding errors (duplicates, or corrections
+  // not yet declared finished).
+  bool list_errors = false;
+  // Record selection was entered since the last check.
+  bool changes_made = false;
+  // The record being edited, and its number.
+  data::ClientLedger record;
+  int selected = 0;
+  // File numbers in file-number order after the check; grows with the file.
+  std::vector<FileKey> file_keys;
+
+  void store_ledger_count() { rates.set_ledger_count(ledger_count); }
+};
+
+// The steps, one screen flow each.
+Step opening_question(ClientRun& run);
+Step add_client(ClientRun& run);
+Step check_file_numbers(ClientRun& run);
+Step list_decision(ClientRun& run);
+Step record_selection(ClientRun& run, bool draw_main);
+Step record_editor(ClientRun& run);
+Step financial_editor(ClientRun& run);
+Step other_changes_question(ClientRun& run);
+Step return_question(ClientRun& run);
+
+}  // namespace lx::clients

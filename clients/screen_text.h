@@ -1,0 +1,44 @@
+#pragma once
+// The small screen moves every step of the client master list is made of:
+// text at a place in console colours, the program's main window, questions
+// asked by line input or text entry, and waiting for a key.
+
+#include <string>
+#include <string_view>
+
+#include "platform/number_text.h"
+
+namespace lx {
+class Host;
+}
+
+namespace lx::clients {
+
+// Console colours: foreground 0-31 (16-31 blinking) on background 0-7.
+struct Colours {
+  int foreground;
+  int background;
+};
+
+// Writes `text` at (row, col) in the colours; the cursor ends after it.
+void say(Host& host, int row, int col, Colours colours, std::string_view text);
+// Writes a whole number as the console does (its number text and one blank).
+void say_number(Host& host, int row, int col, Colours colours, double value);
+
+// The full-screen window every step draws first; it clears what was under it.
+void draw_main_window(Host& host);
+
+// ASCII letters to capitals, as answers are compared.
+std::string capitals(std::string_view text);
+
+// Line input with `prompt` at (row, col) in the colours.
+std::string ask_line(Host& host, int row, int col, Colours colours, std::string_view prompt);
+// The same, the answer converted to capitals.
+std::string ask_line_capitals(Host& host, int row, int col, Colours colours, std::string_view prompt);
+// Text entry at (row, col) in the colours, the text as typed.
+std::string enter_text(Host& host, int row, int col, Colours colours);
+
+// Waits for any key and returns it.
+std::string wait_for_key(Host& host);
+
+}  // namespace lx::clients

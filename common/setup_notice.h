@@ -1,0 +1,16 @@
+#pragma once
+// The notice every section program shows when the data location is not set
+// up or cannot be used; the caller then starts "LXMAIN.EXE".
+
+#include <string_view>
+
+namespace lx {
+
+class Host;
+
+// A red framed window, centred, with `problem` (cut to fit the window),
+// "Please run item 7 of the main menu (SETUP) first." and
+// "Tap any key to return to the main menu"; returns after any key.
+void tell_operator_to_run_setup(Host& host, std::string_view problem);
+
+}  // namespace lx

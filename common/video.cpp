@@ -1,0 +1,25 @@
+#include "common/video.h"
+
+#include "platform/host.h"
+
+namespace lx {
+
+void video_write(Host& host, std::string_view text, int row, int col, int attr) {
+  ScreenPage& page = host.page();
+  const auto attribute = static_cast<std::uint8_t>(attr & 0xFF);
+  // The cell offset as the text page counts it, so a text runs on into the
+  // next row; offsets outside the page are dropped.
+  long offset = (static_cast<long>(row) - 1) * ScreenPage::kCols + (static_cast<long>(col) - 1);
+  for (char c : text) {
+    if (offset >= 0 && offset < static_cast<long>(ScreenPage::kRows) * ScreenPage::kCols) {
+      const int cell_row = static_cast<int>(offset / ScreenPage::kCols) + 1;
+      const int cell_col = static_cast<int>(offset % ScreenPage::kCols) + 1;
+      page.put(cell_row, cell_col, static_cast<std::uint8_t>(c), attribute);
+    }
+    ++offset;
+  }
+}
+
+void set_blink(Host& host, int blink_switch) { host.page().blink_enabled = blink_switch != 0; }
+
+}  // namespace lx

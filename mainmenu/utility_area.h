@@ -1,0 +1,14 @@
+#pragma once
+// The utility area behind the hidden key: it offers the outside tool program.
+
+namespace lx {
+class Host;
+}
+
+namespace lx::mainmenu {
+
+// Starts "LXTOOLS.EXE" on 1 or 4 (does not return), or returns on 5 to 9 so
+// the menu can show its notice screen again; every other key is ignored.
+void run_utility_area(Host& host);
+
+}  // namespace lx::mainmenu

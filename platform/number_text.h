@@ -1,0 +1,26 @@
+#pragma once
+// The run-time's number-to-text and text-to-number conversions, and the
+// whole-number roundings the programs compute with.
+
+#include <string>
+#include <string_view>
+
+namespace lx {
+
+// A value knows whether it came from a 4-byte or an 8-byte variable: that
+// decides how many significant digits its decimal form has (7 or 16).
+enum class Precision { Single, Double };
+
+// Shortest decimal form of the value with at most 7 (single) or 16 (double)
+// significant digits, a leading blank for zero and positive numbers and "-" for
+// negative ones; no trailing blank. 25 -> " 25", -2.5 -> "-2.5".
+std::string number_text(double value, Precision precision);
+
+// Leading blanks skipped; digits, one point, a leading sign and an exponent
+// read up to the first character that cannot continue; otherwise 0.
+double text_value(std::string_view text);
+
+// Nearest whole number, halves to the even neighbour (clamped to the int range).
+int round_even(double value);
+
+}  // namespace lx

@@ -1,0 +1,68 @@
+#include "platform/printer.h"
+
+#include <algorithm>
+
+namespace lx {
+
+Printer::Printer(std::unique_ptr<PrinterSink> sink) : sink_(std::move(sink)) {}
+
+Printer::~Printer() = default;
+
+void Printer::set_width(int columns) { width_ = std::clamp(columns, 1, 255); }
+
+void Printer::put_char(char c) {
+  if (c == '\f') {
+    form_feed();
+    return;
+  }
+  if (c == '\n' || c == '\r') {
+    end_line();
+    return;
+  }
+  // A line that has reached the width is ended before the next character.
+  if (static_cast<int>(pending_.size()) >= width_) {
+    sink_->line(pending_);
+    pending_.clear();
+  }
+  pending_ += c;
+}
+
+void Printer::print(std::string_view text) {
+  for (char c : text) put_char(c);
+}
+
+void Printer::end_line() {
+  sink_->line(pending_);
+  pending_.clear();
+}
+
+void Printer::tab(int column) {
+  if (column > width_) column = (column - 1) % width_ + 1;
+  column = std::max(column, 1);
+  if (head_column() > column) end_line();
+  pending_.append(static_cast<std::size_t>(column - head_column()), ' ');
+}
+
+void Printer::next_zone() {
+  const int next = ((head_column() - 1) / 14 + 1) * 14 + 1;
+  if (next > width_) {
+    end_line();
+    return;
+  }
+  pending_.append(static_cast<std::size_t>(next - head_column()), ' ');
+}
+
+void Printer::form_feed() {
+  if (!pending_.empty()) {
+    sink_->line(pending_);
+    pending_.clear();
+  }
+  sink_->form_feed();
+}
+
+void Printer::flush() {
+  if (!pending_.empty()) end_line();
+  sink_->flush();
+}
+
+}  // namespace lx

@@ -1,0 +1,57 @@
+#pragma once
+// The printer stream: lines of a set width, tab to a column, form feed.
+// Where the lines go is a PrinterSink (a file, a device, a command, or a test's
+// capture); this class only composes the lines.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace lx {
+
+class PrinterSink {
+ public:
+  virtual ~PrinterSink() = default;
+  // One finished line, code-page-437 bytes, without its line end.
+  virtual void line(std::string_view text) = 0;
+  // The page is ejected (character 12).
+  virtual void form_feed() = 0;
+  // Everything printed so far is handed on (end of run).
+  virtual void flush() {}
+};
+
+class Printer {
+ public:
+  explicit Printer(std::unique_ptr<PrinterSink> sink);
+  ~Printer();
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  // 132 or 140 columns; text reaching the width is wrapped onto a new line.
+  void set_width(int columns);
+  int width() const { return width_; }
+
+  // Prints text at the head; character 12 inside the text ejects the page.
+  void print(std::string_view text);
+  // Ends the current line (a line with nothing on it is printed empty).
+  void end_line();
+  // Moves the head to column n (from 1). When the head is already past it,
+  // the line ends and the next one is padded to the column.
+  void tab(int column);
+  // Moves to the next print zone of 14 columns.
+  void next_zone();
+  // Ejects the page: the pending line (if any) is printed first.
+  void form_feed();
+  // The column the head stands at, from 1.
+  int head_column() const { return static_cast<int>(pending_.size()) + 1; }
+  // Hands everything on to the sink; called when a program ends.
+  void flush();
+
+ private:
+  void put_char(char c);
+  std::unique_ptr<PrinterSink> sink_;
+  std::string pending_;
+  int width_ = 80;
+};
+
+}  // namespace lx

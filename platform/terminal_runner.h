@@ -1,0 +1,14 @@
+#pragma once
+// Runs a program of the suite on the real terminal: sets the terminal up, runs
+// the program, and on its end starts the next program by exec (terminal kept
+// as it is), ends to the shell (terminal restored), or reports a run-time
+// error (terminal restored, message on standard error, non-zero exit).
+
+#include "platform/host.h"
+
+namespace lx {
+
+// The whole of a program's main(): `return lx::run_on_terminal(lx::mainmenu::run);`
+int run_on_terminal(ProgramEntry program);
+
+}  // namespace lx

@@ -1,0 +1,109 @@
+#include "platform/console.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/scripted_host.h"
+
+namespace lx {
+namespace {
+
+std::filesystem::path scratch_dir() { return std::filesystem::temp_directory_path() / "lx_console_test"; }
+
+TEST(Console, ColoursMakeTheAttribute) {
+  ScriptedHost host(scratch_dir());
+  const struct {
+    int fg, bg;
+    int attr;
+  } cases[] = {{15, 1, 0x1F}, {31, 0, 0x8F}, {14, 4, 0x4E}, {30, 4, 0xCE}, {15, 9, 0x9F}, {7, 0, 0x07}};
+  for (const auto& c : cases) {
+    host.console().color(c.fg, c.bg);
+    host.console().locate(3, 5);
+    host.console().print("X");
+    EXPECT_EQ(host.page().attr_at(3, 5), c.attr) << c.fg << " on " << c.bg;
+  }
+}
+
+TEST(Console, TextRunsOnAndScrollsAtTheBottom) {
+  ScriptedHost host(scratch_dir());
+  Console& console = host.console();
+  console.locate(1, 79);
+  console.print("ABC");
+  EXPECT_EQ(host.page().text_at(1, 79, 2), "AB");
+  EXPECT_EQ(host.page().text_at(2, 1, 1), "C");
+
+  // A text ending in column 80 of row 25 does not scroll until more comes.
+  console.locate(25, 78);
+  console.print("xyz");
+  EXPECT_EQ(host.page().text_at(25, 78, 3), "xyz");
+  console.print("!");
+  EXPECT_EQ(host.page().text_at(24, 78, 3), "xyz");
+  EXPECT_EQ(host.page().text_at(25, 1, 1), "!");
+}
+
+TEST(Console, ControlCharactersActAsOnThePcConsole) {
+  ScriptedHost host(scratch_dir());
+  Console& console = host.console();
+  console.locate(5, 10);
+  console.print("AB\x1d" "C");  // 29: one column left, so C overwrites B
+  EXPECT_EQ(host.page().text_at(5, 10, 3), "AC ");
+  console.print("\a");
+  ASSERT_EQ(host.tones().size(), 1u);
+  EXPECT_EQ(host.page().text_at(5, 12, 1), " ");  // a beep shows nothing
+  console.print("\x1b[31m");  // an escape byte is a glyph, never a terminal command
+  EXPECT_EQ(host.page().text_at(5, 12, 1), "\x1b");
+  console.locate(6, 1);
+  console.print("ab\rc");
+  EXPECT_EQ(host.page().text_at(7, 1, 1), "c");
+}
+
+TEST(Console, NumbersAndZones) {
+  ScriptedHost host(scratch_dir());
+  Console& console = host.console();
+  console.locate(2, 1);
+  console.print_number(25, Precision::Single);
+  console.print("|");
+  console.next_zone();
+  console.print("Z");
+  EXPECT_EQ(host.page().text_at(2, 1, 16), " 25 |         Z ");
+}
+
+TEST(Console, LineInputEchoesAndEditsAndKeepsCommas) {
+  ScriptedHost host(scratch_dir());
+  host.type("AB").key(keys::kBackspace).type("C,D").key(keys::kLeft).key(keys::kEnter);
+  host.console().locate(17, 31);
+  EXPECT_EQ(host.console().line_input("New Drive: ", false), "AC,D");
+  EXPECT_EQ(host.page().text_at(17, 31, 15), "New Drive: AC,D");
+  EXPECT_EQ(host.console().row(), 18);
+  EXPECT_FALSE(host.page().typing_cursor);
+
+  host.answer("x");
+  host.console().locate(3, 1);
+  EXPECT_EQ(host.console().line_input("Amount", true), "x");
+  EXPECT_EQ(host.page().text_at(3, 1, 9), "Amount? x");
+}
+
+TEST(Console, NumberInputRefusesTextAndTakesEmptyAsZero) {
+  ScriptedHost host(scratch_dir());
+  host.answer("ABC").answer(" 12.5kg").answer("");
+  host.console().locate(4, 1);
+  EXPECT_DOUBLE_EQ(host.console().line_input_number("Hours", true), 12.5);
+  EXPECT_EQ(host.tones().size(), 1u);  // one beep for ABC
+  EXPECT_EQ(host.page().text_at(4, 1, 14), "Hours?  12.5kg");
+  host.console().locate(4, 1);
+  EXPECT_DOUBLE_EQ(host.console().line_input_number("Hours", true), 0);
+}
+
+TEST(Console, ClsUsesTheCurrentBackground) {
+  ScriptedHost host(scratch_dir());
+  host.page().blink_enabled = false;
+  host.console().color(15, 9);
+  host.console().cls();
+  EXPECT_EQ(host.page().attr_at(25, 80), 0x9F);
+  EXPECT_EQ(host.console().row(), 1);
+  EXPECT_EQ(host.console().col(), 1);
+}
+
+}  // namespace
+}  // namespace lx

@@ -1,0 +1,55 @@
+#include "platform/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace lx {
+namespace {
+
+struct NumberTextCase {
+  double value;
+  Precision precision;
+  const char* expected;
+};
+
+TEST(NumberText, ShortestFormWithSignPlace) {
+  const NumberTextCase cases[] = {
+      {25, Precision::Single, " 25"},
+      {-2.5, Precision::Single, "-2.5"},
+      {0, Precision::Single, " 0"},
+      {0.5, Precision::Double, " .5"},
+      {-0.25, Precision::Single, "-.25"},
+      {0.1f, Precision::Single, " .1"},           // a single's own 7 digits, not its binary tail
+      {0.1f, Precision::Double, " .1000000014901161"},
+      {1.0 / 3.0, Precision::Single, " .3333333"},
+      {1.0 / 3.0, Precision::Double, " .3333333333333333"},
+      {1234567, Precision::Single, " 1234567"},
+      {12345678, Precision::Single, " 1.234568E+07"},
+      {100, Precision::Single, " 100"},
+      {17.5, Precision::Single, " 17.5"},
+      {-1e20, Precision::Double, "-1E+20"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(number_text(c.value, c.precision), c.expected) << c.value;
+  }
+}
+
+TEST(NumberText, TextValueReadsTheLeadingNumber) {
+  const std::pair<const char*, double> cases[] = {
+      {"   12.5abc", 12.5}, {"", 0},       {"abc", 0},     {"-7", -7},   {"+3", 3},     {" 7", 7},
+      {"6.5", 6.5},         {"1,250", 1},  {"1.2.3", 1.2}, {"1e3", 1000}, {"1e", 1},    {"2D2", 200},
+      {".5", 0.5},          {"-", 0},      {"-.", 0},      {"A12", 0},   {"1e999", 0}, {"12 3", 12},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_DOUBLE_EQ(text_value(text), expected) << '"' << text << '"';
+}
+
+TEST(NumberText, RoundEvenGoesToTheEvenNeighbour) {
+  const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {6.5, 6}, {8.5, 8}, {39.5 - 33, 6},
+                                          {0.49, 0}, {1e30, std::numeric_limits<int>::max()}, {NAN, 0}};
+  for (const auto& [value, expected] : cases) EXPECT_EQ(round_even(value), expected) << value;
+}
+
+}  // namespace
+}  // namespace lx
