@@ -55,6 +55,8 @@ struct ClientRun {
   int selected = 0;
   // File numbers in file-number order after the check; grows with the file.
   std::vector<FileKey> file_keys;
+  // The file numbers were loaded by a check and no record was written since.
+  bool keys_current = false;
 
   void store_ledger_count() { rates.set_ledger_count(ledger_count); }
 };

@@ -1,6 +1,7 @@
 #include "clients/screen_text.h"
 
 #include "common/text_entry.h"
+#include "common/video.h"
 #include "common/window.h"
 #include "platform/host.h"
 
@@ -16,6 +17,23 @@ void say(Host& host, int row, int col, Colours colours, std::string_view text) {
   console.color(colours.foreground, colours.background);
   console.locate(row, col);
   console.print(text);
+}
+
+void say_stored(Host& host, int row, int col, Colours colours, std::string_view text) {
+  host.console().locate(row, col);
+  say_stored_here(host, colours, text);
+}
+
+void say_stored_here(Host& host, Colours colours, std::string_view text) {
+  Console& console = host.console();
+  console.color(colours.foreground, colours.background);
+  ScreenPage& page = host.page();
+  video_write(host, text, page.cursor_row, page.cursor_col, page.console_attr());
+  // The cursor follows the text as console output would, but stays on the page.
+  const int end = (page.cursor_row - 1) * ScreenPage::kCols + (page.cursor_col - 1) + static_cast<int>(text.size());
+  const int last = ScreenPage::kRows * ScreenPage::kCols - 1;
+  const int place = end > last ? last : end;
+  console.locate(place / ScreenPage::kCols + 1, place % ScreenPage::kCols + 1);
 }
 
 void say_number(Host& host, int row, int col, Colours colours, double value) {
@@ -47,9 +65,12 @@ std::string ask_line_capitals(Host& host, int row, int col, Colours colours, std
 }
 
 std::string enter_text(Host& host, int row, int col, Colours colours) {
-  Console& console = host.console();
-  console.color(colours.foreground, colours.background);
-  console.locate(row, col);
+  host.console().locate(row, col);
+  return enter_text_here(host, colours);
+}
+
+std::string enter_text_here(Host& host, Colours colours) {
+  host.console().color(colours.foreground, colours.background);
   return text_entry(host);
 }
 

@@ -22,6 +22,12 @@ struct Colours {
 
 // Writes `text` at (row, col) in the colours; the cursor ends after it.
 void say(Host& host, int row, int col, Colours colours, std::string_view text);
+// Writes a text read from the data files at (row, col) as its glyphs, so that
+// a stored control byte cannot move the cursor or clear the screen; the cursor
+// ends after it.
+void say_stored(Host& host, int row, int col, Colours colours, std::string_view text);
+// The same at the cursor.
+void say_stored_here(Host& host, Colours colours, std::string_view text);
 // Writes a whole number as the console does (its number text and one blank).
 void say_number(Host& host, int row, int col, Colours colours, double value);
 
@@ -37,6 +43,8 @@ std::string ask_line(Host& host, int row, int col, Colours colours, std::string_
 std::string ask_line_capitals(Host& host, int row, int col, Colours colours, std::string_view prompt);
 // Text entry at (row, col) in the colours, the text as typed.
 std::string enter_text(Host& host, int row, int col, Colours colours);
+// Text entry at the cursor.
+std::string enter_text_here(Host& host, Colours colours);
 
 // Waits for any key and returns it.
 std::string wait_for_key(Host& host);

@@ -22,24 +22,7 @@ constexpr std::array<FrameChars, 5> kFrames{{
     {213, 205, 184, 179, 212, 190},
 }};
 
-struct Rect {
-  int top, left, bottom, right;
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
-
-// Writes the part of one window row that falls on the page: cells left of
-// column 1 or right of column 80 are dropped, never run on into another row.
-void write_row_clipped(Host& host, std::string_view text, int row, int col, int attr) {
-  if (row < 1 || row > ScreenPage::kRows) return;
-  long first = col;
-  long last = static_cast<long>(col) + static_cast<long>(text.size()) - 1;
-  if (first < 1) first = 1;
-  if (last > ScreenPage::kCols) last = ScreenPage::kCols;
-  if (first > last) return;
-  const auto skip = static_cast<std::size_t>(first - col);
-  video_write(host, text.substr(skip, static_cast<std::size_t>(last - first + 1)), row, static_cast<int>(first),
-              attr);
-}
+using Rect = WindowRect;
 
 struct WindowLook {
   int style;
@@ -79,15 +62,15 @@ void draw_rect(Host& host, const Rect& rect, const WindowLook& look, int& shadow
 
   if (shadow != 0) {
     const std::string band(static_cast<std::size_t>(std::max(0, rect.right - rect.left + 3)), ' ');
-    for (int row = rect.top; row <= rect.bottom + 2; ++row) write_row_clipped(host, band, row, rect.left - 3, 0);
+    for (int row = rect.top; row <= rect.bottom + 2; ++row) video_write_clipped(host, band, row, rect.left - 3, 0);
     shadow = 0;
   }
 
-  write_row_clipped(host, top_line, rect.top - 1, rect.left - 1, look.attr);
+  video_write_clipped(host, top_line, rect.top - 1, rect.left - 1, look.attr);
   for (int row = rect.top; row <= rect.bottom; ++row) {
-    write_row_clipped(host, middle_line, row, rect.left - 1, look.attr);
+    video_write_clipped(host, middle_line, row, rect.left - 1, look.attr);
   }
-  write_row_clipped(host, bottom_line, rect.bottom + 1, rect.left - 1, look.attr);
+  video_write_clipped(host, bottom_line, rect.bottom + 1, rect.left - 1, look.attr);
 }
 
 }  // namespace
@@ -105,21 +88,25 @@ void MAKEWIND(Host& host, int top, int left, int bottom, int right, int frame_st
   }
 
   shadow = 0;
-  const int half_width = (right - left) / 2;
-  const int half_height = (bottom - top) / 2;
-  Rect current{top + half_height, left + half_width, bottom - half_height, right - half_width};
+  for (const Rect& current : growth_rectangles(wanted)) draw_rect(host, current, look, shadow);
+  grow = 0;
+}
+
+std::vector<WindowRect> growth_rectangles(WindowRect wanted) {
+  const int half_width = (wanted.right - wanted.left) / 2;
+  const int half_height = (wanted.bottom - wanted.top) / 2;
+  Rect current{wanted.top + half_height, wanted.left + half_width, wanted.bottom - half_height,
+               wanted.right - half_width};
+  std::vector<WindowRect> steps;
   for (;;) {
     const Rect before = current;
     if (wanted.left < current.left) current.left = std::max(current.left - 3, wanted.left);
     if (wanted.right > current.right) current.right = std::min(current.right + 3, wanted.right);
     if (wanted.top < current.top) --current.top;
     if (wanted.bottom > current.bottom) ++current.bottom;
-    draw_rect(host, current, look, shadow);
-    // A window asked with its sides the wrong way round never reaches them:
-    // stop once nothing moves.
-    if (current == wanted || current == before) break;
+    steps.push_back(current);
+    if (current == wanted || current == before) return steps;
   }
-  grow = 0;
 }
 
 void draw_window(Host& host, WindowSpec spec, std::string_view title, std::uint8_t interior_fill) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace lx {
 
@@ -27,6 +28,15 @@ int window_attribute(int colour, int background);
 void MAKEWIND(Host& host, int top, int left, int bottom, int right, int frame_style, int colour,
               int background, int& grow, int& shadow, std::string_view title,
               std::uint8_t interior_fill = ' ');
+
+// The interiors a growing window is drawn with, in order, the last being the
+// requested one (a window asked with its sides the wrong way round stops
+// growing once nothing moves).
+struct WindowRect {
+  int top, left, bottom, right;
+  friend bool operator==(const WindowRect&, const WindowRect&) = default;
+};
+std::vector<WindowRect> growth_rectangles(WindowRect wanted);
 
 // A window given by its nine values, as the screens list them:
 // draw_window(host, {2, 2, 24, 78, 1, 11, 1, 0, 0}, " Setup ").

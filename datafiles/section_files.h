@@ -35,6 +35,8 @@ enum class SectionStatus {
   DamagedCounter,   // a counter of LXSCHED.DAT cannot be right
 };
 
+struct SectionStart;
+
 class SectionFiles {
  public:
   RatesFile& rates() { return rates_; }

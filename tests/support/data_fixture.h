@@ -36,8 +36,9 @@ class DataFixture {
   void attach(ScriptedHost& host) const;
 
   // Writes record 1 of LXDRIVE.DAT (72 bytes, as the setup does) and creates
-  // the data directory it names under drive C. The path is a DOS path
-  // (for example "LEDGERS" or "ACCTS\\LEDGERS").
+  // the data directory it names: under drive_c_folder() for drive C, under
+  // <program directory>/<drive> for any other letter. The path is a DOS path
+  // (for example "LEDGERS" or "ACCTS\\LEDGERS"), cut before its first blank.
   void write_location(std::string_view path = "LEDGERS", std::string_view drive = "C");
   // The data directory of the last write_location() (drive C folder / path).
   const std::filesystem::path& data_directory() const { return data_directory_; }

@@ -1,0 +1,172 @@
+// The opening question, the adding loop (one new client ledger record per
+// pass) and the list of closed files offered instead of adding.
+
+#include <string>
+
+#include "clients/client_run.h"
+#include "clients/screen_text.h"
+#include "common/tunes.h"
+#include "common/window.h"
+#include "platform/host.h"
+#include "platform/runtime_error.h"
+
+namespace lx::clients {
+
+namespace {
+
+constexpr Colours kOnGreen{15, 2};
+constexpr Colours kGreenOnGreen{10, 2};
+constexpr Colours kBlinkOnGreen{31, 2};
+constexpr Colours kOnRed{15, 4};
+
+const WindowSpec kQuestionWindow{14, 4, 22, 76, 1, 15, 2, 0, 0};
+const WindowSpec kNoteWindow{5, 9, 9, 71, 1, 140, 4, 0, 1};
+const WindowSpec kNoteWipe{5, 5, 10, 75, 0, 11, 1, 0, 0};
+
+// Cancels the pass: the record number goes back, nothing was written.
+Step cancel_pass(ClientRun& run) {
+  --run.ledger_count;
+  run.store_ledger_count();
+  draw_window(run.host, kNoteWipe);
+  return Step::OpeningQuestion;
+}
+
+// The closed files, listed for the operator to pick one to edit instead.
+int closed_files_list(ClientRun& run) {
+  Host& host = run.host;
+  draw_window(host, {14, 4, 22, 76, 0, 15, 1, 0, 0});
+  draw_window(host, {4, 44, 11, 76, 3, 14, 1, 1, 0}, " Files in a CLOSED status ");
+  constexpr Colours kOnBlue{15, 1};
+  say(host, 5, 48, kOnBlue, "Enter the RECORD NUMBER");
+  say(host, 6, 48, kOnBlue, "of any listed closed file");
+  say(host, 7, 48, kOnBlue, "and you will be returned");
+  say(host, 8, 48, kOnBlue, "to the EDITING area.");
+  say(host, 9, 48, {31, 1}, "         -or-");
+  say(host, 10, 48, kOnBlue, "Tap <RETURN> to do over");
+
+  constexpr Colours kListed{14, 1};
+  constexpr int kLinesBeforeTop = 21;
+  int line = 0;
+  for (int n = 1; n <= run.ledger_count; ++n) {
+    const data::ClientLedger record = run.ledger.read(n);
+    if (!record.closed()) continue;
+    ++line;
+    say_number(host, line + 2, 4, kListed, n);
+    say(host, line + 2, 9, kListed, " .. ");
+    say_stored_here(host, kListed, record.ledger_name);
+    if (line == kLinesBeforeTop) line = 0;
+  }
+  host.console().color(kOnBlue.foreground, kOnBlue.background);
+  host.console().locate(24, 23);
+  return round_even(host.console().line_input_number("Which record do you want to edit ", false));
+}
+
+// A typed field, and whether it was the word REDO in any case.
+struct Typed {
+  std::string text;
+  bool redo;
+};
+
+Typed enter_field(Host& host, int row, int col) {
+  std::string text = enter_text(host, row, col, kOnGreen);
+  const bool redo = capitals(text) == "REDO";
+  return {std::move(text), redo};
+}
+
+}  // namespace
+
+Step opening_question(ClientRun& run) {
+  Host& host = run.host;
+  for (;;) {
+    draw_window(host, kQuestionWindow, " Once a File is Closed, Use the record for a new client; SAVES SPACE! ");
+    say(host, 18, 5, {11, 2}, "NOTE: Always answer 'NO' if you are using an OLD record for a new file");
+    const std::string answer =
+        ask_line_capitals(host, 20, 10, kOnGreen, "Are you adding a new client / ledger sheet    YES/NO ");
+    if (answer.find('Y') != std::string::npos) return Step::Adding;
+    if (answer.find('N') != std::string::npos) return Step::Check;
+    beep_tune(host);
+    if (!answer.empty()) beep_tune(host);
+  }
+}
+
+Step add_client(ClientRun& run) {
+  Host& host = run.host;
+  draw_main_window(host);
+  draw_window(host, kNoteWindow, " Please NOTE:  ");
+  say(host, 6, 11, kOnRed, "   Each time you ADD a new client, you consume quite a");
+  say(host, 7, 11, kOnRed, "   bit of disk space.  For this reason it is MUCH better");
+  say(host, 8, 11, kOnRed, "   to edit and use a record of a file that is now closed.");
+  say(host, 9, 11, kOnRed, "   Type the 3 characters   =C=  to find all closed files.");
+  say(host, 9, 38, {31, 4}, "=C=");
+
+  draw_window(host, kQuestionWindow, " Adding a New Name to the Data Base.  Better to EDIT closed Records ");
+  say(host, 22, 11, kOnGreen, "Type in the word  REDO  to exit this area without saving");
+  say(host, 22, 29, kBlinkOnGreen, "REDO");
+
+  ++run.ledger_count;
+  run.store_ledger_count();
+  say(host, 15, 17, {8, 2}, "This is RECORD # ");
+  host.console().print_number(run.ledger_count, Precision::Single);
+
+  // The name.
+  say(host, 16, 41, kOnGreen, "______________________________");
+  say(host, 17, 41, kGreenOnGreen, "^                            ^");
+  say(host, 16, 17, kGreenOnGreen, "NAME on Ledger Sheet    ");
+  const Typed name = enter_field(host, 16, 41);
+  draw_window(host, kNoteWipe);
+  say(host, 17, 41, kGreenOnGreen, std::string(29, ' '));
+  if (name.redo) return cancel_pass(run);
+  if (capitals(name.text) == "=C=") {
+    // The new record number is given back before the list, which then walks
+    // only the records that exist.
+    --run.ledger_count;
+    run.store_ledger_count();
+    run.selected = closed_files_list(run);
+    return Step::RecordEditor;
+  }
+  run.store_ledger_count();
+
+  // The file number, kept as typed.
+  say(host, 17, 50, kOnGreen, "5 Digits ");
+  say(host, 17, 59, kBlinkOnGreen, "MAX");
+  say(host, 17, 41, kOnGreen, "_____");
+  say(host, 18, 41, kGreenOnGreen, "^   ^");
+  say(host, 17, 17, kGreenOnGreen, "File NUMBER  ");
+  const Typed file_number = enter_field(host, 17, 41);
+  say(host, 18, 41, kOnGreen, std::string(5, ' '));
+  say(host, 17, 50, kOnGreen, std::string(14, ' '));
+  if (file_number.redo) return cancel_pass(run);
+
+  // Who pays.
+  say(host, 22, 11, kOnGreen, std::string(56, ' '));
+  draw_window(host, kNoteWindow, " Last Chance ");
+  say(host, 7, 14, kOnRed, "Type in the word  REDO  to exit this area without saving");
+  say(host, 18, 41, kOnGreen, "_____");
+  say(host, 19, 41, kGreenOnGreen, "^   ^");
+  say(host, 18, 17, kGreenOnGreen, "Payment RESPONSIBILITY  ");
+  const Typed responsibility = enter_field(host, 18, 41);
+  if (responsibility.redo) return cancel_pass(run);
+
+  data::ClientLedger record;
+  record.ledger_name = name.text;
+  record.file_number = file_number.text;
+  record.responsibility = responsibility.text;
+  try {
+    run.ledger.write(run.ledger_count, record);
+  } catch (const RuntimeError&) {
+    // The record could not be stored: its number is given back before the
+    // run-time reports the failure, so the count never names a missing record.
+    --run.ledger_count;
+    run.store_ledger_count();
+    throw;
+  }
+  run.keys_current = false;
+
+  draw_main_window(host);
+  draw_window(host, {10, 10, 14, 70, 2, 12, 4, 0, 1}, " A 'YES' then will check for duplicate file numbers ");
+  const std::string answer = ask_line(host, 12, 15, kOnRed, "Is this the last new ledger sheet?  YES/NO ");
+  const bool another = answer.empty() || answer == "NO" || answer == "no" || answer == "N" || answer == "n";
+  return another ? Step::Adding : Step::Check;
+}
+
+}  // namespace lx::clients

@@ -1,0 +1,95 @@
+// The check: every file number loaded with its record number, sorted by the
+// suite's Shell sort, and neighbours compared; each duplicate is printed.
+
+#include <string>
+
+#include "clients/client_run.h"
+#include "clients/elapsed_wait.h"
+#include "clients/screen_text.h"
+#include "common/shell_sort.h"
+#include "common/tunes.h"
+#include "common/window.h"
+#include "platform/host.h"
+
+namespace lx::clients {
+
+namespace {
+
+constexpr Colours kOnGreen{15, 2};
+const WindowSpec kCheckWindow{14, 4, 22, 76, 1, 15, 2, 0, 0};
+constexpr std::string_view kDuplicatesTitle = " File Numbers MUST be Unique - Checking for Duplicates ";
+
+void load_file_numbers(ClientRun& run) {
+  Host& host = run.host;
+  draw_window(host, kCheckWindow, " Reading data into memory; ARRAY is 1000 Maximum ");
+  say(host, 18, 15, kOnGreen, "Reading the FILE ACCOUNT NUMBERS into memory ");
+  say(host, 20, 10, kOnGreen, "The numbers on the screen are NOT the same as your file numbers");
+  run.file_keys.clear();
+  run.file_keys.reserve(static_cast<std::size_t>(run.ledger_count > 0 ? run.ledger_count : 0));
+  for (int n = 1; n <= run.ledger_count; ++n) {
+    const data::ClientLedger record = run.ledger.read(n);
+    say_number(host, 18, 62, kOnGreen, n);
+    run.file_keys.push_back({record.file_number, n});
+  }
+}
+
+void sort_file_numbers(ClientRun& run) {
+  Host& host = run.host;
+  draw_window(host, kCheckWindow, " Shell Sort ");
+  say(host, 18, 15, kOnGreen, "Sorting the FILE ACCOUNT NUMBERS in memory ");
+  host.console().locate(20, 6);
+  shell_sort(run.file_keys, [](const FileKey& key) -> const std::string& { return key.file_number; }, &host);
+}
+
+// Nothing is printed until the operator says the printer is ready.
+void wait_for_printer(ClientRun& run) {
+  Host& host = run.host;
+  for (;;) {
+    draw_window(host, kCheckWindow, kDuplicatesTitle);
+    const std::string answer =
+        ask_line_capitals(host, 18, 7, kOnGreen, "Is The Printer Ready To Accept Printed Output or Errors  Y/N ");
+    if (answer == "Y") return;
+    beep_tune(host);
+    say(host, 20, 17, {31, 2}, "The printer MUST be ready in order to proceed.");
+    wait_showing_seconds(host, 22, 6, kOnGreen, 5, WaitShows::ElapsedRoundedDown);
+  }
+}
+
+void report_duplicates(ClientRun& run) {
+  Host& host = run.host;
+  draw_window(host, kCheckWindow, kDuplicatesTitle);
+  say(host, 18, 10, kOnGreen, "Checking for DUPLICATE File Account Numbers");
+  run.list_errors = false;
+  Printer& printer = host.printer();
+  for (std::size_t i = 1; i < run.file_keys.size(); ++i) {
+    const FileKey& first = run.file_keys[i - 1];
+    const FileKey& second = run.file_keys[i];
+    const bool duplicated = first.file_number == second.file_number;
+    if (duplicated) {
+      beep_tune(host);
+      run.list_errors = true;
+    }
+    say_number(host, 18, 65, kOnGreen, static_cast<double>(i));
+    if (duplicated) {
+      printer.print("File #" + first.file_number + " duplicated. Check Computer Record # " +
+                    number_text(first.record_number, Precision::Single) + "  and " +
+                    number_text(second.record_number, Precision::Single) + " ");
+      printer.end_line();
+    }
+  }
+}
+
+}  // namespace
+
+Step check_file_numbers(ClientRun& run) {
+  run.changes_made = false;
+  draw_main_window(run.host);
+  load_file_numbers(run);
+  sort_file_numbers(run);
+  run.keys_current = true;
+  wait_for_printer(run);
+  report_duplicates(run);
+  return Step::ListDecision;
+}
+
+}  // namespace lx::clients

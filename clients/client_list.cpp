@@ -1,0 +1,103 @@
+// The list decision after a check and the printed client list in
+// file-number order.
+
+#include <string>
+
+#include "clients/client_run.h"
+#include "clients/screen_text.h"
+#include "common/window.h"
+#include "platform/host.h"
+
+namespace lx::clients {
+
+namespace {
+
+constexpr Colours kOnGreen{15, 2};
+constexpr Colours kOnRed{15, 4};
+const WindowSpec kDecisionWindow{14, 4, 22, 76, 1, 15, 2, 0, 0};
+const WindowSpec kNoticeWindow{10, 10, 14, 70, 2, 12, 4, 0, 1};
+constexpr int kEntriesBeforeEject = 60;
+
+bool is_yes(const std::string& answer) { return answer == "Y" || answer == "YES"; }
+
+void print_list(ClientRun& run, const std::string& title) {
+  Host& host = run.host;
+  Printer& printer = host.printer();
+  draw_window(host, {6, 8, 16, 73, 0, 9, 1, 1, 0});
+  host.console().color(15, 1);
+  int line = 0;
+  int page = 1;
+  for (std::size_t t = 1; t <= run.file_keys.size(); ++t) {
+    const int record_number = run.file_keys[t - 1].record_number;
+    const data::ClientLedger record = run.ledger.read(record_number);
+    ++line;
+    if (line == kEntriesBeforeEject) {
+      printer.form_feed();
+      ++page;
+      printer.tab(17);
+      printer.print("Page " + number_text(page, Precision::Single) + "   " + title + host.date_text() + " " +
+                    host.time_text());
+      printer.end_line();
+      printer.end_line();
+      line = 0;
+    }
+    printer.tab(25);
+    printer.print(record.file_number);
+    printer.tab(34);
+    printer.print(record.ledger_name + " " + record.responsibility + " .... " +
+                  number_text(record_number, Precision::Single) + " ");
+    printer.end_line();
+    say_number(host, 15, 40, {15, 1}, static_cast<double>(t));
+  }
+  printer.form_feed();
+}
+
+}  // namespace
+
+Step list_decision(ClientRun& run) {
+  // A list from a table that no longer matches the file would be wrong.
+  if (run.changes_made || !run.keys_current) return Step::Check;
+  Host& host = run.host;
+  Printer& printer = host.printer();
+  std::string title;
+  if (!run.list_errors) {
+    for (;;) {
+      draw_window(host, kDecisionWindow, " Eliminate Duplicates <or> Edit New Data into a Closed Out File ");
+      const std::string answer = ask_line_capitals(host, 18, 20, kOnGreen, "Do you want to make any changes ?  Y/N  ");
+      if (answer == "Y") {
+        run.list_errors = true;
+        return Step::SelectionWithMainWindow;
+      }
+      if (answer == "N") break;
+    }
+    draw_window(host, kDecisionWindow, " File #/Name/Payment Responsblty/Disk Record # ");
+    const std::string answer =
+        ask_line_capitals(host, 18, 10, kOnGreen, "Do you want a Complete Printed Client List ?  Y/N  ");
+    if (!is_yes(answer)) return Step::End;
+    draw_main_window(host);
+    draw_window(host, kNoticeWindow);
+    say(host, 12, 27, kOnRed, "IS THE PRINTER TURNED ON ?");
+    title = "                  **** THIS IS A LIST WITH NO DUPLICATES **** ";
+    printer.print(title + host.date_text() + " " + host.time_text() + " ****");
+    printer.end_line();
+    printer.end_line();
+  } else {
+    draw_main_window(host);
+    draw_window(host, kNoticeWindow, "A 'NO' returns to error correcting ");
+    say(host, 12, 12, kOnRed, "This list MAY contain ERRORS!");
+    const std::string answer = ask_line_capitals(host, 13, 35, kOnRed, "Do you want to PRINT it?   Y/N  ");
+    if (!is_yes(answer)) return Step::SelectionWithMainWindow;
+    const std::string stars = "          ******************************************************************";
+    printer.print(stars);
+    printer.end_line();
+    printer.print("          THIS LIST CONTAINS DUPLICATES AND INDICATES ERRORS " + host.date_text() + " " +
+                  host.time_text() + " *****");
+    printer.end_line();
+    printer.print(stars);
+    printer.end_line();
+  }
+  print_list(run, title);
+  return Step::ReturnQuestion;
+}
+
+}  // namespace lx::clients

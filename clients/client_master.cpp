@@ -1,0 +1,101 @@
+#include "clients/client_master.h"
+
+#include <optional>
+
+#include "clients/client_run.h"
+#include "clients/screen_text.h"
+#include "common/setup_notice.h"
+#include "common/window.h"
+#include "datafiles/section_files.h"
+#include "platform/host.h"
+
+namespace lx::clients {
+
+namespace {
+
+constexpr std::string_view kMainMenu = "LXMAIN.EXE";
+
+// A counter of the rates file that cannot be right: nothing is written, the
+// operator is told, and the main menu comes back.
+void tell_operator_counter_damaged(Host& host, std::string_view problem) {
+  draw_window(host, {8, 6, 15, 74, 2, 15, 4, 0, 1}, " Data File Problem ");
+  constexpr Colours kOnRed{15, 4};
+  const std::size_t room = 66;
+  say(host, 10, 8, kOnRed, problem.substr(0, room));
+  if (problem.size() > room) say(host, 11, 8, kOnRed, problem.substr(room, room));
+  say(host, 13, 8, kOnRed, "The client master list cannot be used until it is put right.");
+  say(host, 15, 8, {31, 4}, "Tap any key to return to the main menu");
+  wait_for_key(host);
+}
+
+Step perform(ClientRun& run, Step step) {
+  switch (step) {
+    case Step::OpeningQuestion:
+      return opening_question(run);
+    case Step::Adding:
+      return add_client(run);
+    case Step::Check:
+      return check_file_numbers(run);
+    case Step::ListDecision:
+      return list_decision(run);
+    case Step::SelectionWithMainWindow:
+      return record_selection(run, true);
+    case Step::Selection:
+      return record_selection(run, false);
+    case Step::RecordEditor:
+      return record_editor(run);
+    case Step::FinancialEditor:
+      return financial_editor(run);
+    case Step::OtherChanges:
+      return other_changes_question(run);
+    case Step::ReturnQuestion:
+      return return_question(run);
+    case Step::End:
+      break;
+  }
+  return Step::End;
+}
+
+void show_start_screen(Host& host) {
+  draw_main_window(host);
+  draw_window(host, {4, 25, 7, 51, 2, 14, 2, 0, 1});
+  say(host, 5, 27, {15, 2}, "80 Column Printers ");
+  say(host, 6, 28, {15, 2}, "Compressed Font Optional");
+  say(host, 6, 44, {27, 2}, "Optional");
+  say(host, 15, 35, {27, 1}, "Tap any key");
+  wait_for_key(host);
+}
+
+}  // namespace
+
+void run(Host& host) {
+  host.console().reset();
+  host.console().cls();
+  host.printer().set_width(132);
+
+  data::SectionNeeds needs;
+  needs.ledger_file = true;
+  needs.entry_file = data::EntryFileUse::No;
+  needs.entry_count = false;
+  data::SectionStart start = data::open_section_files(host, needs);
+  if (!start.ready() || !start.files || start.files->ledger() == nullptr) {
+    if (start.status == data::SectionStatus::DamagedCounter) {
+      tell_operator_counter_damaged(host, start.problem);
+    } else {
+      tell_operator_to_run_setup(host, start.problem);
+    }
+    host.console().reset();
+    host.start_program(kMainMenu);
+  }
+  data::SectionFiles& files = *start.files;
+  ClientRun client_run(host, *files.ledger(), files.rates(), files.ledger_count());
+
+  show_start_screen(host);
+  Step step = Step::OpeningQuestion;
+  while (step != Step::End) step = perform(client_run, step);
+
+  host.console().reset();
+  host.start_program(kMainMenu);
+}
+
+}  // namespace lx::clients

@@ -1,0 +1,52 @@
+// The questions that lead from one step to the next: other changes after a
+// record is saved, and the return to the main menu after the printed list.
+
+#include <string>
+
+#include "clients/client_run.h"
+#include "clients/screen_text.h"
+#include "common/window.h"
+#include "platform/host.h"
+
+namespace lx::clients {
+
+namespace {
+
+constexpr Colours kOnRed{15, 4};
+
+void draw_question_screen(Host& host) {
+  draw_main_window(host);
+  draw_window(host, {10, 10, 14, 70, 2, 12, 4, 0, 1});
+}
+
+}  // namespace
+
+Step other_changes_question(ClientRun& run) {
+  Host& host = run.host;
+  draw_question_screen(host);
+  const std::string more = ask_line_capitals(host, 12, 22, kOnRed, "Do you want to make other changes  Y/N ");
+  if (more == "Y" || more == "YES" || more.empty()) return Step::SelectionWithMainWindow;
+  if (more == "NO" || more == "N") run.list_errors = false;
+  if (run.list_errors) return Step::Check;
+
+  draw_question_screen(host);
+  const std::string print = ask_line(host, 12, 16, kOnRed, "Do you want to print out the complete list?  Y/N  ");
+  draw_main_window(host);
+  const std::string answer = capitals(print);
+  if (answer == "Y" || answer == "YES") {
+    run.list_errors = false;
+    return Step::ListDecision;
+  }
+  if (answer == "N" || answer == "NO") return Step::End;
+  return Step::SelectionWithMainWindow;
+}
+
+Step return_question(ClientRun& run) {
+  Host& host = run.host;
+  draw_question_screen(host);
+  const std::string answer =
+      ask_line_capitals(host, 12, 16, kOnRed, "Are you ready to return to the Main Menu?  Y/N  ");
+  return answer == "N" ? Step::OtherChanges : Step::End;
+}
+
+}  // namespace lx::clients

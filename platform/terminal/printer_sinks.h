@@ -1,0 +1,92 @@
+#pragma once
+// Where printed lines go on the real host, chosen by $LX_PRINTER:
+//   a character device  code-page-437 bytes, CR LF line ends, form feed byte 12
+//   any other path      appended as UTF-8, LF line ends, a form feed as "\f" on its own line
+//   "|command"          each page (up to its form feed) and the rest at the end
+//                       piped to the command through sh, as UTF-8
+//   unset or empty      one text file per run under <program directory>/print/,
+//                       named after the program and its start time, created
+//                       only when the first line is printed.
+// A destination that cannot be opened or written stops the program with an
+// lx::RuntimeError naming it and the reason.
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/printer.h"
+
+namespace lx::terminal {
+
+struct PrintEncoding {
+  bool utf8 = true;
+  std::string_view line_end = "\n";
+  std::string_view form_feed = "\f\n";
+};
+inline constexpr PrintEncoding kTextFileEncoding{true, "\n", "\f\n"};
+inline constexpr PrintEncoding kDeviceEncoding{false, "\r\n", "\f"};
+
+// Appends to a file or writes to a device, opened at the first output.
+class PathPrinterSink : public PrinterSink {
+ public:
+  PathPrinterSink(std::filesystem::path path, PrintEncoding encoding);
+  ~PathPrinterSink() override;
+  PathPrinterSink(const PathPrinterSink&) = delete;
+  PathPrinterSink& operator=(const PathPrinterSink&) = delete;
+
+  void line(std::string_view text) override;
+  void form_feed() override;
+
+ private:
+  void write(std::string_view bytes);
+  std::filesystem::path path_;
+  PrintEncoding encoding_;
+  int fd_ = -1;
+};
+
+// Pipes each page to a shell command.
+class CommandPrinterSink : public PrinterSink {
+ public:
+  explicit CommandPrinterSink(std::string command);
+  ~CommandPrinterSink() override;
+  CommandPrinterSink(const CommandPrinterSink&) = delete;
+  CommandPrinterSink& operator=(const CommandPrinterSink&) = delete;
+
+  void line(std::string_view text) override;
+  void form_feed() override;
+  void flush() override;
+
+ private:
+  void send_page();
+  std::string command_;
+  std::string page_;
+};
+
+// One new text file per run, made when the first line is printed.
+class SpoolPrinterSink : public PrinterSink {
+ public:
+  SpoolPrinterSink(std::filesystem::path directory, std::string program_name, std::tm start);
+
+  void line(std::string_view text) override;
+  void form_feed() override;
+  // The file printed to so far (empty before the first line).
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  PathPrinterSink& open();
+  std::filesystem::path directory_;
+  std::string program_name_;
+  std::tm start_;
+  std::filesystem::path file_;
+  std::unique_ptr<PathPrinterSink> sink_;
+};
+
+// The sink for a destination as $LX_PRINTER gives it.
+std::unique_ptr<PrinterSink> make_printer_sink(const std::optional<std::string>& destination,
+                                               const std::filesystem::path& spool_directory,
+                                               const std::string& program_name, const std::tm& start);
+
+}  // namespace lx::terminal

@@ -1,0 +1,86 @@
+#include "platform/terminal/terminal_device.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/runtime_error.h"
+
+namespace lx::terminal {
+
+TerminalDevice TerminalDevice::open_controlling() {
+  const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) return TerminalDevice(fd, true);
+  const int tty_errno = errno;
+  if (::isatty(STDIN_FILENO)) {
+    const int copy = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (copy >= 0) return TerminalDevice(copy, true);
+  }
+  throw RuntimeError(std::string("No terminal to run on (/dev/tty: ") + std::strerror(tty_errno) + ")");
+}
+
+TerminalDevice::TerminalDevice(int fd, bool owned) : fd_(fd), owned_(owned) {}
+
+TerminalDevice::TerminalDevice(TerminalDevice&& other) noexcept : fd_(other.fd_), owned_(other.owned_) {
+  other.fd_ = -1;
+  other.owned_ = false;
+}
+
+TerminalDevice::~TerminalDevice() {
+  if (owned_ && fd_ >= 0) ::close(fd_);
+}
+
+bool TerminalDevice::write_all(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        wait_writable();
+        continue;
+      }
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+void TerminalDevice::wait_writable() const {
+  pollfd entry{fd_, POLLOUT, 0};
+  ::poll(&entry, 1, 100);
+}
+
+bool TerminalDevice::wait_readable(int timeout_ms) const {
+  pollfd entry{fd_, POLLIN, 0};
+  const int ready = ::poll(&entry, 1, timeout_ms);
+  if (ready <= 0) return false;  // timeout, or a signal (resize, continue) to be looked at
+  if ((entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (entry.revents & POLLIN) == 0)
+    throw RuntimeError("The terminal has gone away");
+  return (entry.revents & POLLIN) != 0;
+}
+
+std::string TerminalDevice::read_available() const {
+  std::string bytes;
+  char buffer[512];
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+    if (static_cast<std::size_t>(got) < sizeof buffer) break;
+  }
+  return bytes;
+}
+
+std::optional<WindowSize> TerminalDevice::size() const {
+  winsize size{};
+  if (::ioctl(fd_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return std::nullopt;
+  return WindowSize{size.ws_col, size.ws_row};
+}
+
+}  // namespace lx::terminal

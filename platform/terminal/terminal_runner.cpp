@@ -1,0 +1,87 @@
+#include "platform/terminal_runner.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "platform/runtime_error.h"
+#include "platform/terminal/program_paths.h"
+#include "platform/terminal/terminal_handover.h"
+#include "platform/terminal/terminal_host.h"
+
+namespace lx {
+namespace {
+
+using terminal::TerminalDevice;
+using terminal::TerminalHost;
+
+void close_descriptors_except(int keep) {
+  // Everything above standard error but the terminal: the next program opens its own files.
+  if (keep > 3) ::close_range(3, static_cast<unsigned>(keep - 1), 0);
+  ::close_range(static_cast<unsigned>(keep + 1), ~0U, 0);
+}
+
+// Starts `name` in place of this program. Returns only when it cannot.
+int start_next_program(TerminalHost& host, const std::string& name) {
+  const auto directory = terminal::running_executable().parent_path();
+  const auto executable = terminal::executable_for(name, directory);
+  const std::string looked_for = executable ? executable->string() : (directory / name).string();
+  host.printer().flush();
+  if (!executable || ::access(executable->c_str(), X_OK) != 0) {
+    host.give_back_terminal();
+    std::cerr << "Program not found: " << name << " (looked for " << looked_for << ")" << std::endl;
+    return 1;
+  }
+  host.render();
+  ::setenv("LX_BLINK", host.page().blink_enabled ? "1" : "0", 1);
+  host.hand_over_terminal();
+  close_descriptors_except(host.terminal_fd());
+  const std::string path = executable->string();
+  std::vector<char*> arguments{const_cast<char*>(path.c_str()), nullptr};
+  ::execv(path.c_str(), arguments.data());
+  const int exec_errno = errno;
+  // The terminal is still raw on the alternate screen: give it back before the message.
+  host.give_back_terminal();
+  std::cerr << "Cannot start " << name << " (" << path << "): " << std::strerror(exec_errno) << std::endl;
+  return 1;
+}
+
+}  // namespace
+
+int run_on_terminal(ProgramEntry program) {
+  const std::string program_name = terminal::running_program_name();
+  std::unique_ptr<TerminalHost> host;
+  try {
+    auto handover = terminal::take_handover();
+    auto device = handover ? TerminalDevice(handover->fd, true) : TerminalDevice::open_controlling();
+    std::optional<termios> handed_over_modes;
+    if (handover) handed_over_modes = handover->cooked;
+    host = std::make_unique<TerminalHost>(std::move(device),
+                                          terminal::TerminalOptions::from(terminal::process_environment),
+                                          handed_over_modes);
+    std::string started;
+    try {
+      program(*host);
+    } catch (const ProgramExit& exit) {
+      started = exit.started_program;
+    }
+    if (!started.empty()) return start_next_program(*host, started);
+    host->printer().flush();
+    host->give_back_terminal();
+    return 0;
+  } catch (const std::exception& error) {
+    if (host) host->give_back_terminal();
+    std::cerr << program_name << ": LX run-time error: " << error.what() << std::endl;
+  } catch (...) {
+    if (host) host->give_back_terminal();
+    std::cerr << program_name << ": LX run-time error: an unexpected failure" << std::endl;
+  }
+  return 2;
+}
+
+}  // namespace lx

@@ -1,0 +1,142 @@
+#include "platform/terminal/terminal_signals.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+
+namespace lx::terminal {
+namespace {
+
+constexpr std::array<int, 9> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                                               SIGBUS, SIGFPE,  SIGILL, SIGABRT};
+constexpr std::array<int, 4> kOtherSignals = {SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE};
+
+// The one piece of process-wide state of the suite: a signal handler gets no
+// argument, so the saved terminal modes it must put back have to be reachable
+// from a file-static object. It is written only while the handlers are not yet
+// (or no longer) installed; the handlers only read it, apart from the flags.
+struct GuardState {
+  volatile std::sig_atomic_t active = 0;
+  volatile std::sig_atomic_t resized = 0;
+  volatile std::sig_atomic_t taken_back = 0;
+  int fd = -1;
+  termios cooked{};
+  termios raw{};
+  std::array<struct sigaction, 65> previous{};  // indexed by signal number
+};
+GuardState guard_state;  // NOLINT: see GuardState
+
+void write_raw(std::string_view bytes) {
+  // Only write() here: it is safe inside a signal handler.
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(guard_state.fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void give_back_from_handler() {
+  write_raw(kGiveBackSequence);
+  ::tcsetattr(guard_state.fd, TCSANOW, &guard_state.cooked);
+}
+
+void install(int signal_number, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(signal_number, &action, nullptr);
+}
+
+void on_ending_signal(int signal_number) {
+  const int saved_errno = errno;
+  if (guard_state.active) {
+    guard_state.active = 0;
+    give_back_from_handler();
+  }
+  // The signal's own action (the default, or a sanitizer's report) follows as
+  // soon as this handler returns; a fault simply happens again.
+  struct sigaction before = guard_state.previous[static_cast<std::size_t>(signal_number)];
+  if (before.sa_handler == SIG_IGN) before.sa_handler = SIG_DFL;
+  ::sigaction(signal_number, &before, nullptr);
+  ::raise(signal_number);
+  errno = saved_errno;
+}
+
+void on_stop(int) {
+  const int saved_errno = errno;
+  if (guard_state.active) give_back_from_handler();
+  // Stops once this handler returns; the continue handler takes the terminal again.
+  ::signal(SIGTSTP, SIG_DFL);
+  ::raise(SIGTSTP);
+  errno = saved_errno;
+}
+
+void on_continue(int) {
+  const int saved_errno = errno;
+  install(SIGTSTP, on_stop);
+  if (guard_state.active) {
+    ::tcsetattr(guard_state.fd, TCSANOW, &guard_state.raw);
+    write_raw(kTakeOverSequence);
+    guard_state.taken_back = 1;
+  }
+  errno = saved_errno;
+}
+
+void on_resize(int) { guard_state.resized = 1; }
+
+}  // namespace
+
+void guard_terminal(int fd, const termios& cooked, const termios& raw) {
+  guard_state.fd = fd;
+  guard_state.cooked = cooked;
+  guard_state.raw = raw;
+  guard_state.resized = 0;
+  guard_state.taken_back = 0;
+  for (int signal_number : kEndingSignals) {
+    auto& before = guard_state.previous[static_cast<std::size_t>(signal_number)];
+    ::sigaction(signal_number, nullptr, &before);
+    // A signal the caller chose to ignore (nohup, a background job) stays ignored.
+    const bool crash = signal_number != SIGINT && signal_number != SIGTERM && signal_number != SIGHUP &&
+                       signal_number != SIGQUIT;
+    if (before.sa_handler == SIG_IGN && !crash) continue;
+    install(signal_number, on_ending_signal);
+  }
+  for (int signal_number : kOtherSignals) {
+    ::sigaction(signal_number, nullptr, &guard_state.previous[static_cast<std::size_t>(signal_number)]);
+  }
+  install(SIGTSTP, on_stop);
+  install(SIGCONT, on_continue);
+  install(SIGWINCH, on_resize);
+  // A printer command that ends early must give an error, not end the program.
+  ::signal(SIGPIPE, SIG_IGN);
+  guard_state.active = 1;
+}
+
+void release_terminal_guard() {
+  if (!guard_state.active) return;
+  guard_state.active = 0;
+  for (int signal_number : kEndingSignals) {
+    ::sigaction(signal_number, &guard_state.previous[static_cast<std::size_t>(signal_number)], nullptr);
+  }
+  for (int signal_number : kOtherSignals) {
+    ::sigaction(signal_number, &guard_state.previous[static_cast<std::size_t>(signal_number)], nullptr);
+  }
+}
+
+bool take_resized() {
+  if (!guard_state.resized) return false;
+  guard_state.resized = 0;
+  return true;
+}
+
+bool take_taken_back() {
+  if (!guard_state.taken_back) return false;
+  guard_state.taken_back = 0;
+  return true;
+}
+
+}  // namespace lx::terminal

@@ -1,0 +1,26 @@
+#pragma once
+// Gives the terminal back on every way out that is not a normal return: a
+// termination signal, a crash, or a stop (Ctrl-Z from a shell or kill -TSTP),
+// after which the terminal is taken over again on continue.
+
+#include <termios.h>
+
+#include <string_view>
+
+namespace lx::terminal {
+
+// What the terminal gets when the suite takes it (alternate screen, no
+// auto-wrap, cursor hidden) and when it is given back.
+inline constexpr std::string_view kTakeOverSequence = "\x1b[?1049h\x1b[?7l\x1b[?25l";
+inline constexpr std::string_view kGiveBackSequence = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+
+// From here on the signals restore `cooked` on `fd` (and re-enter `raw` on continue).
+void guard_terminal(int fd, const termios& cooked, const termios& raw);
+// The signals act as they did before (the terminal has been handed on or given back).
+void release_terminal_guard();
+
+// Set by the signal handlers, cleared by reading them.
+bool take_resized();     // the window changed its size
+bool take_taken_back();  // the program came back from a stop: repaint everything
+
+}  // namespace lx::terminal

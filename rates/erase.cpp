@@ -1,0 +1,33 @@
+// The erase of all rates and professionals, asked for or automatic.
+
+#include "rates/fees_session.h"
+
+namespace lx::rates {
+
+void erase_all_rates(FeesSession& session) {
+  data::RatesFile& file = session.file;
+  // Every erased record is written from record 21 as it stands, so the bytes
+  // the rates records do not interpret stay the same across all of them.
+  session.buffer = file.read(data::kRatesRecord);
+  session.buffer.erase_rates();
+  for (int record = 1; record <= data::kLastErasedRecord; ++record) {
+    data::RateRecord erased = session.buffer;
+    if (record == data::kLedgerCountRecord || record == data::kEntryCountRecord) {
+      // The counters belong to the client master and the daily input: kept exactly as stored.
+      erased.set_counter(file.read(record).counter());
+    }
+    file.write(record, erased);
+  }
+  for (Professional& professional : session.professionals) {
+    professional.id = "___";
+    professional.name = "_____";
+  }
+}
+
+Step automatic_erase(FeesSession& session) {
+  // A flag amount of 0 means the office does not keep its rates between sessions.
+  if (session.file.read(data::kRatesRecord).flag_amount() == 0.0F) erase_all_rates(session);
+  return Step::Load;
+}
+
+}  // namespace lx::rates

@@ -1,0 +1,58 @@
+// Lines 1 to 5: the month, the year, the mileage rate, the mark-up and the
+// flag amount, each written to record 21 as soon as it is typed.
+
+#include <array>
+#include <string>
+
+#include "common/text_entry.h"
+#include "rates/fees_session.h"
+#include "rates/screen_output.h"
+
+namespace lx::rates {
+namespace {
+
+struct RateLinePrompt {
+  const char* title;
+  WindowSpec input_box;
+  int row;
+  void (*store)(data::RateRecord& record, const std::string& answer);
+};
+
+float answer_value(const std::string& answer) { return static_cast<float>(text_value(answer)); }
+
+const std::array<RateLinePrompt, 5> kRateLinePrompts{{
+    {" Enter the Month such as  JAN or FEB or Jan or Feb etc ", {3, 56, 3, 59, 1, 10, 3, 0, 0}, 3,
+     [](data::RateRecord& record, const std::string& answer) { record.set_rate_month(answer); }},
+    {" Enter the Year such as  1987 or 1988 ", {4, 56, 4, 60, 1, 10, 3, 0, 0}, 4,
+     [](data::RateRecord& record, const std::string& answer) { record.set_rate_year(answer); }},
+    {" Enter the Mileage Rate:  25 cents/mile entered as 0.25 ", {5, 56, 5, 60, 1, 10, 3, 0, 0}, 5,
+     [](data::RateRecord& record, const std::string& answer) { record.set_mileage_rate(answer_value(answer)); }},
+    {" The Percentage pre-paid items are marked up.  17.5% entered as 17.5 ", {6, 56, 6, 60, 1, 10, 3, 0, 0}, 6,
+     [](data::RateRecord& record, const std::string& answer) { record.set_markup_percent(answer_value(answer)); }},
+    {" The Client's Bill will be flagged when it exceeds this amount ", {7, 56, 7, 63, 1, 10, 3, 0, 0}, 7,
+     [](data::RateRecord& record, const std::string& answer) { record.set_flag_amount(answer_value(answer)); }},
+}};
+
+}  // namespace
+
+Step rate_line(FeesSession& session) {
+  Host& host = session.host;
+  if (session.chosen_line < 1 || session.chosen_line > static_cast<int>(kRateLinePrompts.size())) {
+    return Step::LineQuestion;
+  }
+  const RateLinePrompt& prompt = kRateLinePrompts[static_cast<std::size_t>(session.chosen_line - 1)];
+  draw_window(host, {22, 2, 24, 79, 2, 10, 3, 0, 0}, prompt.title);
+  draw_window(host, prompt.input_box);
+  host.console().color(15, 3);
+  host.console().locate(prompt.row, 56);
+  const std::string answer = text_entry_own_cell(host);
+  if (answer.empty()) {
+    beep(host);
+    return Step::LineQuestion;
+  }
+  prompt.store(session.buffer, answer);
+  session.file.write(data::kRatesRecord, session.buffer);
+  return Step::Load;
+}
+
+}  // namespace lx::rates

@@ -1,0 +1,44 @@
+#include "tests/mainmenu/menu_session.h"
+
+#include <stdlib.h>
+
+#include <string>
+
+namespace lx::mainmenu::testing {
+
+namespace {
+
+std::filesystem::path fresh_directory() {
+  std::string name = (std::filesystem::temp_directory_path() / "lxmain-test-XXXXXX").string();
+  if (::mkdtemp(name.data()) == nullptr) throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+  return name;
+}
+
+}  // namespace
+
+MenuSession::MenuSession() : directory_(fresh_directory()), host_(directory_) {}
+
+MenuSession::~MenuSession() {
+  std::error_code ignored;
+  std::filesystem::remove_all(directory_, ignored);
+}
+
+ScriptedOutcome MenuSession::run_to_end() {
+  try {
+    return run_scripted(run, host_);
+  } catch (const ScriptExhausted& waiting) {
+    ADD_FAILURE() << "the menu still waits for a key:\n" << waiting.what();
+    return {};
+  }
+}
+
+void MenuSession::run_until_waiting() {
+  try {
+    const ScriptedOutcome outcome = run_scripted(run, host_);
+    ADD_FAILURE() << "the menu ended instead of waiting; started \"" << outcome.started_program
+                  << "\", error \"" << outcome.runtime_error << "\"";
+  } catch (const ScriptExhausted&) {
+  }
+}
+
+}  // namespace lx::mainmenu::testing

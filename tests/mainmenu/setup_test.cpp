@@ -1,0 +1,89 @@
+// The data drive and path setup: what it stores in LXDRIVE.DAT for each answer.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/mainmenu/menu_session.h"
+
+namespace lx::mainmenu::testing {
+namespace {
+
+const std::string kNotWritten(72, '\0');
+
+std::string location_record(char drive, const std::string& path, const std::string& reserved = std::string(36, '\0')) {
+  std::string record(1, drive);
+  record += path + std::string(35 - path.size(), ' ');
+  return record + reserved;
+}
+
+std::string read_file(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+struct SetupCase {
+  std::string name;
+  std::string stored_before;  // empty: no file yet
+  std::vector<std::string> answers;
+  std::string stored_after;
+};
+
+class Setup : public ::testing::TestWithParam<SetupCase> {};
+
+TEST_P(Setup, StoresRecordOneAndReturnsToTheNoticeScreen) {
+  MenuSession session;
+  const auto file = session.program_directory() / "LXDRIVE.DAT";
+  if (!GetParam().stored_before.empty()) write_file(file, GetParam().stored_before);
+  session.host().type(kPastNotice + "7").key(keys::kEnter);
+  for (const std::string& answer : GetParam().answers) session.host().answer(answer);
+  session.run_until_waiting();
+  EXPECT_TRUE(session.row_shows(3, "[ About the TIME & EXPENSE billing suite ]")) << session.page().dump();
+  EXPECT_EQ(read_file(file), GetParam().stored_after);
+}
+
+const std::string kReserved = std::string("keep these thirty-six bytes as read") + '\x01';
+const std::string kStored = location_record('D', "ACCTS\\LEDGERS", kReserved);
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, Setup,
+    ::testing::Values(SetupCase{"DriveAndPath", "", {"C", "LEDGERS"}, location_record('C', "LEDGERS")},
+                      SetupCase{"LongDriveAsksAgain", "", {"C:", "C", "LEDGERS"}, location_record('C', "LEDGERS")},
+                      SetupCase{"PathCutAtBlank", "", {"C", "MY DATA"}, location_record('C', "MY")},
+                      SetupCase{"DriveKeptAsTyped", "", {"e", "ledgers"}, location_record('e', "ledgers")},
+                      SetupCase{"LongPathCut", "", {"C", std::string(40, 'P')}, location_record('C', std::string(35, 'P'))},
+                      SetupCase{"EmptyAnswersRewriteUnchanged", kStored, {"", ""}, kStored},
+                      SetupCase{"EmptyAnswersOnNewFile", "", {"", ""}, kNotWritten},
+                      SetupCase{"NewDriveKeepsPathAndReserved", kStored, {"E", ""},
+                                location_record('E', "ACCTS\\LEDGERS", kReserved)},
+                      SetupCase{"ShortFileCompletedWithZeros", kStored.substr(0, 64), {"", "DATA"},
+                                location_record('D', "DATA", kReserved.substr(0, 28) + std::string(8, '\0'))}),
+    [](const ::testing::TestParamInfo<SetupCase>& case_info) { return case_info.param.name; });
+
+TEST(Setup, ShowsThePresentConfigurationAndTheNewDriveWhileAskingThePath) {
+  MenuSession session;
+  write_file(session.program_directory() / "LXDRIVE.DAT", kStored);
+  session.host().type(kPastNotice + "7").key(keys::kEnter).answer("C:").answer("C");
+  session.run_until_waiting();
+  const ScreenPage& page = session.page();
+  EXPECT_EQ(page.text_at(8, 35, 8), "Drive: D");
+  EXPECT_EQ(page.text_at(9, 35, 42), " Path: ACCTS\\LEDGERS" + std::string(22, ' '));
+  EXPECT_EQ(page.attr_at(8, 35), 0x1F);
+  EXPECT_EQ(page.text_at(17, 31, 12), "New Drive: C");
+  EXPECT_EQ(page.text_at(18, 31, 14), " New Path: C:\\");
+  EXPECT_EQ(page.attr_at(18, 31), 0x4F);
+  EXPECT_EQ(page.text_at(20, 14, 58), "A  <RETURN>  leaves the DRIVE or PATH same as upper window");
+  EXPECT_EQ(page.attr_at(20, 14), 0x4C);
+  EXPECT_NE(page.row_text(6).find("[ Present Configuration Setup ]"), std::string::npos);
+  EXPECT_NE(page.row_text(13).find("[ Setup ]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lx::mainmenu::testing

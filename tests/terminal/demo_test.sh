@@ -1,0 +1,46 @@
+# The demo program on a real terminal: glyphs and colours drawn, keys decoded
+# as the programs see them, starting a program by name, and the shell's
+# terminal given back in its normal mode at the end.
+set -u
+. "$(dirname "$0")/tmux_lib.sh"
+tmux_require
+if [ ! -x "$LX_BIN_DIR/lxdemo" ]; then
+  echo "FAIL: $LX_BIN_DIR/lxdemo is not built"
+  exit 1
+fi
+
+step() { echo "-- $*"; }
+tmux_start_shell || exit 1
+
+step "the demo draws its frame, the control-range glyphs and the colours"
+tmux_type 'lxdemo; echo "ended with $?"'
+tmux_keys Enter
+tmux_wait_for 'Key: none' || exit 1
+tmux_expect '╔═' || exit 1
+tmux_expect '☺ ☻ ♥ ♦ ♣ ♠ ♫ ☼ ► ◄ ← →' || exit 1
+tmux_expect 'Colour 15 text' || exit 1
+
+step "keys arrive as the programs read them"
+for case in "Up|Key: 0 72" "F1|Key: 0 59" "Home|Key: 0 71" "Delete|Key: 0 83" "a|Key: 97" "Enter|Key: 13"; do
+  key="${case%%|*}"; shown="${case#*|}"
+  tmux_keys "$key"
+  tmux_wait_for "$shown" || exit 1
+done
+
+step "C starts the program again by name"
+tmux_keys C
+tmux_wait_for 'Key: none' || exit 1
+tmux_expect '╔═' || exit 1
+tmux_keys Down
+tmux_wait_for 'Key: 0 80' || exit 1
+
+step "F3 ends the run and the shell gets its terminal back"
+tmux_keys F3
+tmux_wait_for 'ended with 0' || exit 1
+tmux_type 'stty -a | tr " ;" "\n\n" | grep -xE "icanon|echo|opost|-icanon|-echo|-opost" | sort | tr "\n" " "; echo MODES'
+tmux_keys Enter
+tmux_wait_for 'echo icanon opost MODES' || exit 1
+tmux_type 'echo typed-text-echoes'
+tmux_keys Enter
+tmux_wait_for 'typed-text-echoes' || exit 1
+echo "PASS"

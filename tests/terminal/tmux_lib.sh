@@ -1,0 +1,99 @@
+# Shell functions for tests that run the suite's programs in a real terminal
+# (a detached tmux session of 80 x 25) and read the screen back.
+#
+#   . "$LX_SOURCE_DIR/tests/terminal/tmux_lib.sh"
+#   tmux_require                      # exit 77 (skipped) without tmux
+#   tmux_start_shell                  # a plain shell in an 80 x 25 pane, fresh LX_HOME
+#   tmux_type 'lxdemo'; tmux_keys Enter
+#   tmux_wait_for 'Key: none'         # fails with a screen dump after a timeout
+#   screen=$(tmux_capture)
+#
+# Every session runs on a private tmux server that is killed on exit.
+
+TMUX_LIB_SOCKET="lx-test-$$"
+TMUX_LIB_SESSION="lx"
+TMUX_LIB_TIMEOUT="${TMUX_LIB_TIMEOUT:-10}"
+
+tmux_require() {
+  if ! command -v tmux >/dev/null 2>&1; then
+    echo "SKIP: tmux is not installed"
+    exit 77
+  fi
+  : "${LX_BIN_DIR:?LX_BIN_DIR must name the folder of the built programs}"
+}
+
+tmux_run() {
+  TERM=xterm-256color tmux -L "$TMUX_LIB_SOCKET" -f /dev/null "$@"
+}
+
+tmux_stop() {
+  tmux_run kill-server >/dev/null 2>&1 || true
+  if [ -n "${TMUX_LIB_HOME:-}" ]; then rm -rf "$TMUX_LIB_HOME"; fi
+}
+
+# Starts a shell without start-up files in a detached 80 x 25 pane, with
+# TERM=xterm-256color, the built programs on PATH and a fresh LX_HOME
+# ($TMUX_LIB_HOME). Extra arguments are NAME=VALUE settings for the shell.
+tmux_start_shell() {
+  TMUX_LIB_HOME="$(mktemp -d)"
+  trap tmux_stop EXIT
+  local settings=("TERM=xterm-256color" "LX_HOME=$TMUX_LIB_HOME" "PATH=$LX_BIN_DIR:$PATH"
+                  "LANG=C.UTF-8" "LC_ALL=C.UTF-8" "$@")
+  local command="env" setting
+  for setting in "${settings[@]}"; do command+=" $(printf '%q' "$setting")"; done
+  command+=" PS1='lx\$ ' bash --norc --noprofile -i"
+  tmux_run new-session -d -s "$TMUX_LIB_SESSION" -x 80 -y 25 "$command"
+  tmux_run set-option -t "$TMUX_LIB_SESSION" status off >/dev/null
+  tmux_run resize-window -t "$TMUX_LIB_SESSION" -x 80 -y 25 >/dev/null 2>&1 || true
+  tmux_wait_for 'lx$'
+}
+
+# Keys by tmux's names: Up, F1, Enter, Escape, C-c, or single characters.
+tmux_keys() {
+  tmux_run send-keys -t "$TMUX_LIB_SESSION" "$@"
+}
+
+# Text typed exactly as given.
+tmux_type() {
+  tmux_run send-keys -t "$TMUX_LIB_SESSION" -l "$1"
+}
+
+# The screen as UTF-8 text, one line per row.
+tmux_capture() {
+  tmux_run capture-pane -p -t "$TMUX_LIB_SESSION"
+}
+
+# Waits until the screen shows TEXT (a fixed string), up to TIMEOUT seconds
+# (default $TMUX_LIB_TIMEOUT). On a timeout prints the screen and fails.
+tmux_wait_for() {
+  local text="$1" timeout="${2:-$TMUX_LIB_TIMEOUT}"
+  local deadline=$((SECONDS + timeout))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    if tmux_capture | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  echo "FAIL: the screen did not show '$text' within ${timeout}s; it shows:"
+  tmux_capture | sed 's/^/  | /'
+  return 1
+}
+
+# Waits until the screen no longer shows TEXT.
+tmux_wait_gone() {
+  local text="$1" timeout="${2:-$TMUX_LIB_TIMEOUT}"
+  local deadline=$((SECONDS + timeout))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    if ! tmux_capture | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  echo "FAIL: the screen still shows '$text' after ${timeout}s:"
+  tmux_capture | sed 's/^/  | /'
+  return 1
+}
+
+# Fails with a screen dump unless the screen shows TEXT now.
+tmux_expect() {
+  if tmux_capture | grep -qF -- "$1"; then return 0; fi
+  echo "FAIL: expected '$1' on the screen; it shows:"
+  tmux_capture | sed 's/^/  | /'
+  return 1
+}
