@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/centre.h"
 #include "common/video.h"
 #include "common/window.h"
 #include "platform/host.h"
@@ -16,9 +15,11 @@ constexpr int kBottom = 15;
 constexpr int kRight = 70;
 constexpr int kInteriorWidth = kRight - kLeft + 1;
 
+// Centred in the window's interior, one blank kept at each side.
 void write_centred(Host& host, int row, std::string_view text, int attr) {
   const std::string_view shown = text.substr(0, static_cast<std::size_t>(kInteriorWidth - 2));
-  video_write_clipped(host, shown, row, centred_column(shown), attr);
+  const int col = kLeft + (kInteriorWidth - static_cast<int>(shown.size())) / 2;
+  video_write_clipped(host, shown, row, col, attr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,10 @@ void shell_sort_rows(std::size_t count, KeyLess key_less, Exchange exchange, Hos
 // lesser). Rows are any number; the table is 0-based in memory.
 template <class Row, class KeyFn>
 void shell_sort(std::vector<Row>& rows, KeyFn key, Host* show_gaps_on = nullptr) {
+  using Key = std::decay_t<decltype(key(rows.front()))>;
+  static_assert(std::is_arithmetic_v<Key> || std::is_convertible_v<Key, std::string_view>,
+                "a key is a number or a text");
+  static_assert(!std::is_pointer_v<Key>, "a text key must be std::string or std::string_view, not a pointer");
   shell_sort_rows(
       rows.size(),
       [&](std::size_t a, std::size_t b) {

@@ -81,7 +81,8 @@ void FrameRenderer::render(const ScreenPage& page, std::string& out) {
     for (int col = 1; col <= ScreenPage::kCols; ++col) {
       const Cell cell = page.cell(row, col);
       Shown look{cell.ch, pen_for(cell.attr, page.blink_enabled, mode_)};
-      if (look.pen.invisible) look.glyph = ' ';
+      // NUL shows as a blank, and is one, so that it is not sent again over a blank.
+      if (look.pen.invisible || look.glyph == 0) look.glyph = ' ';
       const Position at{row, col};
       const Shown& now = shown_[index(at)];
       if (shown_known_ && now.glyph == look.glyph && now.pen == look.pen) continue;

@@ -90,8 +90,21 @@ std::optional<KeyDecoder::Clock::time_point> KeyDecoder::settle_time() const {
 }
 
 void KeyDecoder::decode(bool settled) {
+  discard_rest_of_sequence();
   while (!pending_.empty()) {
     if (scan_one(settled) == Scan::NeedMore) return;
+  }
+}
+
+void KeyDecoder::discard_rest_of_sequence() {
+  while (discarding_ && !pending_.empty()) {
+    const auto c = static_cast<unsigned char>(pending_[0]);
+    if (!is_parameter_byte(c) && !is_intermediate_byte(c)) {
+      discarding_ = false;
+      if (is_final_byte(c)) consume(1);
+      return;
+    }
+    consume(1);
   }
 }
 
@@ -154,6 +167,8 @@ KeyDecoder::Scan KeyDecoder::scan_csi(bool settled) {
     if (is_parameter_byte(c) || is_intermediate_byte(c)) {
       if (i + 1 >= kLongestSequence) {
         consume(i + 1);
+        discarding_ = true;
+        discard_rest_of_sequence();
         return Scan::Done;
       }
       continue;
@@ -183,6 +198,8 @@ KeyDecoder::Scan KeyDecoder::scan_ss3(bool settled) {
     if ((c >= '0' && c <= '9') || c == ';') {
       if (i + 1 >= kLongestSequence) {
         consume(i + 1);
+        discarding_ = true;
+        discard_rest_of_sequence();
         return Scan::Done;
       }
       continue;

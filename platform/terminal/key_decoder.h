@@ -36,11 +36,14 @@ class KeyDecoder {
   Scan scan_csi(bool settled);
   Scan scan_ss3(bool settled);
   Scan scan_utf8(bool settled);
+  void discard_rest_of_sequence();
   void decode(bool settled);
   void consume(std::size_t count) { pending_.erase(0, count); }
   void push_extended(int scan_code);
 
   std::string pending_;  // bytes not yet decoded
+  // Inside an overlong control sequence: its bytes are dropped up to its final byte.
+  bool discarding_ = false;
   Clock::time_point last_byte_{};
   std::deque<std::string> keys_;
 };

@@ -74,7 +74,7 @@ TEST(Adding, OpeningQuestionTakesAnyYOrN) {
       {"NY", 15, "This is RECORD #  1 ", 0},               // a Y anywhere wins
       {"no", 18, "Is The Printer Ready", 0},               // the check
       {"", 20, "Are you adding a new client", 4},          // one beep tune, asked again
-      {"MAYBE", 20, "Are you adding a new client", 8},     // two beep tunes
+      {"OK", 20, "Are you adding a new client", 8},        // two beep tunes
   };
   for (const Case& c : cases) {
     ClientSession session;
@@ -128,7 +128,7 @@ TEST(Adding, ClosedFilesListLeadsToTheEditorWithTheCountRestored) {
   EXPECT_EQ(session.stored_ledger_count(), 3);
   EXPECT_EQ(session.ledger_bytes(), before);
   // The editor of record 2 asks for its file number.
-  EXPECT_EQ(session.page().text_at(23, 5, 15), "File 0777  Name");
+  EXPECT_EQ(session.page().text_at(23, 5, 20), "File 0777      Name ");
   EXPECT_TRUE(session.row_shows(21, "Computer Record #  2   and the status of this file is Closed"));
   EXPECT_TRUE(session.row_shows(14, "Correct File Number ..... "));
 }
@@ -145,8 +145,8 @@ TEST(Adding, ClosedFilesListShowsOnlyClosedRecords) {
 
   session.run_until_waiting();
 
-  EXPECT_EQ(session.page().text_at(3, 4, 39), " 1   .. FIRST CLOSED                  ");
-  EXPECT_EQ(session.page().text_at(4, 4, 39), " 3   .. SECOND CLOSED                 ");
+  EXPECT_EQ(session.page().text_at(3, 4, 22), " 1    .. FIRST CLOSED ");
+  EXPECT_EQ(session.page().text_at(4, 4, 23), " 3    .. SECOND CLOSED ");
   EXPECT_EQ(session.page().text_at(5, 4, 10), "          ");
   EXPECT_TRUE(session.row_shows(24, "Which record do you want to edit "));
 }

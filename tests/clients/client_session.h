@@ -47,7 +47,7 @@ class ClientSession {
   // Runs until the script runs out; fails when the run ends instead.
   void run_until_waiting();
 
-  bool row_shows(int row, std::string_view text) const {
+  bool row_shows(int row, std::string_view text) {
     return host_.page().row_text(row).find(text) != std::string::npos;
   }
 

@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"unknown_ss3_swallowed", E + "Ojx", {"x"}},
         KeyCase{"unknown_linux_swallowed", E + "[[Zx", {"x"}},
         KeyCase{"overlong_swallowed", E + "[" + std::string(40, '1') + "~x", {"x"}},
+        KeyCase{"overlong_ss3_swallowed", E + "O" + std::string(40, '1') + "Px", {"x"}},
         KeyCase{"csi_broken_by_control", E + "[1\rx", {"\r", "x"}},
         KeyCase{"two_keys_in_one_read", E + "[A" + E + "OB", {ext(72), ext(80)}},
         KeyCase{"escape_then_letter", E + "x", {E, "x"}},
@@ -84,11 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"utf8_overlong", "\xc0\xaf" "a", {"a"}},
         KeyCase{"utf8_broken", "\xc3" "a", {"a"}},
         KeyCase{"utf8_surrogate", "\xed\xa0\x80" "a", {"a"}}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<KeyCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST(KeyDecoder, JoinsSequencesSplitAcrossReads) {
   EXPECT_EQ(decode_all({E, "[", "1;5", "A"}), std::vector<std::string>{ext(72)});
-  EXPECT_EQ(decode_all({E + "[1", "5~"}), std::vector<std::string>{ext(73)});
+  EXPECT_EQ(decode_all({E + "[", "5~"}), std::vector<std::string>{ext(73)});
+  EXPECT_EQ(decode_all({E + "[1", "5~"}), std::vector<std::string>{ext(63)});
   EXPECT_EQ(decode_all({E, "O", "R"}), std::vector<std::string>{ext(61)});
   EXPECT_EQ(decode_all({E + "[", "[C"}), std::vector<std::string>{ext(61)});
   EXPECT_EQ(decode_all({"\xe2", "\x95", "\x94"}), std::vector<std::string>{"\xc9"});

@@ -1,0 +1,56 @@
+#include "common/centre.h"
+#include "common/setup_notice.h"
+#include "common/tunes.h"
+#include "tests/common/page_fixture.h"
+
+namespace lx {
+namespace {
+
+TEST(Centre, ColumnIsFortyLessHalfTheLengthHalvesToEven) {
+  struct Case {
+    std::size_t length;
+    int column;
+  };
+  for (const Case& c : {Case{0, 40}, Case{1, 40}, Case{3, 38}, Case{5, 38}, Case{7, 36}, Case{68, 6},
+                        Case{65, 8}, Case{80, 0}}) {
+    EXPECT_EQ(centred_column(std::string(c.length, 'x')), c.column) << c.length;
+  }
+}
+
+class Helpers : public testing::PageTest {};
+
+TEST_F(Helpers, PrintCentredUsesTheColours) {
+  print_centred(host, 5, "Hello", 14, 4);
+  EXPECT_EQ(text(5, 38, 5), "Hello");
+  EXPECT_EQ(host.page().foreground, 14);
+  EXPECT_EQ(host.page().background, 4);
+  EXPECT_EQ(attr(5, 38), host.page().console_attr());
+}
+
+TEST_F(Helpers, Tunes) {
+  beep_tune(host);
+  dialog_tune(host);
+  const std::vector<std::pair<double, double>> expected{{100, 1}, {1550, 2}, {2000, 1}, {900, 1},
+                                                        {1000, 1}, {1500, 2}, {500, 1}};
+  ASSERT_EQ(host.tones().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(host.tones()[i].frequency, expected[i].first) << i;
+    EXPECT_EQ(host.tones()[i].ticks, expected[i].second) << i;
+  }
+}
+
+TEST_F(Helpers, SetupNoticeWaitsForAKeyAndKeepsTheProblemInsideTheWindow) {
+  mark_page();
+  host.idle(1).type("q");
+  tell_operator_to_run_setup(host, std::string(100, 'P'));
+  EXPECT_TRUE(host.script_done());
+  const std::string page = host.page().dump();
+  EXPECT_NE(page.find("Please run item 7 of the main menu (SETUP) first."), std::string::npos);
+  EXPECT_NE(page.find("Tap any key to return to the main menu"), std::string::npos);
+  EXPECT_EQ(text(10, 10, 1), "\xBA");  // the frame, not the problem text
+  EXPECT_EQ(text(10, 71, 1), "\xBA");
+  EXPECT_EQ(text(10, 12, 58), std::string(58, 'P'));
+}
+
+}  // namespace
+}  // namespace lx

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/runtime_error.h"
+#include "platform/terminal/printer_sinks.h"
+
+namespace lx::terminal {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PrinterSinkTest : testing::Test {
+  PrinterSinkTest() {
+    const std::string pattern = (fs::temp_directory_path() / "lx-print-XXXXXX").string();
+    std::string buffer = pattern;
+    directory = ::mkdtemp(buffer.data());
+  }
+  ~PrinterSinkTest() override { fs::remove_all(directory); }
+  static std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static std::tm start() {
+    std::tm at{};
+    at.tm_year = 2026 - 1900;
+    at.tm_mon = 11;
+    at.tm_mday = 21;
+    at.tm_hour = 9;
+    at.tm_min = 30;
+    at.tm_sec = 15;
+    return at;
+  }
+  std::unique_ptr<PrinterSink> sink_for(const std::string& destination) {
+    return make_printer_sink(destination, directory / "print", "LXCLIENT", start());
+  }
+  fs::path directory;
+};
+
+TEST_F(PrinterSinkTest, FileGetsUtf8LinesAppended) {
+  const fs::path file = directory / "out.txt";
+  std::ofstream(file) << "before\n";
+  auto sink = sink_for(file.string());
+  sink->line("Caf\x82 \xC9\xCD");
+  sink->form_feed();
+  sink->line("");
+  sink->flush();
+  EXPECT_EQ(contents(file), "before\nCaf\u00E9 \u2554\u2550\n\f\n\n");
+}
+
+TEST_F(PrinterSinkTest, DeviceGetsCodePageBytesAndCrLf) {
+  // The device form written to a plain file, to see its bytes.
+  const fs::path file = directory / "device.bin";
+  std::ofstream(file).close();
+  PathPrinterSink sink(file, kDeviceEncoding);
+  sink.line("Caf\x82");
+  sink.form_feed();
+  sink.line("x");
+  EXPECT_EQ(contents(file), "Caf\x82\r\n\fx\r\n");
+}
+
+TEST_F(PrinterSinkTest, FullDeviceStopsWithTheReason) {
+  auto sink = sink_for("/dev/full");
+  try {
+    sink->line("total");
+    FAIL() << "a full device must not take the line";
+  } catch (const RuntimeError& error) {
+    EXPECT_STREQ(error.what(), "Printer /dev/full: cannot write (No space left on device)");
+  }
+}
+
+TEST_F(PrinterSinkTest, DestinationThatCannotBeOpenedNamesIt) {
+  const std::string destination = (directory / "no-such-folder" / "out.txt").string();
+  auto sink = sink_for(destination);
+  EXPECT_THROW(
+      {
+        try {
+          sink->line("x");
+        } catch (const RuntimeError& error) {
+          EXPECT_EQ(std::string(error.what()), "Printer " + destination + ": cannot open (No such file or directory)");
+          throw;
+        }
+      },
+      RuntimeError);
+}
+
+TEST_F(PrinterSinkTest, CommandGetsOnePipePerPage) {
+  const fs::path log = directory / "pages.txt";
+  auto sink = sink_for("|cat >> " + log.string() + "; echo '--' >> " + log.string());
+  sink->line("page \x9C" "1");
+  sink->form_feed();
+  sink->form_feed();  // an empty page is not sent
+  sink->line("page 2");
+  EXPECT_EQ(contents(log), "page \u00A31\n--\n");
+  sink->flush();
+  EXPECT_EQ(contents(log), "page \u00A31\n--\npage 2\n--\n");
+}
+
+TEST_F(PrinterSinkTest, FailingCommandStopsWithItsStatus) {
+  auto sink = sink_for("|cat >/dev/null; exit 3");
+  sink->line("x");
+  EXPECT_THROW(sink->flush(), RuntimeError);
+  auto closed = sink_for("|exec 0<&-; sleep 0.2");  // takes nothing: the write must fail, not kill us
+  closed->line(std::string(200000, 'x'));
+  EXPECT_THROW(closed->flush(), RuntimeError);
+}
+
+TEST_F(PrinterSinkTest, SpoolFileIsMadeAtTheFirstLineOnly) {
+  {
+    auto sink = sink_for("");
+    sink->flush();
+  }
+  EXPECT_FALSE(fs::exists(directory / "print"));
+  auto first = sink_for("");
+  first->line("one");
+  auto second = sink_for("");  // a second run in the same second
+  second->line("two");
+  EXPECT_EQ(contents(directory / "print" / "LXCLIENT-20261221-093015.txt"), "one\n");
+  EXPECT_EQ(contents(directory / "print" / "LXCLIENT-20261221-093015-2.txt"), "two\n");
+}
+
+}  // namespace
+}  // namespace lx::terminal

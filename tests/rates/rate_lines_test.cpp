@@ -1,0 +1,85 @@
+// Lines 1 to 5: each answer goes into record 21 at once, as typed or as its
+// numeric value; an empty answer stores nothing.
+
+#include "tests/rates/fees_flow.h"
+
+namespace lx::rates::testing {
+namespace {
+
+struct RateLineCase {
+  const char* name;
+  const char* line;
+  const char* answer;
+  std::size_t offset;  // where the answer lands in record 21
+  std::string stored;  // empty: nothing is written
+  int row;             // the rates screen shows the new value here
+  int col;
+  const char* shown;
+};
+
+class RateLine : public ::testing::TestWithParam<RateLineCase> {};
+
+TEST_P(RateLine, WritesRecord21AtOnceAndShowsTheRatesAgain) {
+  const RateLineCase& c = GetParam();
+  FeesFlow flow;
+  flow.keep_rates();
+  const std::string before = flow.files.data_file_bytes("LXSCHED.DAT");
+  const std::string record_21_before = flow.record_bytes(21);
+  pass_code_prompt(flow.host);
+  flow.host.answer("Y").answer(c.line).answer(c.answer);
+  flow.run_until_waiting();
+
+  if (c.stored.empty()) {
+    EXPECT_EQ(flow.files.data_file_bytes("LXSCHED.DAT"), before);
+    EXPECT_EQ(flow.host.tones().size(), 1U);
+    EXPECT_EQ(flow.text_at(23, 3, 35), "Which Line Do You Want To Change?  ");
+    return;
+  }
+  const std::string expected_21 = with_bytes(record_21_before, c.offset, c.stored);
+  EXPECT_EQ(flow.record_bytes(21), expected_21) << lx::testing::hex_dump(flow.record_bytes(21));
+  // Nothing but record 21 changes.
+  EXPECT_EQ(flow.files.data_file_bytes("LXSCHED.DAT"), with_bytes(before, 20 * 86, expected_21));
+  EXPECT_TRUE(flow.host.tones().empty());
+  const std::string shown = c.shown;
+  EXPECT_EQ(flow.text_at(c.row, c.col, static_cast<int>(shown.size())), shown);
+  EXPECT_EQ(flow.text_at(23, 3, 32), "Do You Want To Make Any Changes?");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RateLine,
+    ::testing::Values(
+        RateLineCase{"MonthCutToThreeAsTyped", "1", "January", 0, "Jan", 3, 49, "Jan"},
+        RateLineCase{"YearCutToFour", "2", "1990AD", 3, "1990", 4, 48, "1990"},
+        RateLineCase{"MileageFromLetters", "3", "ABC", 15, single_bytes(0.0F), 5, 43, "$    0.00"},
+        RateLineCase{"MileageAfterABlank", "3", " 0.52", 15, single_bytes(0.52F), 5, 43, "$    0.52"},
+        RateLineCase{"MarkUp", "4", "17.5", 19, single_bytes(17.5F), 6, 47, "17.50%"},
+        RateLineCase{"FlagAmountStopsAtTheComma", "5", "1,250", 52, single_bytes(1.0F), 7, 43, "$    1.00"},
+        RateLineCase{"EmptyMonthStoresNothing", "1", "", 0, "", 0, 0, ""},
+        RateLineCase{"EmptyFlagAmountStoresNothing", "5", "", 0, "", 0, 0, ""}),
+    CaseName());
+
+TEST(RateLineFlagAmount, ZeroFlagAmountErasesEverythingAtTheNextStart) {
+  FeesFlow flow;
+  flow.keep_rates();
+  pass_code_prompt(flow.host);
+  flow.host.answer("Y").answer("5").answer("0");
+  flow.host.key(keys::kEnter);  // the notice that the rates are not kept
+  flow.run_until_waiting();
+  // The change itself is stored; the rates stay on screen until the next start.
+  EXPECT_EQ(flow.text_at(3, 49, 3), "DEC");
+  EXPECT_EQ(flow.text_at(13, 44, 32), "In order to SAVE all data, Enter");
+
+  PauseWatchingHost next_start(flow.files.program_directory());
+  flow.files.attach(next_start);
+  next_start.answer("").key(keys::kEnter);
+  try {
+    run_scripted(lx::rates::run, next_start);
+    ADD_FAILURE() << "the rates editor ended";
+  } catch (const ScriptExhausted&) {
+  }
+  EXPECT_EQ(flow.record_bytes(1).substr(33, 3), "___");
+  EXPECT_EQ(flow.record_bytes(21).substr(0, 7), "_______");
+}
+
+}  // namespace
+}  // namespace lx::rates::testing
