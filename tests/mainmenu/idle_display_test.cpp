@@ -36,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(IdleDisplay, TimeOfDay,
                                            ClockCase{13, 5, 9, " 1:05:09 PM"},
                                            ClockCase{0, 5, 9, "00:05:09 AM"},
                                            ClockCase{11, 59, 59, "11:59:59 AM"},
-                                           ClockCase{23, 59, 58, " 11:59:58 PM"}));
+                                           ClockCase{23, 59, 58, " 11:59:58 PM"}),
+                         [](const ::testing::TestParamInfo<ClockCase>& case_info) {
+                           const ClockCase& at = case_info.param;
+                           return "At" + std::to_string(at.hour * 10000 + at.minute * 100 + at.second);
+                         });
 
 // The frame drawn for marquee position i, after frames 0 to i - 1.
 std::string marquee_row_after(int frames) {

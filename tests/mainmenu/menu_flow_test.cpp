@@ -30,9 +30,16 @@ bool shows_printer_reminder(MenuSession& session) {
 bool shows_menu(MenuSession& session) { return session.row_shows(10, "[ Selections ]"); }
 
 struct StartCase {
+  std::string name;
   Keys keys;
   std::string started;
 };
+
+// Test names come from a case's name field.
+template <class Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& case_info) {
+  return case_info.param.name;
+}
 
 class StartsProgram : public ::testing::TestWithParam<StartCase> {};
 
@@ -48,31 +55,37 @@ INSTANTIATE_TEST_SUITE_P(
     Menu, StartsProgram,
     ::testing::Values(
         // Digit, Enter, Enter in the printer reminder.
-        StartCase{{kPastNotice, "1", kEnter, kEnter}, "LXCLIENT.EXE"},
-        StartCase{{kPastNotice, "2", kEnter, kEnter}, "LXFEES.EXE"},
-        StartCase{{kPastNotice, "3", kEnter, kEnter}, "LXPOST.EXE"},
-        StartCase{{kPastNotice, "4", kEnter, kEnter}, "LXSUMM.EXE"},
-        StartCase{{kPastNotice, "5", kEnter, kEnter}, "LXLISTS.EXE"},
+        StartCase{"ItemOne", {kPastNotice, "1", kEnter, kEnter}, "LXCLIENT.EXE"},
+        StartCase{"ItemTwo", {kPastNotice, "2", kEnter, kEnter}, "LXFEES.EXE"},
+        StartCase{"ItemThree", {kPastNotice, "3", kEnter, kEnter}, "LXPOST.EXE"},
+        StartCase{"ItemFour", {kPastNotice, "4", kEnter, kEnter}, "LXSUMM.EXE"},
+        StartCase{"ItemFive", {kPastNotice, "5", kEnter, kEnter}, "LXLISTS.EXE"},
         // The last digit typed counts.
-        StartCase{{kPastNotice, "1", "9", "4", kEnter, kEnter}, "LXSUMM.EXE"},
+        StartCase{"LastDigitCounts", {kPastNotice, "1", "9", "4", kEnter, kEnter}, "LXSUMM.EXE"},
         // The pending choice survives the utility area and the notice screen.
-        StartCase{{kPastNotice, "2", "Z", "5", kPastNotice, kEnter, kEnter}, "LXFEES.EXE"},
-        StartCase{{kPastNotice, "2", "z", "9", kPastNotice, kEnter, kEnter}, "LXFEES.EXE"},
+        StartCase{"PendingSurvivesUtilityArea", {kPastNotice, "2", "Z", "5", kPastNotice, kEnter, kEnter}, "LXFEES.EXE"},
+        StartCase{"PendingSurvivesUtilitySmallLetter", {kPastNotice, "2", "z", "9", kPastNotice, kEnter, kEnter}, "LXFEES.EXE"},
         // The idle display drops the space bar and the arrows and leaves on
         // Enter or a printable key.
-        StartCase{{kPastNotice, "3", "", " ", "", keys::kUp, "", keys::kRight, "", kEnter, kEnter},
+        StartCase{"IdleDropsSpaceAndArrows", {kPastNotice, "3", "", " ", "", keys::kUp, "", keys::kRight, "", kEnter, kEnter},
                   "LXPOST.EXE"},
-        StartCase{{kPastNotice, "", "5", "", kEnter, kEnter}, "LXLISTS.EXE"},
+        StartCase{"IdleLeavesOnDigit", {kPastNotice, "", "5", "", kEnter, kEnter}, "LXLISTS.EXE"},
         // Utility keys 1 and 4 start the tool program; 2, 3, 0 and others are ignored.
-        StartCase{{kPastNotice, "Z", "1"}, "LXTOOLS.EXE"},
-        StartCase{{kPastNotice, "Z", "2", "3", "0", "q", keys::kF1, "4"}, "LXTOOLS.EXE"}));
+        StartCase{"UtilityOne", {kPastNotice, "Z", "1"}, "LXTOOLS.EXE"},
+        StartCase{"UtilityFourAfterIgnoredKeys", {kPastNotice, "Z", "2", "3", "0", "q", keys::kF1, "4"}, "LXTOOLS.EXE"}),
+    case_name<StartCase>);
 
-class StartsNothing : public ::testing::TestWithParam<Keys> {};
+struct NothingCase {
+  std::string name;
+  Keys keys;
+};
+
+class StartsNothing : public ::testing::TestWithParam<NothingCase> {};
 
 // Each script leaves the menu waiting with no reminder shown.
 TEST_P(StartsNothing, WithoutAPendingItem) {
   MenuSession session;
-  type_keys(session.host(), GetParam());
+  type_keys(session.host(), GetParam().keys);
   session.run_until_waiting();
   EXPECT_TRUE(shows_menu(session)) << session.page().dump();
   EXPECT_FALSE(shows_printer_reminder(session)) << session.page().dump();
@@ -80,15 +93,15 @@ TEST_P(StartsNothing, WithoutAPendingItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, StartsNothing,
-    ::testing::Values(Keys{kPastNotice, kEnter},                      // Enter before any digit
-                      Keys{kPastNotice, "3", "9", kEnter},            // 9 is no item
-                      Keys{kPastNotice, "3", "0", kEnter},            // nor is 0
-                      Keys{kPastNotice, "3", "x", kEnter},            // a letter cancels the digit
-                      Keys{kPastNotice, "3", keys::kDown, kEnter},    // so does an extended key
-                      Keys{kPastNotice, "3", " ", kEnter},            // and a waiting space bar
-                      // A function key whose scan code equals the hidden letter's code
-                      // is no hidden key.
-                      Keys{kPastNotice, keys::extended('Z'), kEnter}));
+    ::testing::Values(NothingCase{"EnterBeforeAnyDigit", {kPastNotice, kEnter}},
+                      NothingCase{"NineIsNoItem", {kPastNotice, "3", "9", kEnter}},
+                      NothingCase{"NorIsZero", {kPastNotice, "3", "0", kEnter}},
+                      NothingCase{"LetterCancelsTheDigit", {kPastNotice, "3", "x", kEnter}},
+                      NothingCase{"ExtendedKeyCancelsTheDigit", {kPastNotice, "3", keys::kDown, kEnter}},
+                      NothingCase{"WaitingSpaceBarCancelsTheDigit", {kPastNotice, "3", " ", kEnter}},
+                      // A function key whose scan code equals the hidden letter's code is no hidden key.
+                      NothingCase{"ScanCodeOfTheHiddenLetter", {kPastNotice, keys::extended('Z'), kEnter}}),
+    case_name<NothingCase>);
 
 TEST(Menu, ADigitOnlyShowsItsHelpAndEnterThenShowsThePrinterReminder) {
   MenuSession session;
@@ -112,6 +125,7 @@ TEST(Menu, ThePendingChoiceSurvivesTheSetup) {
 }
 
 struct UtilityCase {
+  std::string name;
   std::string key;
   bool back_to_notice;
 };
@@ -129,10 +143,11 @@ TEST_P(UtilityKey, ReturnsToTheNoticeOnlyOnFiveToNine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, UtilityKey,
-                         ::testing::Values(UtilityCase{"5", true}, UtilityCase{"9", true},
-                                           UtilityCase{"2", false}, UtilityCase{"3", false},
-                                           UtilityCase{"0", false}, UtilityCase{"Z", false},
-                                           UtilityCase{keys::kF3, false}));
+                         ::testing::Values(UtilityCase{"Five", "5", true}, UtilityCase{"Nine", "9", true},
+                                           UtilityCase{"Two", "2", false}, UtilityCase{"Three", "3", false},
+                                           UtilityCase{"Zero", "0", false}, UtilityCase{"HiddenKey", "Z", false},
+                                           UtilityCase{"F3", keys::kF3, false}),
+                         case_name<UtilityCase>);
 
 TEST(Menu, ItemSixEndsTheSuiteOnlyOnF3OfTheBackupScreen) {
   MenuSession waiting;

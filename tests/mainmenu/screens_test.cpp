@@ -101,6 +101,10 @@ struct HelpCase {
 
 class HelpWindow : public ::testing::TestWithParam<HelpCase> {};
 
+std::string help_case_name(const ::testing::TestParamInfo<HelpCase>& case_info) {
+  return "Item" + case_info.param.digit;
+}
+
 TEST_P(HelpWindow, ShowsItsTitleAndTexts) {
   MenuSession session;
   session.host().type(kPastNotice + GetParam().digit);
@@ -144,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{5, 21, "Run this section to specify drive for data", 0x4F},
                   {7, 7, "You ", 0x4F},
                   {7, 12, "MUST", 0xCA},
-                  {7, 18, "run this section the very 1st time you run this program.", 0x4F}}}));
+                  {7, 18, "run this section the very 1st time you run this program.", 0x4F}}}),
+    help_case_name);
 
 TEST(Screens, PrinterReminder) {
   MenuSession session;
