@@ -17,8 +17,8 @@ void draw_setup_screen(Host& host, const data::DataLocation& stored) {
   draw_window(host, {14, 4, 20, 76, 2, 14, 4, 0, 0}, " Setup ");
   print_at(host, 20, 14, 12, 4, "A  <RETURN>  leaves the DRIVE or PATH same as upper window");
   draw_window(host, {7, 4, 10, 76, 2, 10, 1, 0, 0}, " Present Configuration Setup ");
-  print_at(host, 8, 35, 15, 1, "Drive: " + stored.data_drive);
-  print_at(host, 9, 35, 15, 1, " Path: " + stored.data_path);
+  print_glyphs_at(host, 8, 35, 15, 1, "Drive: " + stored.data_drive);
+  print_glyphs_at(host, 9, 35, 15, 1, " Path: " + stored.data_path);
 }
 
 // The path typed is cut before its first blank; an empty answer keeps the stored path.
@@ -41,8 +41,7 @@ bool ask_and_store(Host& host) {
   if (drive_answer.size() > 1) return false;
   if (!drive_answer.empty()) location.data_drive = drive_answer;
 
-  console.locate(18, 31);
-  console.print(" New Path: " + location.data_drive + ":\\");
+  print_glyphs_at(host, 18, 31, 15, 4, " New Path: " + location.data_drive + ":\\");
   const std::string path_answer = console.line_input("", false);
   location.data_path = new_path_from(path_answer, location.data_path);
 

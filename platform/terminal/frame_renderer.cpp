@@ -66,7 +66,20 @@ void FrameRenderer::put(Position at, const Shown& look, std::string& out) {
   }
 }
 
+void FrameRenderer::copy_source(const ScreenPage& page, Source& source) {
+  for (int row = 1; row <= ScreenPage::kRows; ++row) {
+    for (int col = 1; col <= ScreenPage::kCols; ++col) source.cells[index(Position{row, col})] = page.cell(row, col);
+  }
+  source.blink_enabled = page.blink_enabled;
+  source.typing_cursor = page.typing_cursor;
+  source.cursor_row = page.cursor_row;
+  source.cursor_col = page.cursor_col;
+}
+
 void FrameRenderer::render(const ScreenPage& page, std::string& out) {
+  copy_source(page, source_);
+  if (shown_known_ && !too_small_shown_ && source_ == last_source_) return;
+  last_source_ = source_;
   std::string body;
   if (!shown_known_) {
     body += kAutoWrapOff;
@@ -79,7 +92,7 @@ void FrameRenderer::render(const ScreenPage& page, std::string& out) {
   too_small_shown_.reset();
   for (int row = 1; row <= ScreenPage::kRows; ++row) {
     for (int col = 1; col <= ScreenPage::kCols; ++col) {
-      const Cell cell = page.cell(row, col);
+      const Cell cell = source_.cells[index(Position{row, col})];
       Shown look{cell.ch, pen_for(cell.attr, page.blink_enabled, mode_)};
       // NUL shows as a blank, and is one, so that it is not sent again over a blank.
       if (look.pen.invisible || look.glyph == 0) look.glyph = ' ';

@@ -46,7 +46,20 @@ class FrameRenderer {
     return static_cast<std::size_t>((at.row - 1) * ScreenPage::kCols + (at.col - 1));
   }
 
+  // The page as last rendered, so that an unchanged page costs no more than a comparison.
+  struct Source {
+    std::array<Cell, ScreenPage::kRows * ScreenPage::kCols> cells{};
+    bool blink_enabled = true;
+    bool typing_cursor = false;
+    int cursor_row = 0;
+    int cursor_col = 0;
+    friend bool operator==(const Source&, const Source&) = default;
+  };
+  static void copy_source(const ScreenPage& page, Source& source);
+
   ColorMode mode_;
+  Source last_source_;
+  Source source_;
   std::array<Shown, ScreenPage::kRows * ScreenPage::kCols> shown_{};
   bool shown_known_ = false;
   bool clear_first_ = false;            // something outside the page may be on the terminal

@@ -1,5 +1,7 @@
 #include "platform/terminal/terminal_handover.h"
 
+#include "platform/terminal/terminal_signals.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -64,6 +66,14 @@ std::optional<Handover> take_handover() {
   ::unsetenv(kFdVariable);
   ::unsetenv(kModesVariable);
   return handover;
+}
+
+void give_back(const Handover& handover) {
+  const auto sequence = kGiveBackSequence;
+  if (::write(handover.fd, sequence.data(), sequence.size()) < 0) {
+    // Nothing more can be done for a terminal that takes no output.
+  }
+  ::tcsetattr(handover.fd, TCSANOW, &handover.cooked);
 }
 
 void publish_handover(const Handover& handover) {

@@ -17,6 +17,8 @@ struct Handover {
 // What the previous program handed on, removed from the environment so that
 // programs started from here (a print command) do not see it.
 std::optional<Handover> take_handover();
+// Gives the terminal back as the handover says it was, when no host took it over.
+void give_back(const Handover& handover);
 // Puts the handover into the environment for the program about to be exec'd.
 void publish_handover(const Handover& handover);
 

@@ -56,8 +56,17 @@ int start_next_program(TerminalHost& host, const std::string& name) {
 int run_on_terminal(ProgramEntry program) {
   const std::string program_name = terminal::running_program_name();
   std::unique_ptr<TerminalHost> host;
+  // The terminal as the program before this one left it: raw, until a host takes it.
+  std::optional<terminal::Handover> handover;
+  const auto give_back = [&] {
+    if (host) {
+      host->give_back_terminal();
+    } else if (handover) {
+      terminal::give_back(*handover);
+    }
+  };
   try {
-    auto handover = terminal::take_handover();
+    handover = terminal::take_handover();
     auto device = handover ? TerminalDevice(handover->fd, true) : TerminalDevice::open_controlling();
     std::optional<termios> handed_over_modes;
     if (handover) handed_over_modes = handover->cooked;
@@ -75,10 +84,10 @@ int run_on_terminal(ProgramEntry program) {
     host->give_back_terminal();
     return 0;
   } catch (const std::exception& error) {
-    if (host) host->give_back_terminal();
+    give_back();
     std::cerr << program_name << ": LX run-time error: " << error.what() << std::endl;
   } catch (...) {
-    if (host) host->give_back_terminal();
+    give_back();
     std::cerr << program_name << ": LX run-time error: an unexpected failure" << std::endl;
   }
   return 2;

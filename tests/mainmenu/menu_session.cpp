@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <string>
+#include <system_error>
 
 namespace lx::mainmenu::testing {
 
@@ -10,7 +12,9 @@ namespace {
 
 std::filesystem::path fresh_directory() {
   std::string name = (std::filesystem::temp_directory_path() / "lxmain-test-XXXXXX").string();
-  if (::mkdtemp(name.data()) == nullptr) throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+  if (::mkdtemp(name.data()) == nullptr) {
+    throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+  }
   return name;
 }
 

@@ -85,5 +85,20 @@ TEST(Setup, ShowsThePresentConfigurationAndTheNewDriveWhileAskingThePath) {
   EXPECT_NE(page.row_text(13).find("[ Setup ]"), std::string::npos);
 }
 
+TEST(Setup, StoredControlBytesShowAsGlyphs) {
+  MenuSession session;
+  const std::string path = "A\x07" "B\x0C" "C\r" "D";
+  write_file(session.program_directory() / "LXDRIVE.DAT", location_record('\x1B', path));
+  session.host().type(kPastNotice + "7").key(keys::kEnter).answer("");
+  session.run_until_waiting();
+  const ScreenPage& page = session.page();
+  EXPECT_EQ(page.text_at(8, 35, 8), "Drive: \x1B");
+  EXPECT_EQ(page.text_at(9, 42, 7), path);
+  EXPECT_EQ(page.text_at(18, 31, 14), " New Path: \x1B:\\");
+  EXPECT_EQ(page.cursor_row, 18);
+  EXPECT_EQ(page.cursor_col, 45);
+  EXPECT_TRUE(session.host().tones().empty());
+}
+
 }  // namespace
 }  // namespace lx::mainmenu::testing

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -167,6 +168,9 @@ TEST_F(PtyFixture, SignalsAndCrashesGiveTheTerminalBack) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      const rlimit no_core{0, 0};
+      ::setrlimit(RLIMIT_CORE, &no_core);
+      ::signal(signal_number, SIG_DFL);  // not a sanitizer's report: the signal's own ending
       start();
       host->render();
       ::raise(signal_number);

@@ -117,3 +117,22 @@ TEST(DefaultIdentifierLine, StoresTheDefaultAsTypedWithoutCapitals) {
 
 }  // namespace
 }  // namespace lx::rates::testing
+
+namespace lx::rates::testing {
+namespace {
+
+TEST(DefaultIdentifierLine, ThreeSecondWarningEndsAcrossMidnight) {
+  FeesFlow flow;
+  flow.keep_rates();
+  flow.host.set_clock({1989, 12, 31, 23, 59, 58.5});
+  pass_code_prompt(flow.host);
+  flow.host.answer("Y").answer("14").answer("999");
+  flow.run_until_waiting();
+  ASSERT_EQ(flow.host.paused_seconds.size(), 1U);
+  EXPECT_NE(flow.host.row_23_at_pauses[0].find("DEFAULT VALUE IS WRONG"), std::string::npos);
+  EXPECT_EQ(flow.text_at(23, 3, 32), "Do You Want To Make Any Changes?");
+  EXPECT_LT(flow.host.seconds_since_midnight(), 60.0);
+}
+
+}  // namespace
+}  // namespace lx::rates::testing

@@ -2,7 +2,7 @@
 # as the programs see them, starting a program by name, and the shell's
 # terminal given back in its normal mode at the end.
 set -u
-. "$(dirname "$0")/tmux_lib.sh"
+. "${BASH_SOURCE[0]%/*}/tmux_lib.sh"
 tmux_require
 if [ ! -x "$LX_BIN_DIR/lxdemo" ]; then
   echo "FAIL: $LX_BIN_DIR/lxdemo is not built"
@@ -43,4 +43,36 @@ tmux_wait_for 'echo icanon opost MODES' || exit 1
 tmux_type 'echo typed-text-echoes'
 tmux_keys Enter
 tmux_wait_for 'typed-text-echoes' || exit 1
+
+demo_pid() { pgrep -P "$(tmux_run display-message -p -t "$TMUX_LIB_SESSION" '#{pane_pid}')" -x lxdemo; }
+
+step "a stop gives the shell its screen back; fg brings the page back whole"
+tmux_keys C-l
+tmux_type 'lxdemo'
+tmux_keys Enter
+tmux_wait_for 'Key: none' || exit 1
+tmux_keys Left
+tmux_wait_for 'Key: 0 75' || exit 1
+kill -TSTP "$(demo_pid)"
+tmux_wait_for 'Stopped' || exit 1
+tmux_type 'fg'
+tmux_keys Enter
+tmux_wait_for 'Key: 0 75' || exit 1
+tmux_expect 'Colour 15 text' || exit 1
+
+step "a termination signal gives the terminal back"
+kill -TERM "$(demo_pid)"
+tmux_wait_for 'Terminated' || exit 1
+tmux_wait_gone 'Colour 15 text' || exit 1
+
+step "starting a program that is not there says so and gives the terminal back"
+lonely="$TMUX_LIB_HOME/alone"
+mkdir -p "$lonely" && cp "$LX_BIN_DIR/lxdemo" "$lonely/lxlonely"
+tmux_keys C-l
+tmux_type "$lonely/lxlonely; echo \"ended with \$?\""
+tmux_keys Enter
+tmux_wait_for 'Key: none' || exit 1
+tmux_keys C
+tmux_wait_for "Program not found: LXDEMO.EXE (looked for $lonely/lxdemo)" || exit 1
+tmux_wait_for 'ended with 1' || exit 1
 echo "PASS"

@@ -1,0 +1,129 @@
+// The financial editor: correcting the nine totals, NEW ACCOUNT, and the
+// confirmation that alone writes the record.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "datafiles/field_codec.h"
+#include "tests/clients/client_session.h"
+
+namespace lx::clients::testing {
+namespace {
+
+constexpr std::size_t kBalanceOffset = 49;
+
+data::ClientLedger client_with_history() {
+  data::ClientLedger record = client("Hollis & Hollis", "4711", "HH");
+  record.balance_due = 250;
+  record.total_hours = 12.5;
+  record.last_line = 12;
+  record.total_dollars = 980.75;
+  record.reserved.fill('Z');  // whatever another program left there
+  return record;
+}
+
+// From the start to the financial editor's first question for record 1,
+// every text and the status kept.
+void to_financial_editor(ClientSession& session) {
+  session.past_start().to_selection();
+  session.host().answer("1").answer("").answer("").answer("").answer("").answer("");
+}
+
+std::string with_balance(std::string bytes, double balance) {
+  std::vector<std::uint8_t> record(bytes.begin(), bytes.end());
+  data::put_double(record, kBalanceOffset, balance);
+  return std::string(record.begin(), record.end());
+}
+
+TEST(FinancialEditor, OnlyTheTextZeroSetsATotalToZero) {
+  struct Case {
+    std::string typed;
+    double stored;
+  };
+  const std::vector<Case> cases = {{"0", 0},         {"0.00", 250},  {"-25", -25}, {"1,250", 1},
+                                   {"abc", 250},     {"", 250},      {"75.5", 75.5},
+                                   {"1e999", 250}};  // no total can hold it
+  for (const Case& c : cases) {
+    ClientSession session;
+    session.store_ledgers({client_with_history()});
+    const std::string before = session.ledger_bytes();
+    to_financial_editor(session);
+    session.host().answer("");  // correcting, not NEW ACCOUNT
+    session.host().answer("").answer(c.typed);
+    for (int row = 3; row <= 9; ++row) session.host().answer("");
+    session.host().answer("YES").answer("N").answer("N");
+
+    EXPECT_EQ(session.run_to_end().started_program, "LXMAIN.EXE");
+
+    SCOPED_TRACE("typed \"" + c.typed + "\"");
+    EXPECT_EQ(session.ledger_bytes(), with_balance(before, c.stored))
+        << lx::testing::hex_dump(session.ledger_bytes());
+  }
+}
+
+TEST(FinancialEditor, ShowsTheLinePositionAsAWholeNumber) {
+  ClientSession session;
+  session.store_ledgers({client_with_history()});
+  to_financial_editor(session);
+  session.host().answer("").answer("").answer("").answer("");
+
+  session.run_until_waiting();
+
+  EXPECT_EQ(session.page().text_at(14, 5, 34), "Line Position of LAST Ledger item.");
+  EXPECT_EQ(session.page().text_at(14, 39, 11), "      12   ");
+  EXPECT_EQ(session.page().text_at(14, 64, 8), "      12");
+  EXPECT_EQ(session.page().text_at(15, 55, 8), "New Amt ");  // the next row asks now
+  EXPECT_EQ(session.page().attr_at(13, 37) & 0x80, 0x80);  // the balance row's last dots blink
+}
+
+TEST(FinancialEditor, NewAccountIsWrittenOnlyAfterYes) {
+  struct Case {
+    std::string confirmation;
+    bool written;
+  };
+  const std::vector<Case> cases = {{"YES", true}, {"y", true}, {"N", false}, {"", false}, {"NO", false}};
+  for (const Case& c : cases) {
+    ClientSession session;
+    data::ClientLedger record = client_with_history();
+    record.status = "C";
+    session.store_ledgers({record, client("OTHER", "0002")});
+    const std::string before = session.ledger_bytes();
+    session.past_start().to_selection();
+    // Reopened with "o", then the money wiped for a new client.
+    session.host().answer("1").answer("").answer("").answer("").answer("o").answer("");
+    session.host().answer("new account").answer(c.confirmation);
+
+    session.run_until_waiting();
+
+    SCOPED_TRACE("confirmation \"" + c.confirmation + "\"");
+    if (!c.written) {
+      EXPECT_EQ(session.ledger_bytes(), before);
+      continue;
+    }
+    std::string expected = before;
+    const std::string reset = std::string("Hollis & Hollis") + std::string(15, ' ') + "HH   " + "4711 " + "O" +
+                              std::string(72, '\0') + std::string(10, ' ') + std::string(16, '\0');
+    expected.replace(0, 139, reset);
+    EXPECT_EQ(session.ledger_bytes(), expected) << lx::testing::hex_dump(session.ledger_bytes());
+  }
+}
+
+TEST(FinancialEditor, ConfirmationAsksAgainOnAnyOtherAnswer) {
+  ClientSession session;
+  session.store_ledgers({client_with_history()});
+  const std::string before = session.ledger_bytes();
+  to_financial_editor(session);
+  session.host().answer("NEW ACCOUNT").answer("MAYBE");
+
+  session.run_until_waiting();
+
+  EXPECT_EQ(session.ledger_bytes(), before);
+  const std::string prompt = "      Is the displayed new and corrected data O.K.   YES/NO ";
+  EXPECT_EQ(session.page().text_at(9, 5, static_cast<int>(prompt.size())), prompt);
+  EXPECT_EQ(session.page().text_at(9, 5 + static_cast<int>(prompt.size()), 5), "     ");  // the refused answer is wiped
+}
+
+}  // namespace
+}  // namespace lx::clients::testing

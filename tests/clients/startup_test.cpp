@@ -1,0 +1,127 @@
+// Start-up, its failures, and the way back to the main menu.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/clients/client_session.h"
+
+namespace lx::clients::testing {
+namespace {
+
+TEST(StartUp, ShowsThePrinterNoteAndWaitsForAKey) {
+  ClientSession session;
+
+  session.run_until_waiting();
+
+  EXPECT_EQ(session.page().text_at(5, 27, 19), "80 Column Printers ");
+  EXPECT_EQ(session.page().text_at(6, 28, 24), "Compressed Font Optional");
+  EXPECT_EQ(session.page().attr_at(6, 44), 0x2B | 0x80);  // "Optional" blinks, light cyan on green
+  EXPECT_EQ(session.page().text_at(15, 35, 11), "Tap any key");
+  EXPECT_EQ(session.host().printer().width(), 132);
+}
+
+TEST(StartUp, ADataLocationNeverSetUpSendsTheOperatorToTheSetup) {
+  ClientSession waiting(Location::NeverSetUp);
+  waiting.run_until_waiting();
+  EXPECT_NE(waiting.page().dump().find("Please run item 7 of the main menu (SETUP) first."), std::string::npos)
+      << waiting.page().dump();
+
+  ClientSession session(Location::NeverSetUp);
+  session.host().type(" ");
+
+  const ScriptedOutcome outcome = session.run_to_end();
+
+  EXPECT_EQ(outcome.started_program, "LXMAIN.EXE");
+  EXPECT_TRUE(session.data().data_file_bytes("LXACCTS.DAT").empty());
+}
+
+TEST(StartUp, ADamagedLedgerCountIsReportedAndNothingIsWritten) {
+  const std::vector<float> damaged = {std::numeric_limits<float>::quiet_NaN(), 1e9f, -5.0f};
+  for (const float stored : damaged) {
+    SCOPED_TRACE(stored);
+    ClientSession waiting;
+    waiting.data().set_ledger_count(stored);
+    waiting.run_until_waiting();
+    EXPECT_NE(waiting.page().dump().find("cannot be used until it is put right"), std::string::npos)
+        << waiting.page().dump();
+
+    ClientSession session;
+    session.data().set_ledger_count(stored);
+    const std::string rates_before = session.data().data_file_bytes("LXSCHED.DAT");
+    session.host().type(" ");
+
+    const ScriptedOutcome outcome = session.run_to_end();
+
+    EXPECT_EQ(outcome.started_program, "LXMAIN.EXE") << outcome.runtime_error;
+    EXPECT_EQ(session.data().data_file_bytes("LXSCHED.DAT"), rates_before);
+    EXPECT_TRUE(session.data().data_file_bytes("LXACCTS.DAT").empty());
+  }
+}
+
+TEST(StartUp, AListAfterEditingAClosedFileIsCheckedFirst) {
+  // Adding, then "=C=" straight into the editor: no check has loaded the file
+  // numbers yet, so asking for the list must run one.
+  ClientSession session;
+  data::ClientLedger closed = client("OLD CLIENT", "0777");
+  closed.status = "C";
+  session.store_ledgers({client("OPEN ONE", "0001"), closed});
+  session.past_start();
+  session.host().answer("YES").answer("=C=").answer("2");
+  session.host().answer("").answer("").answer("").answer("");  // still closed: written at once
+  session.host().answer("N").answer("Y");                     // no other changes, print the list
+
+  session.run_until_waiting();
+
+  EXPECT_TRUE(session.row_shows(18, "Is The Printer Ready To Accept Printed Output or Errors  Y/N "))
+      << session.page().dump();
+  EXPECT_TRUE(session.host().printed_lines().empty());
+}
+
+TEST(OtherChanges, AnswersLeadToSelectionTheCheckOrTheEnd) {
+  struct Case {
+    std::vector<std::string> answers;  // from the other-changes question
+    std::string started;               // empty: waiting
+    int row;
+    std::string shows;
+  };
+  const std::vector<Case> cases = {
+      {{"Y"}, "", 18, "Which COMPUTER RECORD do you want to change (0 to end) "},
+      {{""}, "", 18, "Which COMPUTER RECORD do you want to change (0 to end) "},
+      {{"N", "N"}, "LXMAIN.EXE", 0, ""},
+      {{"N", "?"}, "", 18, "Which COMPUTER RECORD do you want to change (0 to end) "},
+      {{"N", "Y"}, "", 18, "Is The Printer Ready"},  // the list is checked again first
+      {{"WHAT"}, "", 18, "Is The Printer Ready"},    // corrections not declared finished
+  };
+  for (const Case& c : cases) {
+    ClientSession session;
+    session.store_ledgers({client("ONE", "0001"), client("TWO", "0002")});
+    session.past_start().to_selection();
+    session.host().answer("1").answer("").answer("").answer("").answer("C");
+    for (const std::string& answer : c.answers) session.host().answer(answer);
+    SCOPED_TRACE(c.answers.front() + "," + c.answers.back());
+    if (c.started.empty()) {
+      session.run_until_waiting();
+      EXPECT_TRUE(session.row_shows(c.row, c.shows)) << session.page().dump();
+    } else {
+      EXPECT_EQ(session.run_to_end().started_program, c.started);
+    }
+  }
+}
+
+TEST(OtherChanges, RecordZeroEndsTheSelectionWithACheck) {
+  ClientSession session;
+  session.store_ledgers({client("ONE", "0001")});
+  session.past_start().to_selection();
+  session.host().answer("0");
+
+  session.run_until_waiting();
+
+  EXPECT_TRUE(session.row_shows(18, "Is The Printer Ready")) << session.page().dump();
+}
+
+}  // namespace
+}  // namespace lx::clients::testing
