@@ -96,6 +96,10 @@ void Console::print(std::string_view text) {
   }
 }
 
+void Console::print_glyphs(std::string_view text) {
+  for (char c : text) put_glyph(static_cast<unsigned char>(c));
+}
+
 void Console::print_number(double value, Precision precision) { print(number_text(value, precision) + " "); }
 
 void Console::end_line() { next_row(); }

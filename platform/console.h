@@ -30,6 +30,9 @@ class Console {
   // 12 clears, 13 ends the line, 10 moves to the next line, 9 goes to the next
   // tab stop of 8; every other byte shows its glyph.
   void print(std::string_view text);
+  // Writes every byte as its glyph, control bytes included: for texts read
+  // from the data files, which must not beep, clear or move the cursor.
+  void print_glyphs(std::string_view text);
   // A number as its number-to-text followed by one blank.
   void print_number(double value, Precision precision);
   // Ends the line: the cursor goes to column 1 of the next row (scrolling at the bottom).

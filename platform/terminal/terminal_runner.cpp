@@ -67,7 +67,8 @@ int run_on_terminal(ProgramEntry program) {
   };
   try {
     handover = terminal::take_handover();
-    auto device = handover ? TerminalDevice(handover->fd, true) : TerminalDevice::open_controlling();
+    // A handed-over descriptor stays open to the end, so that it can still be given back.
+    auto device = handover ? TerminalDevice(handover->fd, false) : TerminalDevice::open_controlling();
     std::optional<termios> handed_over_modes;
     if (handover) handed_over_modes = handover->cooked;
     host = std::make_unique<TerminalHost>(std::move(device),

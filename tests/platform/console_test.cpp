@@ -56,6 +56,13 @@ TEST(Console, ControlCharactersActAsOnThePcConsole) {
   console.locate(6, 1);
   console.print("ab\rc");
   EXPECT_EQ(host.page().text_at(7, 1, 1), "c");
+
+  // Stored texts show every byte as its glyph: no beep, no clearing, no moves.
+  console.locate(9, 1);
+  console.print_glyphs("A\a\f\rB");
+  EXPECT_EQ(host.page().text_at(9, 1, 5), "A\a\f\rB");
+  EXPECT_EQ(host.tones().size(), 1u);
+  EXPECT_EQ(host.console().col(), 6);
 }
 
 TEST(Console, NumbersAndZones) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/runtime_error.h"
 #include "platform/terminal/terminal_host.h"
 #include "platform/terminal/terminal_signals.h"
 
@@ -145,6 +146,24 @@ TEST_F(PtyFixture, SmallWindowGetsANoteUntilResized) {
   const std::string repaint = screen_bytes();
   EXPECT_NE(repaint.find('Q'), std::string::npos);
   EXPECT_GT(repaint.size(), 2000u);
+}
+
+TEST_F(PtyFixture, ProgramDirectoryThatCannotBeMadeIsNamed) {
+  const auto made = std::filesystem::temp_directory_path() / ("lx-home-" + std::to_string(::getpid()));
+  options.program_directory = made / "data";
+  start();
+  EXPECT_EQ(host->program_directory(), made / "data");
+  EXPECT_TRUE(std::filesystem::is_directory(made / "data"));
+  std::filesystem::remove_all(made);
+  options.program_directory = "/proc/lx-cannot-be-made";
+  host.reset();
+  start();
+  try {
+    host->program_directory();
+    FAIL() << "no program directory, yet no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_NE(std::string(error.what()).find("/proc/lx-cannot-be-made"), std::string::npos) << error.what();
+  }
 }
 
 TEST_F(PtyFixture, TerminalIsGivenBackAtTheEnd) {
