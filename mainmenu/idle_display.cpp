@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "common/key_codes.h"
-#include "mainmenu/screen_text.h"
+#include "common/screen_text.h"
 #include "platform/host.h"
 #include "platform/number_text.h"
 
@@ -59,19 +59,19 @@ void draw_idle_frame(Host& host, IdleCounters& counters) {
   if (counters.marquee == kMarqueePositions) counters.marquee = 0;
   const int i = counters.marquee;
   console.print(kMarquee.substr(0, static_cast<std::size_t>(kMarqueeLength - i)));
-  print_at(host, 12, 16, 15, 4, last_chars(kMarquee, i));
+  print_at(host, 12, 16, last_chars(kMarquee, i), 15, 4);
 
   ++counters.rule_colour;
   if (counters.rule_colour == kRuleColourPastLast) counters.rule_colour = kRuleColourRestart;
   const std::string rule = rule_text();
-  print_at(host, 11, 10, counters.rule_colour, 1, rule);
-  print_at(host, 13, 10, counters.rule_colour, 1, rule);
+  print_at(host, 11, 10, rule, counters.rule_colour, 1);
+  print_at(host, 13, 10, rule, counters.rule_colour, 1);
 
-  print_at(host, 24, 18, 15, 0, last_chars(kHint, kHintScroll - i));
+  print_at(host, 24, 18, last_chars(kHint, kHintScroll - i), 15, 0);
   ++counters.marquee;
 
-  print_at(host, 9, 25, 15, 0, time_of_day_text(host.time_text()));
-  print_at(host, 9, 45, 15, 0, host.date_text());
+  print_at(host, 9, 25, time_of_day_text(host.time_text()), 15, 0);
+  print_at(host, 9, 45, host.date_text(), 15, 0);
 }
 
 std::string run_idle_display(Host& host, IdleCounters& counters) {

@@ -6,7 +6,7 @@
 
 #include "common/window.h"
 #include "mainmenu/menu_texts.h"
-#include "mainmenu/screen_text.h"
+#include "common/screen_text.h"
 #include "platform/host.h"
 
 namespace lx::mainmenu {
@@ -105,10 +105,10 @@ void draw_menu_screen(Host& host) {
   draw_window(host, {11, 4, 22, 77, 1, 14, 1, 0, 0}, " Selections ");
   int row = kFirstItemRow;
   for (std::string_view line : kItemLines) {
-    print_at(host, row++, 11, 15, 1, line);
+    print_at(host, row++, 11, line, 15, 1);
   }
-  print_at(host, 15, 63, 31, 1, "IN");
-  print_at(host, 17, 68, 31, 1, "OUT");
+  print_at(host, 15, 63, "IN", 31, 1);
+  print_at(host, 17, 68, "OUT", 31, 1);
 }
 
 void show_item_help(Host& host, int item) {

@@ -5,7 +5,7 @@
 
 #include "common/window.h"
 #include "datafiles/data_location.h"
-#include "mainmenu/screen_text.h"
+#include "common/screen_text.h"
 #include "platform/host.h"
 
 namespace lx::mainmenu {
@@ -15,10 +15,10 @@ namespace {
 void draw_setup_screen(Host& host, const data::DataLocation& stored) {
   draw_window(host, {2, 2, 24, 78, 2, 11, 1, 0, 0}, " Main Menu - TIME & EXPENSE - Specify drives and paths ");
   draw_window(host, {14, 4, 20, 76, 2, 14, 4, 0, 0}, " Setup ");
-  print_at(host, 20, 14, 12, 4, "A  <RETURN>  leaves the DRIVE or PATH same as upper window");
+  print_at(host, 20, 14, "A  <RETURN>  leaves the DRIVE or PATH same as upper window", 12, 4);
   draw_window(host, {7, 4, 10, 76, 2, 10, 1, 0, 0}, " Present Configuration Setup ");
-  print_glyphs_at(host, 8, 35, 15, 1, "Drive: " + stored.data_drive);
-  print_glyphs_at(host, 9, 35, 15, 1, " Path: " + stored.data_path);
+  print_stored_at(host, 8, 35, "Drive: " + stored.data_drive, 15, 1);
+  print_stored_at(host, 9, 35, " Path: " + stored.data_path, 15, 1);
 }
 
 // The path typed is cut before its first blank; an empty answer keeps the stored path.
@@ -41,7 +41,7 @@ bool ask_and_store(Host& host) {
   if (drive_answer.size() > 1) return false;
   if (!drive_answer.empty()) location.data_drive = drive_answer;
 
-  print_glyphs_at(host, 18, 31, 15, 4, " New Path: " + location.data_drive + ":\\");
+  print_stored_at(host, 18, 31, " New Path: " + location.data_drive + ":\\", 15, 4);
   const std::string path_answer = console.line_input("", false);
   location.data_path = new_path_from(path_answer, location.data_path);
 

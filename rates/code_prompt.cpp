@@ -52,7 +52,7 @@ Step code_screen(FeesSession& session) {
   print_at(host, 15, 12, "Make a Note of the Code and type it in at the NEXT screen.", 15, 1);
   draw_window(host, {19, 6, 21, 74, 2, 14, 4, 0, 1}, " Nothing is Changed at this area ");
   print_at(host, 20, 24, "Tap any key when ready to proceed", 15, 4);
-  wait_for_any_key(host);
+  (void)wait_for_key(host);
   return Step::PrinterNote;
 }
 

@@ -93,7 +93,7 @@ Step line_question(FeesSession& session) {
   draw_window(host, {3, 55, 18, 77, 0, 15, 1, 0, 0});
   draw_window(host, {12, 42, 18, 77, 0, 15, 1, 0, 0});
   print_at(host, 23, 3, "Which Line Do You Want To Change?  ", 15, 3);
-  const std::optional<int> line = chosen_line(capitals(text_entry_own_cell(host)));
+  const std::optional<int> line = chosen_line(to_capitals(text_entry_own_cell(host)));
   if (!line) {
     beep(host);
     return Step::LineQuestion;

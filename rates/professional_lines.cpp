@@ -75,13 +75,13 @@ Step professional_line(FeesSession& session) {
 
   ask_in_strip(host, " I.D. Numbers ", "Each person must have an I.D. number.  All data input is by the",
                "I.D. number, NOT the person's name.  Suggested numbers are 100 - 999", row, 41, "___");
-  const std::string id = stored_identifier(capitals(text_entry_own_cell(host)));
+  const std::string id = stored_identifier(to_capitals(text_entry_own_cell(host)));
   session.professionals[static_cast<std::size_t>(slot - 1)].id = id;
   buffer.set_prof_id(id);
 
   ask_in_strip(host, " Name ", "Enter the name of the person.  You are limited to five (5)",
                "alpha-numeric characters so abbreviate.", row, 48, "_____");
-  buffer.set_prof_name(capitals(text_entry_own_cell(host)));
+  buffer.set_prof_name(to_capitals(text_entry_own_cell(host)));
 
   ask_in_strip(host, " Hourly Rates ", "Enter the hourly rate.  Do NOT use dollar signs or commas.",
                "Type the dollars and cents only, such as 85 or 72.50 for $72.50 an hour.", row, 57,

@@ -124,7 +124,7 @@ Step rates_screen(FeesSession& session) {
   if (rates_not_kept) explain_how_to_save(host);
 
   print_at(host, 23, 3, "Do You Want To Make Any Changes?  Y/N ", 15, 3);
-  const std::string answer = capitals(text_entry_own_cell(host));
+  const std::string answer = to_capitals(text_entry_own_cell(host));
   if (is_yes(answer)) return Step::LineQuestion;
   if (is_no(answer)) return Step::ExitQuestion;
   return Step::Load;
@@ -135,7 +135,7 @@ Step exit_question(FeesSession& session) {
   draw_window(host, kQuestionStrip, " Typing Y returns to the MAIN MENU  --   N goes to the daily input section ");
   print_at(host, 23, 3, "Do you want to return to the MENU?");
   print_at(host, 24, 4, "       (An 'N' continues with the billing)  Y/N  ");
-  const std::string answer = capitals(text_entry_own_cell(host));
+  const std::string answer = to_capitals(text_entry_own_cell(host));
   if (is_yes(answer)) {
     host.console().reset();
     host.start_program("LXMAIN.EXE");

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/screen_text.h"
 #include "common/window.h"
 #include "platform/host.h"
 
@@ -20,18 +21,8 @@ inline constexpr WindowSpec kQuestionStrip{22, 2, 24, 79, 2, 11, 3, 0, 0};
 inline constexpr WindowSpec kHelpStrip{22, 2, 24, 79, 2, 12, 4, 0, 0};
 inline constexpr std::string_view kPresentDataTitle = " Information Displayed is the Present Data ";
 
-// Text at (row, col) in console colours foreground on background.
-void print_at(Host& host, int row, int col, std::string_view text, int foreground, int background);
-// Text at (row, col) in the colours in force.
-void print_at(Host& host, int row, int col, std::string_view text);
-
 // The editor's beep: character 7 written to the screen.
 void beep(Host& host);
 
-// Answers are compared in capitals (letters a to z only, as the run-time did).
-std::string capitals(std::string_view text);
-
-// Waits until the operator taps any key.
-void wait_for_any_key(Host& host);
 
 }  // namespace lx::rates
