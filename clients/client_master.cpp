@@ -1,9 +1,11 @@
 #include "clients/client_master.h"
 
-#include <optional>
+#include <cstdint>
+#include <string>
 
 #include "clients/client_run.h"
 #include "clients/screen_text.h"
+#include "clients/startup_notices.h"
 #include "common/setup_notice.h"
 #include "common/window.h"
 #include "datafiles/section_files.h"
@@ -14,19 +16,6 @@ namespace lx::clients {
 namespace {
 
 constexpr std::string_view kMainMenu = "LXMAIN.EXE";
-
-// A counter of the rates file that cannot be right: nothing is written, the
-// operator is told, and the main menu comes back.
-void tell_operator_counter_damaged(Host& host, std::string_view problem) {
-  draw_window(host, {8, 6, 15, 74, 2, 15, 4, 0, 1}, " Data File Problem ");
-  constexpr Colours kOnRed{15, 4};
-  const std::size_t room = 66;
-  say(host, 10, 8, kOnRed, problem.substr(0, room));
-  if (problem.size() > room) say(host, 11, 8, kOnRed, problem.substr(room, room));
-  say(host, 13, 8, kOnRed, "The client master list cannot be used until it is put right.");
-  say(host, 15, 8, {31, 4}, "Tap any key to return to the main menu");
-  wait_for_key(host);
-}
 
 Step perform(ClientRun& run, Step step) {
   switch (step) {
@@ -80,7 +69,7 @@ void run(Host& host) {
   data::SectionStart start = data::open_section_files(host, needs);
   if (!start.ready() || !start.files || start.files->ledger() == nullptr) {
     if (start.status == data::SectionStatus::DamagedCounter) {
-      tell_operator_counter_damaged(host, start.problem);
+      tell_operator_count_damaged(host, start.problem);
     } else {
       tell_operator_to_run_setup(host, start.problem);
     }
@@ -88,6 +77,17 @@ void run(Host& host) {
     host.start_program(kMainMenu);
   }
   data::SectionFiles& files = *start.files;
+  // The rates file allows -1 in its counters, but no client record is numbered
+  // below 1: adding would then try to write record 0.
+  if (files.ledger_count() < 0) {
+    tell_operator_count_damaged(host, "The number of client records in LXSCHED.DAT is " +
+                                          std::to_string(files.ledger_count()) + ", below zero.");
+    host.console().reset();
+    host.start_program(kMainMenu);
+  }
+  const std::int64_t records_held = static_cast<std::int64_t>(files.ledger()->records().size_in_bytes() /
+                                                              data::ClientLedger::kLength);
+  if (records_held < files.ledger_count()) tell_operator_ledger_short(host, records_held, files.ledger_count());
   ClientRun client_run(host, *files.ledger(), files.rates(), files.ledger_count());
 
   show_start_screen(host);

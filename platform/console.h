@@ -41,7 +41,8 @@ class Console {
   void next_zone();
   // Clears the page to the current background, cursor at row 1, column 1.
   void cls();
-  // Resets the screen: colours 7 on 0, blinking on, cleared.
+  // Resets the screen: colours 7 on 0, cleared, the typing cursor off. The
+  // blink switch is left alone: it stays in force across the programs.
   void reset();
 
   // Line input at the cursor: prompt, then typing echoed with Backspace, up to

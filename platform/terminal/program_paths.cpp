@@ -68,4 +68,20 @@ std::optional<std::filesystem::path> executable_for(std::string_view program_nam
   return directory / name;
 }
 
+bool is_suite_program(std::string_view program_name) {
+  static constexpr std::string_view kSuite[] = {"LXMAIN.EXE", "LXCLIENT.EXE", "LXFEES.EXE", "LXENTRY.EXE",
+                                                "LXPOST.EXE", "LXSUMM.EXE",   "LXLISTS.EXE", "LXDEMO.EXE"};
+  for (std::string_view suite_name : kSuite) {
+    if (program_name.size() != suite_name.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < suite_name.size(); ++i) {
+      const char c = program_name[i];
+      const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+      if (upper != suite_name[i]) same = false;
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
 }  // namespace lx::terminal

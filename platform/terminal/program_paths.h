@@ -24,6 +24,11 @@ std::filesystem::path program_directory_from(const Environment& environment);
 
 // The executable a program name stands for: "LXPOST.EXE" -> <directory>/lxpost.
 // Empty when the name cannot name a program (a path, an empty name).
+// True for the programs of this suite, which take the terminal over as the
+// program before them left it (raw, alternate screen). Any other program, such
+// as the outside tool of the utility area, gets the terminal back first.
+bool is_suite_program(std::string_view program_name);
+
 std::optional<std::filesystem::path> executable_for(std::string_view program_name,
                                                    const std::filesystem::path& directory);
 

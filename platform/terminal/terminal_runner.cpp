@@ -39,7 +39,11 @@ int start_next_program(TerminalHost& host, const std::string& name) {
   }
   host.render();
   ::setenv("LX_BLINK", host.page().blink_enabled ? "1" : "0", 1);
-  host.hand_over_terminal();
+  if (terminal::is_suite_program(name)) {
+    host.hand_over_terminal();
+  } else {
+    host.give_back_terminal();
+  }
   close_descriptors_except(host.terminal_fd());
   const std::string path = executable->string();
   std::vector<char*> arguments{const_cast<char*>(path.c_str()), nullptr};

@@ -40,7 +40,8 @@ TEST(StartUp, ADataLocationNeverSetUpSendsTheOperatorToTheSetup) {
 }
 
 TEST(StartUp, ADamagedLedgerCountIsReportedAndNothingIsWritten) {
-  const std::vector<float> damaged = {std::numeric_limits<float>::quiet_NaN(), 1e9f, -5.0f};
+  // -1 is a count the rates file allows, but no client record is numbered 0.
+  const std::vector<float> damaged = {std::numeric_limits<float>::quiet_NaN(), 1e9f, -5.0f, -1.0f};
   for (const float stored : damaged) {
     SCOPED_TRACE(stored);
     ClientSession waiting;
@@ -60,6 +61,25 @@ TEST(StartUp, ADamagedLedgerCountIsReportedAndNothingIsWritten) {
     EXPECT_EQ(session.data().data_file_bytes("LXSCHED.DAT"), rates_before);
     EXPECT_TRUE(session.data().data_file_bytes("LXACCTS.DAT").empty());
   }
+}
+
+TEST(StartUp, AClientFileShorterThanTheCountIsReportedThenUsed) {
+  ClientSession session;
+  session.store_ledgers({client("ONE", "0001"), client("TWO", "0002")});
+  session.data().set_ledger_count(3);
+  const std::string before = session.ledger_bytes();
+
+  session.run_until_waiting();
+  EXPECT_NE(session.page().dump().find("LXACCTS.DAT holds 2 client records, but 3 are counted."), std::string::npos)
+      << session.page().dump();
+
+  ClientSession going_on;
+  going_on.store_ledgers({client("ONE", "0001"), client("TWO", "0002")});
+  going_on.data().set_ledger_count(3);
+  going_on.host().type(" ");
+  going_on.run_until_waiting();
+  EXPECT_EQ(going_on.page().text_at(15, 35, 11), "Tap any key");
+  EXPECT_EQ(going_on.ledger_bytes(), before);
 }
 
 TEST(StartUp, AListAfterEditingAClosedFileIsCheckedFirst) {
