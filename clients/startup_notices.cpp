@@ -1,5 +1,6 @@
 #include "clients/startup_notices.h"
 
+#include <algorithm>
 #include <string>
 
 #include "clients/screen_text.h"
@@ -16,8 +17,13 @@ constexpr std::size_t kRoom = 66;
 
 void show_notice(Host& host, std::string_view problem, std::string_view consequence, std::string_view key_hint) {
   draw_window(host, {8, 6, 15, 74, 2, 15, 4, 0, 1}, " Data File Problem ");
-  say(host, 10, kTextColumn, kOnRed, problem.substr(0, kRoom));
-  if (problem.size() > kRoom) say(host, 11, kTextColumn, kOnRed, problem.substr(kRoom, kRoom));
+  // Two lines at most, broken at a blank where one is near the end of the first.
+  std::size_t first_end = problem.size() <= kRoom ? problem.size() : problem.rfind(' ', kRoom);
+  if (first_end == std::string_view::npos || first_end < kRoom / 2) first_end = std::min(problem.size(), kRoom);
+  say(host, 10, kTextColumn, kOnRed, problem.substr(0, first_end));
+  std::string_view rest = problem.substr(first_end);
+  if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  say(host, 11, kTextColumn, kOnRed, rest.substr(0, kRoom));
   say(host, 13, kTextColumn, kOnRed, consequence);
   say(host, 15, kTextColumn, {31, 4}, key_hint);
   wait_for_key(host);
