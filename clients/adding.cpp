@@ -4,7 +4,7 @@
 #include <string>
 
 #include "clients/client_run.h"
-#include "clients/screen_text.h"
+#include "clients/client_screen.h"
 #include "common/tunes.h"
 #include "common/window.h"
 #include "platform/host.h"
@@ -69,7 +69,7 @@ struct Typed {
 
 Typed enter_field(Host& host, int row, int col) {
   std::string text = enter_text(host, row, col, kOnGreen);
-  const bool redo = capitals(text) == "REDO";
+  const bool redo = to_capitals(text) == "REDO";
   return {std::move(text), redo};
 }
 
@@ -116,7 +116,7 @@ Step add_client(ClientRun& run) {
   draw_window(host, kNoteWipe);
   say(host, 17, 41, kGreenOnGreen, std::string(29, ' '));
   if (name.redo) return cancel_pass(run);
-  if (capitals(name.text) == "=C=") {
+  if (to_capitals(name.text) == "=C=") {
     // The new record number is given back before the list, which then walks
     // only the records that exist.
     --run.ledger_count;

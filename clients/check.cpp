@@ -5,7 +5,7 @@
 
 #include "clients/client_run.h"
 #include "clients/elapsed_wait.h"
-#include "clients/screen_text.h"
+#include "clients/client_screen.h"
 #include "common/shell_sort.h"
 #include "common/tunes.h"
 #include "common/window.h"

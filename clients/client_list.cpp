@@ -4,7 +4,7 @@
 #include <string>
 
 #include "clients/client_run.h"
-#include "clients/screen_text.h"
+#include "clients/client_screen.h"
 #include "common/window.h"
 #include "platform/host.h"
 

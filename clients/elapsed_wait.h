@@ -2,7 +2,7 @@
 // The client master list's timed notices: the elapsed whole seconds counted
 // on the screen until a few seconds have passed.
 
-#include "clients/screen_text.h"
+#include "clients/client_screen.h"
 
 namespace lx {
 class Host;

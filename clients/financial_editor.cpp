@@ -10,7 +10,7 @@
 
 #include "clients/client_run.h"
 #include "clients/record_fields.h"
-#include "clients/screen_text.h"
+#include "clients/client_screen.h"
 #include "common/picture.h"
 #include "common/window.h"
 #include "platform/host.h"
@@ -146,7 +146,7 @@ Step confirm(ClientRun& run) {
 
 Step financial_editor(ClientRun& run) {
   show_opening_screen(run);
-  const std::string choice = capitals(enter_text(run.host, 17, 38, kOnBlue));
+  const std::string choice = to_capitals(enter_text(run.host, 17, 38, kOnBlue));
   if (choice == "NEW ACCOUNT") {
     reset_for_new_account(run);
   } else {

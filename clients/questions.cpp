@@ -4,7 +4,7 @@
 #include <string>
 
 #include "clients/client_run.h"
-#include "clients/screen_text.h"
+#include "clients/client_screen.h"
 #include "common/window.h"
 #include "platform/host.h"
 
@@ -32,7 +32,7 @@ Step other_changes_question(ClientRun& run) {
   draw_question_screen(host);
   const std::string print = ask_line(host, 12, 16, kOnRed, "Do you want to print out the complete list?  Y/N  ");
   draw_main_window(host);
-  const std::string answer = capitals(print);
+  const std::string answer = to_capitals(print);
   if (answer == "Y" || answer == "YES") {
     run.list_errors = false;
     return Step::ListDecision;

@@ -9,7 +9,7 @@
 #include "clients/client_run.h"
 #include "clients/elapsed_wait.h"
 #include "clients/record_fields.h"
-#include "clients/screen_text.h"
+#include "clients/client_screen.h"
 #include "common/tunes.h"
 #include "common/window.h"
 #include "platform/host.h"
@@ -67,7 +67,7 @@ std::optional<std::string> ask_correction(Host& host, int row, std::string_view 
                                           Answer answer, Afterwards afterwards) {
   say(host, row, 5, kGreenOnGreen, label);
   std::string typed = enter_text_here(host, kOnGreen);
-  const std::string upper = capitals(typed);
+  const std::string upper = to_capitals(typed);
   if (upper == "REDO") return std::nullopt;
   if (answer == Answer::InCapitals) typed = upper;
   if (typed.empty()) {
@@ -82,7 +82,8 @@ std::optional<std::string> ask_correction(Host& host, int row, std::string_view 
 std::optional<std::string> ask_limited(Host& host, int row, std::string_view label, const std::string& present,
                                        std::size_t limit, std::string_view too_long) {
   for (;;) {
-    std::optional<std::string> typed = ask_correction(host, row, label, present, Answer::AsTyped, Afterwards::WipeMessage);
+    std::optional<std::string> typed =
+        ask_correction(host, row, label, present, Answer::AsTyped, Afterwards::WipeMessage);
     if (!typed || typed->size() <= limit) return typed;
     beep_tune(host);
     say(host, 6, 5, kRefusal, too_long);
@@ -174,7 +175,7 @@ Step record_editor(ClientRun& run) {
   }
 
   show_before_and_after(host, present, record);
-  const std::string answer = capitals(enter_text(host, 13, 39, kOnBlue));
+  const std::string answer = to_capitals(enter_text(host, 13, 39, kOnBlue));
   if (answer == "REDO") return Step::SelectionWithMainWindow;
   return Step::FinancialEditor;
 }

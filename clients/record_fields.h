@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "clients/screen_text.h"
+#include "clients/client_screen.h"
 
 namespace lx::clients {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "clients/client_run.h"
-#include "clients/screen_text.h"
+#include "clients/client_screen.h"
 #include "common/window.h"
 #include "platform/host.h"
 

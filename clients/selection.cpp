@@ -5,7 +5,7 @@
 
 #include "clients/client_run.h"
 #include "clients/record_search.h"
-#include "clients/screen_text.h"
+#include "clients/client_screen.h"
 #include "common/key_codes.h"
 #include "common/window.h"
 #include "platform/host.h"

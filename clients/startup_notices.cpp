@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "clients/screen_text.h"
+#include "clients/client_screen.h"
 #include "common/window.h"
 #include "platform/host.h"
 

@@ -151,5 +151,24 @@ TEST(Adding, ClosedFilesListShowsOnlyClosedRecords) {
   EXPECT_TRUE(session.row_shows(24, "Which record do you want to edit "));
 }
 
+TEST(Adding, ClosedFilesPastTwentyOneStartAgainAtTheTop) {
+  ClientSession session;
+  std::vector<data::ClientLedger> records;
+  for (int n = 1; n <= 22; ++n) {
+    data::ClientLedger record = client("CLOSED " + std::to_string(n), std::to_string(n));
+    record.status = "C";
+    records.push_back(record);
+  }
+  session.store_ledgers(records);
+  session.past_start();
+  session.host().answer("YES").answer("=C=");
+
+  session.run_until_waiting();
+
+  EXPECT_EQ(session.page().text_at(23, 4, 18), " 21   .. CLOSED 21");
+  EXPECT_EQ(session.page().text_at(3, 4, 18), " 22   .. CLOSED 22");  // over record 1
+  EXPECT_EQ(session.page().text_at(4, 4, 17), " 2    .. CLOSED 2");
+}
+
 }  // namespace
 }  // namespace lx::clients::testing

@@ -13,7 +13,8 @@ namespace {
 std::vector<data::ClientLedger> five_clients() {
   std::vector<data::ClientLedger> clients;
   for (int n = 1; n <= 5; ++n) {
-    data::ClientLedger record = client("client number " + std::to_string(n), "100" + std::to_string(n), "R" + std::to_string(n));
+    const std::string digit = std::to_string(n);
+    data::ClientLedger record = client("client number " + digit, "100" + digit, "R" + digit);
     record.balance_due = 250;
     record.total_hours = 12.5;
     record.last_line = 12;

@@ -1,11 +1,12 @@
 #pragma once
-// The small screen moves every step of the client master list is made of:
-// text at a place in console colours, the program's main window, questions
-// asked by line input or text entry, and waiting for a key.
+// The small screen moves the steps of the client master list are made of, in
+// the colour pairs its screens give: text at a place, the program's main
+// window, and questions asked by line input or text entry.
 
 #include <string>
 #include <string_view>
 
+#include "common/screen_text.h"
 #include "platform/number_text.h"
 
 namespace lx {
@@ -22,20 +23,15 @@ struct Colours {
 
 // Writes `text` at (row, col) in the colours; the cursor ends after it.
 void say(Host& host, int row, int col, Colours colours, std::string_view text);
-// Writes a text read from the data files at (row, col) as its glyphs, so that
-// a stored control byte cannot move the cursor or clear the screen; the cursor
-// ends after it.
+// The same for a text read from the data files: every byte shows as its glyph.
 void say_stored(Host& host, int row, int col, Colours colours, std::string_view text);
-// The same at the cursor.
+// A stored text at the cursor.
 void say_stored_here(Host& host, Colours colours, std::string_view text);
 // Writes a whole number as the console does (its number text and one blank).
 void say_number(Host& host, int row, int col, Colours colours, double value);
 
 // The full-screen window every step draws first; it clears what was under it.
 void draw_main_window(Host& host);
-
-// ASCII letters to capitals, as answers are compared.
-std::string capitals(std::string_view text);
 
 // Line input with `prompt` at (row, col) in the colours.
 std::string ask_line(Host& host, int row, int col, Colours colours, std::string_view prompt);
@@ -45,8 +41,5 @@ std::string ask_line_capitals(Host& host, int row, int col, Colours colours, std
 std::string enter_text(Host& host, int row, int col, Colours colours);
 // Text entry at the cursor.
 std::string enter_text_here(Host& host, Colours colours);
-
-// Waits for any key and returns it.
-std::string wait_for_key(Host& host);
 
 }  // namespace lx::clients
