@@ -1,9 +1,12 @@
 #include "common/setup_notice.h"
 
 #include <string>
+#include <vector>
 
+#include "common/screen_text.h"
 #include "common/video.h"
 #include "common/window.h"
+#include "common/word_wrap.h"
 #include "platform/host.h"
 
 namespace lx {
@@ -14,10 +17,12 @@ constexpr int kLeft = 11;
 constexpr int kBottom = 15;
 constexpr int kRight = 70;
 constexpr int kInteriorWidth = kRight - kLeft + 1;
+constexpr std::size_t kTextWidth = kInteriorWidth - 2;
+constexpr std::size_t kProblemLines = 2;
 
 // Centred in the window's interior, one blank kept at each side.
 void write_centred(Host& host, int row, std::string_view text, int attr) {
-  const std::string_view shown = text.substr(0, static_cast<std::size_t>(kInteriorWidth - 2));
+  const std::string_view shown = text.substr(0, kTextWidth);
   const int col = kLeft + (kInteriorWidth - static_cast<int>(shown.size())) / 2;
   video_write_clipped(host, shown, row, col, attr);
 }
@@ -27,11 +32,15 @@ void write_centred(Host& host, int row, std::string_view text, int attr) {
 void tell_operator_to_run_setup(Host& host, std::string_view problem) {
   draw_window(host, {kTop, kLeft, kBottom, kRight, 2, 15, 4, 0, 1}, " Data Location ");
   const int text_attr = window_attribute(15, 4);
-  write_centred(host, kTop + 1, problem, text_attr);
+  // The problem on two lines broken at blanks, so no word is cut off where the
+  // operator reads what went wrong.
+  const std::vector<std::string> lines = wrap_words(problem, kTextWidth);
+  for (std::size_t i = 0; i < lines.size() && i < kProblemLines; ++i) {
+    write_centred(host, kTop + 1 + static_cast<int>(i), lines[i], text_attr);
+  }
   write_centred(host, kTop + 3, "Please run item 7 of the main menu (SETUP) first.", window_attribute(14, 4));
   write_centred(host, kTop + 5, "Tap any key to return to the main menu", text_attr);
-  while (host.inkey().empty()) {
-  }
+  wait_for_key(host);
 }
 
 }  // namespace lx

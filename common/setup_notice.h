@@ -8,7 +8,8 @@ namespace lx {
 
 class Host;
 
-// A red framed window, centred, with `problem` (cut to fit the window),
+// A red framed window, centred, with `problem` (on two lines broken at
+// blanks, cut when longer),
 // "Please run item 7 of the main menu (SETUP) first." and
 // "Tap any key to return to the main menu"; returns after any key.
 void tell_operator_to_run_setup(Host& host, std::string_view problem);

@@ -44,6 +44,8 @@ void draw_backup_screen(Host& host) {
   print_centred(host, 22, "Only F3 is active in this version", 15, 5);
 }
 
+// Only the function key ends the suite: a typed "=" carries the same code as
+// F3's scan code and must not end it.
 bool is_f3(std::string_view key) { return is_extended_key(key) && last_key_code(key) == scan::kF3; }
 
 }  // namespace

@@ -33,8 +33,8 @@ std::string number_text(double value, Precision precision) {
   if (precision == Precision::Single) value = static_cast<float>(value);
   if (std::isnan(value)) return " NaN";
   if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
-  const std::string sign = std::signbit(value) && value != 0 ? "-" : " ";
   if (value == 0) return " 0";
+  std::string text(1, value < 0 ? '-' : ' ');
 
   const std::string scientific = shortest_scientific(std::fabs(value), precision);
   const auto e_pos = scientific.find('e');
@@ -47,23 +47,33 @@ std::string number_text(double value, Precision precision) {
 
   if (exponent >= max_digits || exponent < -max_digits - 1) {
     // Exponent form, as the run-time prints very large and very small values.
-    std::string mantissa = digits.substr(0, 1);
-    if (digits.size() > 1) mantissa += "." + digits.substr(1);
+    text += digits[0];
+    if (digits.size() > 1) {
+      text += '.';
+      text.append(digits, 1);
+    }
     char exp_text[16];
     std::snprintf(exp_text, sizeof exp_text, "E%+03d", exponent);
-    return sign + mantissa + exp_text;
+    text += exp_text;
+    return text;
   }
-  std::string text;
   if (exponent < 0) {
     // No leading zero before the point, as the run-time writes fractions (.5).
-    text = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
-    text = digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
+    text += '.';
+    text.append(static_cast<std::size_t>(-exponent - 1), '0');
+    text += digits;
   } else {
-    text = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
-           digits.substr(static_cast<std::size_t>(exponent) + 1);
+    const auto whole_digits = static_cast<std::size_t>(exponent) + 1;
+    if (whole_digits >= digits.size()) {
+      text += digits;
+      text.append(whole_digits - digits.size(), '0');
+    } else {
+      text.append(digits, 0, whole_digits);
+      text += '.';
+      text.append(digits, whole_digits);
+    }
   }
-  return sign + text;
+  return text;
 }
 
 double text_value(std::string_view text) {

@@ -2,11 +2,13 @@
 // line 14 (the default identifier), with the checks that follow every change.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "common/text_entry.h"
 #include "rates/fees_session.h"
 #include "rates/screen_output.h"
+#include "rates/typed_value.h"
 
 namespace lx::rates {
 namespace {
@@ -83,10 +85,18 @@ Step professional_line(FeesSession& session) {
                "alpha-numeric characters so abbreviate.", row, 48, "_____");
   buffer.set_prof_name(to_capitals(text_entry_own_cell(host)));
 
-  ask_in_strip(host, " Hourly Rates ", "Enter the hourly rate.  Do NOT use dollar signs or commas.",
-               "Type the dollars and cents only, such as 85 or 72.50 for $72.50 an hour.", row, 57,
-               "_______");
-  buffer.set_prof_rate(static_cast<float>(text_value(text_entry_own_cell(host))));
+  // A rate too large to keep is asked again: the professional's record is
+  // written only once the rate can be stored.
+  std::optional<float> hourly_rate;
+  for (;;) {
+    ask_in_strip(host, " Hourly Rates ", "Enter the hourly rate.  Do NOT use dollar signs or commas.",
+                 "Type the dollars and cents only, such as 85 or 72.50 for $72.50 an hour.", row, 57,
+                 "_______");
+    hourly_rate = single_value(text_entry_own_cell(host));
+    if (hourly_rate) break;
+    beep(host);
+  }
+  buffer.set_prof_rate(*hourly_rate);
 
   session.file.write(slot, buffer);
   return Step::DefaultIdentifier;

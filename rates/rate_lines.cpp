@@ -2,11 +2,13 @@
 // flag amount, each written to record 21 as soon as it is typed.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/text_entry.h"
 #include "rates/fees_session.h"
 #include "rates/screen_output.h"
+#include "rates/typed_value.h"
 
 namespace lx::rates {
 namespace {
@@ -15,22 +17,40 @@ struct RateLinePrompt {
   const char* title;
   WindowSpec input_box;
   int row;
-  void (*store)(data::RateRecord& record, const std::string& answer);
+  // Puts the answer into the record; false when the answer cannot be stored.
+  bool (*store)(data::RateRecord& record, const std::string& answer);
 };
 
-float answer_value(const std::string& answer) { return static_cast<float>(text_value(answer)); }
+// A number too large for a single is not stored.
+bool store_value(data::RateRecord& record, void (data::RateRecord::*set)(float), const std::string& answer) {
+  const std::optional<float> value = single_value(answer);
+  if (value) (record.*set)(*value);
+  return value.has_value();
+}
 
 const std::array<RateLinePrompt, 5> kRateLinePrompts{{
     {" Enter the Month such as  JAN or FEB or Jan or Feb etc ", {3, 56, 3, 59, 1, 10, 3, 0, 0}, 3,
-     [](data::RateRecord& record, const std::string& answer) { record.set_rate_month(answer); }},
+     [](data::RateRecord& record, const std::string& answer) {
+       record.set_rate_month(answer);
+       return true;
+     }},
     {" Enter the Year such as  1987 or 1988 ", {4, 56, 4, 60, 1, 10, 3, 0, 0}, 4,
-     [](data::RateRecord& record, const std::string& answer) { record.set_rate_year(answer); }},
+     [](data::RateRecord& record, const std::string& answer) {
+       record.set_rate_year(answer);
+       return true;
+     }},
     {" Enter the Mileage Rate:  25 cents/mile entered as 0.25 ", {5, 56, 5, 60, 1, 10, 3, 0, 0}, 5,
-     [](data::RateRecord& record, const std::string& answer) { record.set_mileage_rate(answer_value(answer)); }},
+     [](data::RateRecord& record, const std::string& answer) {
+       return store_value(record, &data::RateRecord::set_mileage_rate, answer);
+     }},
     {" The Percentage pre-paid items are marked up.  17.5% entered as 17.5 ", {6, 56, 6, 60, 1, 10, 3, 0, 0}, 6,
-     [](data::RateRecord& record, const std::string& answer) { record.set_markup_percent(answer_value(answer)); }},
+     [](data::RateRecord& record, const std::string& answer) {
+       return store_value(record, &data::RateRecord::set_markup_percent, answer);
+     }},
     {" The Client's Bill will be flagged when it exceeds this amount ", {7, 56, 7, 63, 1, 10, 3, 0, 0}, 7,
-     [](data::RateRecord& record, const std::string& answer) { record.set_flag_amount(answer_value(answer)); }},
+     [](data::RateRecord& record, const std::string& answer) {
+       return store_value(record, &data::RateRecord::set_flag_amount, answer);
+     }},
 }};
 
 }  // namespace
@@ -46,11 +66,11 @@ Step rate_line(FeesSession& session) {
   host.console().color(15, 3);
   host.console().locate(prompt.row, 56);
   const std::string answer = text_entry_own_cell(host);
-  if (answer.empty()) {
+  // An empty answer, or a number too large to keep, stores nothing.
+  if (answer.empty() || !prompt.store(session.buffer, answer)) {
     beep(host);
     return Step::LineQuestion;
   }
-  prompt.store(session.buffer, answer);
   session.file.write(data::kRatesRecord, session.buffer);
   return Step::Load;
 }

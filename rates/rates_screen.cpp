@@ -35,9 +35,9 @@ void warn_rates_not_kept(Host& host) {
 void show_rate_lines(const FeesSession& session) {
   Host& host = session.host;
   print_at(host, 3, 3, "1  -  Month    JAN FEB etc    ");
-  print_at(host, 3, 49, session.month);
+  print_stored(host, 3, 49, session.month);
   print_at(host, 4, 3, "2  -  Year     1989 etc");
-  print_at(host, 4, 48, session.year);
+  print_stored(host, 4, 48, session.year);
   print_at(host, 5, 3, picture_single("3  -  Mileage rates $x.xx/mile          $#####.##", session.mileage_rate));
   print_at(host, 6, 3, picture_single("4  -  Markup Factor   xx.xx%              ####.##%", session.markup_percent));
   print_at(host, 7, 3, picture_single("5  -  Client's Bill Flag Amount $x,xxx  $####,.##", session.flag_amount));
@@ -55,8 +55,8 @@ void show_professionals(const FeesSession& session) {
     host.console().locate(row, 2);
     host.console().print_number(5 + slot, Precision::Single);
     print_at(host, row, 6, "-");
-    print_at(host, row, 8, professional.id);
-    print_at(host, row, 13, professional.name);
+    print_stored(host, row, 8, professional.id);
+    print_stored(host, row, 13, professional.name);
     print_at(host, row, 21, picture_single("$####,.## /HR", professional.hourly_rate));
   }
 }
@@ -74,7 +74,8 @@ void show_counts(const FeesSession& session) {
 
 void show_default_identifier(const FeesSession& session) {
   Host& host = session.host;
-  print_at(host, 19, 3, "14 - " + session.default_id);
+  print_at(host, 19, 3, "14 - ");
+  print_stored(host, 19, 8, session.default_id);
   print_at(host, 19, 13, "<-- Default I.D. Number;", 31, 1);
   print_at(host, 20, 13, "Must be SAME as one of the I.D.", 15, 1);
 }

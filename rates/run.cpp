@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -6,6 +5,7 @@
 
 #include "common/message_box.h"
 #include "common/setup_notice.h"
+#include "common/word_wrap.h"
 #include "datafiles/section_files.h"
 #include "rates/fees_session.h"
 #include "rates/rates.h"
@@ -24,31 +24,13 @@ std::string erase_code_in_force(Host& host) {
 }
 
 // The message box grows with its longest line: a long file name is broken
-// at blanks (or cut, when one word is longer than a line) to stay on the screen.
-std::vector<std::string> wrapped(std::string_view text) {
-  constexpr std::size_t kLineWidth = 60;
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string word(text.substr(start, std::min(end - start, kLineWidth)));
-    if (!line.empty() && line.size() + 1 + word.size() > kLineWidth) {
-      lines.push_back(line);
-      line.clear();
-    }
-    line += line.empty() ? word : " " + word;
-    start = end + 1;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
+// over lines to stay on the screen.
+constexpr std::size_t kMessageWidth = 60;
 
 // A counter of LXSCHED.DAT that cannot be right: tell the operator, write
 // nothing and go back to the main menu.
 [[noreturn]] void report_damaged_counter(Host& host, const std::string& problem) {
-  std::vector<std::string> lines = wrapped(problem);
+  std::vector<std::string> lines = wrap_words(problem, kMessageWidth);
   lines.insert(lines.end(), {"Nothing has been changed in the rates file.", "",
                              "Tap <RETURN> to return to the MAIN MENU."});
   int choice = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,47 @@ TEST(Adding, RedoInSmallLettersAtAnyFieldGivesTheRecordNumberBack) {
     EXPECT_EQ(session.page().text_at(15, 17, 20), "This is RECORD #  2 ");
     EXPECT_EQ(session.stored_ledger_count(), 2);  // raised again for the pass in progress
     EXPECT_EQ(session.ledger_bytes().size(), 139u);
+  }
+}
+
+TEST(Adding, EachPromptShowsItsTextsInTheirColours) {
+  struct Case {
+    std::vector<std::string> typed;  // the fields typed before the prompt waits
+    int row;
+    int col;
+    std::string text;
+    std::uint8_t attr;  // background * 16 + foreground, 0x80 blinking
+  };
+  const std::vector<Case> cases = {
+      {{}, 6, 11, "   Each time you ADD a new client, you consume quite a", 0x4F},
+      {{}, 9, 38, "=C=", 0xCF},
+      {{}, 22, 11, "Type in the word  ", 0x2F},
+      {{}, 22, 29, "REDO", 0xAF},
+      {{}, 15, 17, "This is RECORD #  1 ", 0x28},
+      {{}, 16, 17, "NAME on Ledger Sheet    ", 0x2A},
+      {{}, 17, 41, "^", 0x2A},
+      {{"SMITH"}, 5, 11, std::string(60, ' '), 0x1B},  // the note is wiped
+      {{"SMITH"}, 17, 17, "File NUMBER  ", 0x2A},
+      {{"SMITH"}, 17, 50, "5 Digits ", 0x2F},
+      {{"SMITH"}, 17, 59, "MAX", 0xAF},
+      {{"SMITH"}, 18, 41, "^   ^", 0x2A},
+      {{"SMITH", "1001"}, 17, 50, std::string(14, ' '), 0x2F},
+      {{"SMITH", "1001"}, 18, 17, "Payment RESPONSIBILITY  ", 0x2A},
+      {{"SMITH", "1001"}, 4, 33, "[ Last Chance ]", 0xCC},
+      {{"SMITH", "1001"}, 7, 14, "Type in the word  REDO  to exit this area without saving", 0x4F},
+      {{"SMITH", "1001"}, 22, 11, std::string(56, ' '), 0x2F},
+  };
+  for (const Case& c : cases) {
+    ClientSession session;
+    session.past_start();
+    session.host().answer("YES");
+    for (const std::string& field : c.typed) session.host().answer(field);
+
+    session.run_until_waiting();
+
+    SCOPED_TRACE("\"" + c.text + "\" after " + std::to_string(c.typed.size()) + " fields");
+    EXPECT_EQ(session.page().text_at(c.row, c.col, static_cast<int>(c.text.size())), c.text) << session.page().dump();
+    EXPECT_EQ(session.page().attr_at(c.row, c.col), c.attr);
   }
 }
 

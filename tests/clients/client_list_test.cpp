@@ -56,6 +56,22 @@ TEST(ClientList, DuplicatesArePrintedAndTheListIsInFileNumberOrder) {
   EXPECT_EQ(session.host().tones().size(), 4u);  // one beep tune for the one duplicate
 }
 
+TEST(ClientList, ADuplicateAmongTheFirstRecordsKeepsTheListInError) {
+  ClientSession session;
+  session.store_ledgers({client("ALPHA", "10"), client("BRAVO", "10"), client("CHARLIE", "20"),
+                         client("DELTA", "30")});
+  session.past_start();
+  session.host().answer("NO").answer("Y");
+
+  session.run_until_waiting();
+
+  // Equal keys are exchanged by the sort, so record 2 is named first.
+  const std::vector<std::string> expected = {"File #10    duplicated. Check Computer Record #  2  and  1 "};
+  EXPECT_EQ(session.host().printed_lines(), expected) << joined(session.host().printed_lines());
+  EXPECT_EQ(session.page().text_at(12, 12, 29), "This list MAY contain ERRORS!") << session.page().dump();
+  EXPECT_TRUE(session.row_shows(13, "Do you want to PRINT it?   Y/N  "));
+}
+
 TEST(ClientList, FileNumbersDifferingInCaseOrLeadingZerosAreNotDuplicates) {
   struct Case {
     std::string first, second;

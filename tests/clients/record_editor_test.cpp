@@ -140,6 +140,33 @@ TEST(RecordEditor, CorrectionsAreWrittenOnlyByAYesConfirmation) {
   }
 }
 
+TEST(RecordEditor, RedoAtAnyQuestionWritesNothingAndSelectsAgain) {
+  // Corrections typed before the REDO must not reach the file.
+  const std::vector<std::vector<std::string>> cases = {
+      {"redo"},
+      {"9999", "Redo"},
+      {"9999", "NEW NAME", "REDO"},
+      {"9999", "NEW NAME", "NN", "redo"},
+  };
+  for (const std::vector<std::string>& answers : cases) {
+    ClientSession session;
+    session.store_ledgers(five_clients());
+    const std::string before = session.ledger_bytes();
+    session.past_start().to_selection();
+    session.host().answer("2");
+    for (const std::string& answer : answers) session.host().answer(answer);
+
+    session.run_until_waiting();
+
+    SCOPED_TRACE("REDO at question " + std::to_string(answers.size()));
+    EXPECT_EQ(session.ledger_bytes(), before);
+    EXPECT_TRUE(session.row_shows(18, "Which COMPUTER RECORD do you want to change (0 to end) "))
+        << session.page().dump();
+    // The main window was drawn first: the editor's notes above are gone.
+    for (const int row : {5, 6}) EXPECT_EQ(session.page().text_at(row, 2, 77), std::string(77, ' ')) << row;
+  }
+}
+
 TEST(RecordEditor, TooLongAnswersAreRefusedAndAskedAgain) {
   struct Case {
     std::vector<std::string> answers;

@@ -100,6 +100,25 @@ TEST_F(MessageBox, ArrowsToggleTheChoice) {
   }
 }
 
+TEST_F(MessageBox, Caution1ButtonTakesTheColoursOfTheChoice) {
+  // n = 0, c = 40: the button's interior is row 15, columns 27 to 54.
+  struct Case {
+    std::vector<std::string> keys;
+    int choice, attribute;
+  };
+  for (const Case& c : {Case{{}, 0, 110}, Case{{keys::kLeft}, 1, 224}, Case{{keys::kRight, keys::kLeft}, 0, 110}}) {
+    for (const std::string& k : c.keys) host.key(k);
+    host.key(keys::kEnter);
+    int choice = 7;
+    CAUTION1(host, 0, std::vector<std::string>{"Paper ready"}, "0", choice);
+    EXPECT_EQ(choice, c.choice) << c.keys.size();
+    EXPECT_EQ(text(15, 28, 27), "  Tap <RETURN> when ready  ");
+    EXPECT_EQ(attr(15, 28), c.attribute) << c.keys.size();
+    EXPECT_EQ(ch(14, 26), 201);
+    EXPECT_EQ(attr(14, 26), c.attribute) << c.keys.size();
+  }
+}
+
 TEST_F(MessageBox, WarningButtonsShowTheChoice) {
   // W = 13, n = 0: box interior rows 9 to 16 and columns 34 to 46, c = 40,
   // the line at row 13, column 36, the buttons on row 15.

@@ -1,6 +1,7 @@
 #include "common/centre.h"
 #include "common/setup_notice.h"
 #include "common/tunes.h"
+#include "common/word_wrap.h"
 #include "tests/common/page_fixture.h"
 
 namespace lx {
@@ -50,6 +51,32 @@ TEST_F(Helpers, SetupNoticeWaitsForAKeyAndKeepsTheProblemInsideTheWindow) {
   EXPECT_EQ(text(10, 10, 1), "\xBA");  // the frame, not the problem text
   EXPECT_EQ(text(10, 71, 1), "\xBA");
   EXPECT_EQ(text(10, 12, 58), std::string(58, 'P'));
+}
+
+TEST_F(Helpers, SetupNoticeBreaksTheProblemAtABlankInsteadOfCuttingAWord) {
+  host.type("q");
+  tell_operator_to_run_setup(host, "The data drive and path have never been set up. Choose item 7 of the main "
+                                   "menu to set the data drive and path.");
+  EXPECT_EQ(text(10, 12, 58), "  The data drive and path have never been set up. Choose  ");
+  EXPECT_EQ(text(11, 12, 58), " item 7 of the main menu to set the data drive and path.  ");
+}
+
+TEST(WordWrap, BreaksAtBlanksAndInsideOverlongWords) {
+  struct Case {
+    const char* text;
+    std::size_t width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", 10, {}},
+      {"one two three", 7, {"one two", "three"}},
+      {"one  two   three", 8, {"one two", "three"}},
+      {"abcdefghij xy", 4, {"abcd", "efgh", "ij", "xy"}},
+      {"abcd efgh", 4, {"abcd", "efgh"}},
+      {"  lead", 10, {"lead"}},
+      {"anything", 0, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(wrap_words(c.text, c.width), c.lines) << '"' << c.text << '"';
 }
 
 }  // namespace

@@ -119,6 +119,19 @@ TEST(DataDirectory, SixtyFourByteReaderSeesWhatTheSetupWrote) {
   const DataLocation read = LocationFile(fixture.program_directory(), DataLocation::kSectionRecordLength).read();
   EXPECT_EQ(read.data_drive, "C");
   EXPECT_EQ(read.data_path, "LEDGERS" + std::string(28, ' '));
+
+  // A 64-byte file reads the same record 1, in the setup's 72-byte reading too.
+  const std::filesystem::path short_file = fixture.program_directory() / "LXDRIVE.DAT";
+  std::filesystem::resize_file(short_file, 64);
+  const DataLocation setup_read = LocationFile(fixture.program_directory(), DataLocation::kSetupRecordLength).read();
+  EXPECT_EQ(setup_read.data_drive, "C");
+  EXPECT_EQ(setup_read.data_path, read.data_path);
+  ScriptedHost host(fixture.program_directory());
+  fixture.attach(host);
+  const DataLocationResult result = resolve_data_directory(host);
+  ASSERT_TRUE(result.ready()) << result.problem;
+  EXPECT_EQ(result.dos_text, "C:\\LEDGERS");
+  EXPECT_EQ(result.directory, fixture.data_directory());
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ TEST(IdleDisplay, HintScrollsInFromTheLeftAndRulesCycleColours) {
   // 22 frames drawn: the last was position 21, which shows the hint's last 26 characters.
   EXPECT_EQ(page.text_at(24, 18, 26), kHint.substr(17));
   EXPECT_EQ(page.attr_at(24, 18), 0x0F);
+  // Both parts of the marquee in 15 on 4.
+  EXPECT_EQ(page.attr_at(12, 16), 0x4F);
+  EXPECT_EQ(page.attr_at(12, 64), 0x4F);
 }
 
 TEST(IdleDisplay, CountersStartAgainEachTimeTheDisplayIsEntered) {

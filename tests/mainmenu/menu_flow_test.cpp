@@ -33,6 +33,9 @@ struct StartCase {
   std::string name;
   Keys keys;
   std::string started;
+  // A section program gets the screen reset with blinking on; the utility
+  // area hands over its own screen as it stands.
+  bool handed_reset_screen = true;
 };
 
 // Test names come from a case's name field.
@@ -47,6 +50,10 @@ TEST_P(StartsProgram, AfterThePrinterReminderOrFromTheUtilityArea) {
   MenuSession session;
   type_keys(session.host(), GetParam().keys);
   EXPECT_EQ(session.run_to_end().started_program, GetParam().started);
+  const ScreenPage& page = session.page();
+  const bool reset = page.blink_enabled && page.row_text(1) == std::string(80, ' ') && page.attr_at(1, 1) == 7 &&
+                     page.foreground == 7 && page.background == 0;
+  EXPECT_EQ(reset, GetParam().handed_reset_screen) << page.dump();
 }
 
 const std::string kEnter = keys::kEnter;
@@ -71,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "LXPOST.EXE"},
         StartCase{"IdleLeavesOnDigit", {kPastNotice, "", "5", "", kEnter, kEnter}, "LXLISTS.EXE"},
         // Utility keys 1 and 4 start the tool program; 2, 3, 0 and others are ignored.
-        StartCase{"UtilityOne", {kPastNotice, "Z", "1"}, "LXTOOLS.EXE"},
-        StartCase{"UtilityFourAfterIgnoredKeys", {kPastNotice, "Z", "2", "3", "0", "q", keys::kF1, "4"}, "LXTOOLS.EXE"}),
+        StartCase{"UtilityOne", {kPastNotice, "Z", "1"}, "LXTOOLS.EXE", false},
+        StartCase{"UtilityFourAfterIgnoredKeys", {kPastNotice, "Z", "2", "3", "0", "q", keys::kF1, "4"}, "LXTOOLS.EXE",
+                  false}),
     case_name<StartCase>);
 
 struct NothingCase {
@@ -82,18 +90,23 @@ struct NothingCase {
 
 class StartsNothing : public ::testing::TestWithParam<NothingCase> {};
 
-// Each script leaves the menu waiting with no reminder shown.
+// Each script leaves the menu waiting with no reminder shown; keys without a
+// meaning are ignored without a sound.
 TEST_P(StartsNothing, WithoutAPendingItem) {
   MenuSession session;
   type_keys(session.host(), GetParam().keys);
   session.run_until_waiting();
   EXPECT_TRUE(shows_menu(session)) << session.page().dump();
   EXPECT_FALSE(shows_printer_reminder(session)) << session.page().dump();
+  EXPECT_TRUE(session.host().tones().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, StartsNothing,
     ::testing::Values(NothingCase{"EnterBeforeAnyDigit", {kPastNotice, kEnter}},
+                      // The key that ends the notice screen is not a choice.
+                      NothingCase{"NoticeKeyIsNoChoice", {"3", kEnter}},
+                      NothingCase{"LettersAndFunctionKeys", {kPastNotice, "q", keys::kF1, keys::kEscape, kEnter}},
                       NothingCase{"NineIsNoItem", {kPastNotice, "3", "9", kEnter}},
                       NothingCase{"NorIsZero", {kPastNotice, "3", "0", kEnter}},
                       NothingCase{"LetterCancelsTheDigit", {kPastNotice, "3", "x", kEnter}},

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "mainmenu/mainmenu.h"
 #include "platform/scripted_host.h"
@@ -24,6 +25,9 @@ class MenuSession {
 
   ScriptedHost& host() { return host_; }
   const ScreenPage& page() { return host_.page(); }
+  // The page as it stood at each pause, in order: what the operator sees while
+  // a flashing text is on, which the page at the end no longer shows.
+  const std::vector<ScreenPage>& pages_at_pauses() const { return host_.pages_at_pauses; }
   const std::filesystem::path& program_directory() const { return directory_; }
 
   // Runs the menu to its end: it started a program or ended the suite.
@@ -36,8 +40,18 @@ class MenuSession {
   bool row_shows(int row, std::string_view text) { return page().row_text(row).find(text) != std::string::npos; }
 
  private:
+  class PauseRecordingHost : public ScriptedHost {
+   public:
+    using ScriptedHost::ScriptedHost;
+    void pause(double seconds) override {
+      pages_at_pauses.push_back(page());
+      ScriptedHost::pause(seconds);
+    }
+    std::vector<ScreenPage> pages_at_pauses;
+  };
+
   std::filesystem::path directory_;
-  ScriptedHost host_;
+  PauseRecordingHost host_;
 };
 
 }  // namespace lx::mainmenu::testing

@@ -50,6 +50,22 @@ TEST(Screens, NoticeScreenAfterOneFlash) {
                          {25, 2, "\xC4", 127},
                      });
   EXPECT_NE(page.row_text(3).find("[ About the TIME & EXPENSE billing suite ]"), std::string::npos);
+  // What the first half of the flash showed before the lines were blanked.
+  ASSERT_FALSE(session.pages_at_pauses().empty());
+  expect_shown(session.pages_at_pauses().front(), {
+                                                      {14, 29, "Tap any key when ready", 0x1F},
+                                                      {15, 22, "   [There may be a slight pause]   ", 0x1F},
+                                                      {6, 22, " Use this program at your own risk ", 0x8F},
+                                                  });
+}
+
+TEST(Screens, NoticeKeyEndsTheFlashOnlyAfterAWholeCycle) {
+  MenuSession session;
+  session.host().type(kPastNotice);
+  session.run_until_waiting();
+  // The key is read as the cycle starts; both halves still run.
+  EXPECT_EQ(session.pages_at_pauses().size(), 2u);
+  EXPECT_NE(session.page().row_text(10).find("[ Selections ]"), std::string::npos) << session.page().dump();
 }
 
 TEST(Screens, NoticeTextsFitTheirWindows) {
@@ -121,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HelpCase{"1",
                  " #1 - Master List Of all File Numbers & Names ",
-                 {{4, 6, "This area contains the Master List of All Names / File Numbers", 0x2F},
+                 {{3, 3, "\xDA\xC4", 0x2E},  // the window's frame: 14 on 2
+                  {4, 6, "This area contains the Master List of All Names / File Numbers", 0x2F},
                   {5, 6, "and all Computer Record I.D. numbers.", 0x2F},
                   {7, 6, "You ", 0x2F},
                   {7, 10, "MUST", 0xAF},
@@ -142,10 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"5",
                  " #5 - Sorted Listings of ALL Accounts ",
                  {{6, 6, "These are sorted listings of ALL accounts and their financial status.", 0x2F}}},
-        HelpCase{"6", " #6 - The End ", {{5, 16, "\xCD\xCD\xCD\xCD\xCD", 0xAC}}},
+        HelpCase{"6", " #6 - The End ", {{3, 3, "\xDA\xC4", 0x2E}, {5, 16, "\xCD\xCD\xCD\xCD\xCD", 0xAC}}},
         HelpCase{"7",
                  " #7 - Setup ",
-                 {{5, 21, "Run this section to specify drive for data", 0x4F},
+                 {{3, 3, "\xDA\xC4", 0x4E},  // 14 on 4
+                  {5, 21, "Run this section to specify drive for data", 0x4F},
                   {7, 7, "You ", 0x4F},
                   {7, 12, "MUST", 0xCA},
                   {7, 18, "run this section the very 1st time you run this program.", 0x4F}}}),
@@ -189,6 +207,56 @@ TEST(Screens, BackupScreenFlashesItsLineUntilF3) {
                          {20, 24, "Select one of the suggested keys.", 0x5F},
                          {22, 24, "Only F3 is active in this version", 0x5F},
                          {19, 3, " ", 80},
+                         // Each window's frame in its own colours.
+                         {2, 2, "\xDA\xC4", 160},
+                         {2, 29, "\xDA\xC4", 192},
+                         {2, 54, "\xDA\xC4", 224},
+                         {8, 3, "\xDA\xC4", 0x11},
+                         {8, 30, "\xDA\xC4", 0x11},
+                         {8, 55, "\xDA\xC4", 0x11},
+                         {17, 2, "\xDA\xC4", 80},
+                     });
+  EXPECT_NE(page.row_text(2).find("[  Backup  ]"), std::string::npos);
+  EXPECT_NE(page.row_text(2).find("[ Set Path ]"), std::string::npos);
+  EXPECT_NE(page.row_text(2).find("[ Do Nothing ]"), std::string::npos);
+  // The last cycle's first half showed the line before it was blanked.
+  const auto& paused = session.pages_at_pauses();
+  ASSERT_GE(paused.size(), 2u);
+  expect_shown(paused[paused.size() - 2],
+               {{16, 6, "No Path is currently selected.  Path will be the current directory.", 0x7F}});
+}
+
+TEST(Screens, BackupReminder) {
+  MenuSession session;
+  session.host().type(kPastNotice + "6").key(keys::kEnter);
+  session.run_until_waiting();
+  const ScreenPage& page = session.page();
+  EXPECT_FALSE(page.blink_enabled);
+  expect_shown(page, {
+                         {1, 1, "\xC9\xCD\xCD\xCD\xCD[", 27},  // double frame, 11 on 1
+                         {6, 18, std::string(45, '\xB1'), 228},
+                         {11, 20, "        \xC9" + std::string(25, '\xCD') + "\xBB      ", 228},
+                         {12, 20, "        \xBA  Make BACKUP DISKS !!!  \xBA", 228},
+                         {13, 20, "        \xC8" + std::string(25, '\xCD') + "\xBC", 228},
+                         {17, 28, "  Tap <RETURN> when ready  ", 110},
+                     });
+}
+
+TEST(Screens, UtilityArea) {
+  MenuSession session;
+  session.host().type(kPastNotice + "Z");
+  session.run_until_waiting();
+  const ScreenPage& page = session.page();
+  EXPECT_FALSE(page.blink_enabled);
+  expect_shown(page, {
+                         {1, 1, "\xDA\xC4[ This is a UTILITY area - These programs are NOT released to the Public ]", 246},
+                         {2, 2, std::string(77, '\xB1'), 246},
+                         {6, 28, "  1 --- Read LXACCTS.DAT         ", 0x4F},
+                         {7, 28, "  2 --- Read LXDRIVE.DAT         ", 0x4F},
+                         {8, 28, "  3 --- Read LXSCHED.DAT         ", 0x4F},
+                         {9, 28, "  4 --- Read LXENTRY.DAT         ", 0x4F},
+                         {10, 28, "  5 --- Return to the MAIN MENU   ", 0x4F},
+                         {24, 78, "\xB1", 246},
                      });
 }
 

@@ -77,12 +77,20 @@ TEST(Setup, ShowsThePresentConfigurationAndTheNewDriveWhileAskingThePath) {
   EXPECT_EQ(page.text_at(9, 35, 42), " Path: ACCTS\\LEDGERS" + std::string(22, ' '));
   EXPECT_EQ(page.attr_at(8, 35), 0x1F);
   EXPECT_EQ(page.text_at(17, 31, 12), "New Drive: C");
+  EXPECT_EQ(page.attr_at(17, 31), 0x4F);
   EXPECT_EQ(page.text_at(18, 31, 14), " New Path: C:\\");
   EXPECT_EQ(page.attr_at(18, 31), 0x4F);
   EXPECT_EQ(page.text_at(20, 14, 58), "A  <RETURN>  leaves the DRIVE or PATH same as upper window");
   EXPECT_EQ(page.attr_at(20, 14), 0x4C);
   EXPECT_NE(page.row_text(6).find("[ Present Configuration Setup ]"), std::string::npos);
   EXPECT_NE(page.row_text(13).find("[ Setup ]"), std::string::npos);
+  // Double frames, each window in its own colours.
+  EXPECT_EQ(page.text_at(1, 1, 2), "\xC9\xCD");
+  EXPECT_EQ(page.attr_at(1, 1), 0x1B);
+  EXPECT_EQ(page.text_at(6, 3, 2), "\xC9\xCD");
+  EXPECT_EQ(page.attr_at(6, 3), 0x1A);
+  EXPECT_EQ(page.text_at(13, 3, 2), "\xC9\xCD");
+  EXPECT_EQ(page.attr_at(13, 3), 0x4E);
 }
 
 TEST(Setup, StoredControlBytesShowAsGlyphs) {

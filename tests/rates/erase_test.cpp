@@ -130,6 +130,34 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"EmptySettingKeepsTheBuiltInCode", std::string(""), {kBuiltInCode, "YES"}, true, false}),
     CaseName());
 
+TEST(OpeningScreens, PrinterNoteStaysAboveTheCodePrompt) {
+  FeesFlow flow;
+  flow.keep_rates();
+  flow.run_until_waiting();
+  EXPECT_EQ(flow.text_at(5, 21, 18), "80 Column Printers");
+  EXPECT_EQ(flow.text_at(7, 22, 39), "The Printer is not used in this section");
+  EXPECT_EQ(flow.host.page().attr_at(5, 21), 0x2F);  // 15 on 2
+  EXPECT_EQ(flow.text_at(12, 15, 52), "You are now in the section for setting various rates");
+  EXPECT_EQ(flow.text_at(17, 8, 68), "section only.   (Type the word CODE to obtain the proper erase code)");
+  EXPECT_EQ(flow.host.page().attr_at(17, 39), 0x5C);  // the word CODE: 12 on 5
+  EXPECT_EQ(flow.host.page().attr_at(17, 38), 0x5F);
+  EXPECT_NE(flow.host.page().row_text(19).find("[ Tapping RETURN does not erase anything ]"), std::string::npos);
+  EXPECT_EQ(flow.host.page().cursor_row, 21);
+  EXPECT_EQ(flow.host.page().cursor_col, 49);
+}
+
+TEST(OpeningScreens, EraseConfirmationAsksOnTheProgramFrame) {
+  FeesFlow flow;
+  flow.keep_rates();
+  flow.host.answer(kBuiltInCode);
+  flow.run_until_waiting();
+  EXPECT_EQ(flow.text_at(15, 12, 56), "This ERASES ALL Professional's Rates etc.  O.K?  Yes/No ");
+  EXPECT_EQ(flow.host.page().attr_at(15, 12), 0x1F);
+  // The printer note is not drawn again: only the frame is behind the question.
+  EXPECT_EQ(flow.text_at(5, 21, 18), std::string(18, ' '));
+  EXPECT_EQ(flow.host.page().cursor_col, 68);
+}
+
 struct CodeScreenCase {
   const char* name;
   std::optional<std::string> erase_code_setting;

@@ -74,5 +74,48 @@ TEST(LineQuestionScreens, RateLinesShowTheirHelpWindow) {
   EXPECT_EQ(flow.host.page().cursor_col, 56);
 }
 
+struct HelpCase {
+  const char* name;
+  const char* line;
+  const char* help_title;  // on the help window's top frame, row 11
+  int row;                 // one of the help texts
+  int col;
+  const char* text;
+  const char* prompt_title;  // on the prompt window's top frame, row 21
+};
+
+class RateLineHelp : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(RateLineHelp, ShowsTheLinesHelpAndPrompt) {
+  const HelpCase& c = GetParam();
+  FeesFlow flow;
+  flow.keep_rates();
+  pass_code_prompt(flow.host);
+  flow.host.answer("Y").answer(c.line);
+  flow.run_until_waiting();
+  EXPECT_NE(flow.host.page().row_text(11).find(std::string("[") + c.help_title + "]"), std::string::npos)
+      << flow.host.page().row_text(11);
+  const std::string text = c.text;
+  EXPECT_EQ(flow.text_at(c.row, c.col, static_cast<int>(text.size())), text);
+  EXPECT_EQ(flow.host.page().attr_at(c.row, c.col), 0x4F);  // 15 on 4
+  EXPECT_NE(flow.host.page().row_text(21).find(std::string("[") + c.prompt_title + "]"), std::string::npos)
+      << flow.host.page().row_text(21);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RateLineHelp,
+    ::testing::Values(
+        HelpCase{"Month", "1", " Month ", 18, 47, "      input during one session",
+                 " Enter the Month such as  JAN or FEB or Jan or Feb etc "},
+        HelpCase{"Year", "2", " Year ", 17, 45, "c] -- 4 digits is easier to read",
+                 " Enter the Year such as  1987 or 1988 "},
+        HelpCase{"Mileage", "3", " Mileage ", 18, 47, "      is entered 1.36",
+                 " Enter the Mileage Rate:  25 cents/mile entered as 0.25 "},
+        HelpCase{"MarkUp", "4", " Mark Up ", 15, 43, "b] -- If you mark up pre-paid items",
+                 " The Percentage pre-paid items are marked up.  17.5% entered as 17.5 "},
+        HelpCase{"FlagAmount", "5", " Flag Amount ", 14, 43, "that is entered here.",
+                 " The Client's Bill will be flagged when it exceeds this amount "}),
+    CaseName());
+
 }  // namespace
 }  // namespace lx::rates::testing

@@ -55,7 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         RateLineCase{"MarkUp", "4", "17.5", 19, single_bytes(17.5F), 6, 47, "17.50%"},
         RateLineCase{"FlagAmountStopsAtTheComma", "5", "1,250", 52, single_bytes(1.0F), 7, 43, "$    1.00"},
         RateLineCase{"EmptyMonthStoresNothing", "1", "", 0, "", 0, 0, ""},
-        RateLineCase{"EmptyFlagAmountStoresNothing", "5", "", 0, "", 0, 0, ""}),
+        RateLineCase{"EmptyFlagAmountStoresNothing", "5", "", 0, "", 0, 0, ""},
+        // Beyond a single these would be stored as infinity.
+        RateLineCase{"MileageTooLargeStoresNothing", "3", "1E39", 0, "", 0, 0, ""},
+        RateLineCase{"MarkUpTooLargeStoresNothing", "4", "-1E39", 0, "", 0, 0, ""},
+        RateLineCase{"FlagAmountTooLargeStoresNothing", "5", "1E39", 0, "", 0, 0, ""},
+        RateLineCase{"LargeFlagAmountWithinASingleIsKept", "5", "1E38", 52, single_bytes(1e38F), 7, 43, "$%"}),
     CaseName());
 
 TEST(RateLineFlagAmount, ZeroFlagAmountErasesEverythingAtTheNextStart) {

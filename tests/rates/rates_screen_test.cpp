@@ -38,6 +38,21 @@ TEST(RatesScreen, ShowsTheRatesProfessionalsAndCountersInPlace) {
   EXPECT_EQ(flow.host.page().attr_at(23, 3), 0x3F);
 }
 
+TEST(RatesScreen, StoredControlBytesShowAsTheirGlyphs) {
+  FeesFlow flow;
+  // Bell, form feed, carriage return and home in stored texts must not act on the console.
+  flow.files.write_rates("J\rN", "19\v9", 0.25F, 17.5F, 1000.0F, "1\a0");
+  flow.files.write_professional(1, "1\f0", "AB\a\fCD", 85.0F);
+  pass_code_prompt(flow.host);
+  flow.run_until_waiting();
+  EXPECT_TRUE(flow.host.tones().empty());
+  EXPECT_EQ(flow.text_at(3, 49, 3), "J\rN");
+  EXPECT_EQ(flow.text_at(4, 48, 4), "19\v9");
+  EXPECT_EQ(flow.text_at(11, 2, 19), " 6  - 1\f0  AB\a\fCD  ");
+  EXPECT_EQ(flow.text_at(19, 3, 8), "14 - 1\a0");
+  EXPECT_EQ(flow.text_at(9, 3, 39), "Professional's I.D., Name & Hourly Rate");
+}
+
 struct CountCase {
   const char* name;
   float stored;

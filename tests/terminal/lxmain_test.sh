@@ -10,7 +10,11 @@ if [ ! -x "$LX_BIN_DIR/lxmain" ]; then
 fi
 
 step() { echo "-- $*"; }
-tmux_start_shell || exit 1
+# Row N of the screen with its colours as escape sequences.
+row_with_colours() { tmux_run capture-pane -p -e -t "$TMUX_LIB_SESSION" | sed -n "$1p"; }
+# The default ANSI colours, whatever the calling terminal has, so that the
+# colour checks below read the same everywhere.
+tmux_start_shell NO_COLOR= COLORTERM= || exit 1
 location="$TMUX_LIB_HOME/LXDRIVE.DAT"
 
 step "a fresh start shows the notice screen and stores nothing"
@@ -21,6 +25,10 @@ tmux_expect 'TIME & EXPENSE billing suite for small professional offices' || exi
 tmux_expect 'There are NO Warranties, but the author uses the program regularly.' || exit 1
 tmux_wait_for '[There may be a slight pause]' || exit 1
 if [ -e "$location" ]; then echo "FAIL: LXDRIVE.DAT exists before the setup ran"; exit 1; fi
+# Blinking is off: the notice window's bit 7 gives a bright red background.
+if ! row_with_colours 3 | grep -qF $'\e[101m'; then
+  echo "FAIL: the notice window has no bright background:"; row_with_colours 3 | cat -v; exit 1
+fi
 
 step "any key brings the menu with its idle display"
 tmux_keys a
@@ -28,6 +36,10 @@ tmux_wait_for '[ Selections ]' || exit 1
 tmux_expect '[ Please make a Selection ]' || exit 1
 tmux_expect '2 -- DAILY INPUT-TIME / EXPENSE / RECEIPTS    [ RAW INPUT ]' || exit 1
 tmux_expect '7 -- SETUP [ Drive and Path ]' || exit 1
+# Blinking is on again: "IN" of "[ RAW INPUT ]" blinks.
+if ! row_with_colours 15 | grep -qF $'\e[5mIN'; then
+  echo "FAIL: IN does not blink in the menu:"; row_with_colours 15 | cat -v; exit 1
+fi
 tmux_wait_for 'Select a numeric item and then tap <RETURN>' || exit 1
 if ! tmux_capture | grep -qE '[0-9]:[0-5][0-9]:[0-5][0-9] [AP]M +[0-1][0-9]-[0-3][0-9]-[0-9]{4}'; then
   echo "FAIL: no time of day and date on row 9:"; tmux_capture | sed 's/^/  | /'; exit 1
