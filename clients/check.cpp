@@ -71,7 +71,9 @@ void report_duplicates(ClientRun& run) {
     }
     say_number(host, 18, 65, kOnGreen, static_cast<double>(i));
     if (duplicated) {
-      printer.print("File #" + first.file_number + " duplicated. Check Computer Record # " +
+      printer.print("File #");
+      printer.print_stored(first.file_number);
+      printer.print(" duplicated. Check Computer Record # " +
                     number_text(first.record_number, Precision::Single) + "  and " +
                     number_text(second.record_number, Precision::Single) + " ");
       printer.end_line();

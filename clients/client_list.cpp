@@ -42,10 +42,12 @@ void print_list(ClientRun& run, const std::string& title) {
       line = 0;
     }
     printer.tab(25);
-    printer.print(record.file_number);
+    printer.print_stored(record.file_number);
     printer.tab(34);
-    printer.print(record.ledger_name + " " + record.responsibility + " .... " +
-                  number_text(record_number, Precision::Single) + " ");
+    printer.print_stored(record.ledger_name);
+    printer.print(" ");
+    printer.print_stored(record.responsibility);
+    printer.print(" .... " + number_text(record_number, Precision::Single) + " ");
     printer.end_line();
     say_number(host, 15, 40, {15, 1}, static_cast<double>(t));
   }

@@ -31,6 +31,13 @@ void Printer::print(std::string_view text) {
   for (char c : text) put_char(c);
 }
 
+void Printer::print_stored(std::string_view text) {
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    put_char(byte < 32 || byte == 127 ? ' ' : c);
+  }
+}
+
 void Printer::end_line() {
   sink_->line(pending_);
   pending_.clear();

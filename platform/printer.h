@@ -33,6 +33,10 @@ class Printer {
 
   // Prints text at the head; character 12 inside the text ejects the page.
   void print(std::string_view text);
+  // Prints a text read from a data file: its control bytes are printed as
+  // blanks, so a damaged name can neither eject the page nor break the line
+  // (nor send a command to a printer device).
+  void print_stored(std::string_view text);
   // Ends the current line (a line with nothing on it is printed empty).
   void end_line();
   // Moves the head to column n (from 1). When the head is already past it,

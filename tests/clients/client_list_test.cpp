@@ -56,6 +56,21 @@ TEST(ClientList, DuplicatesArePrintedAndTheListIsInFileNumberOrder) {
   EXPECT_EQ(session.host().tones().size(), 4u);  // one beep tune for the one duplicate
 }
 
+TEST(ClientList, ControlBytesInStoredTextsPrintAsBlanks) {
+  ClientSession session;
+  // A damaged record: a form feed in the name, a line end in the responsibility.
+  session.store_ledgers({client("AB\fCD", "1\r", "X\nY")});
+  session.past_start();
+  session.host().answer("NO").answer("Y").answer("N").answer("Y").answer("Y");
+
+  session.run_to_end();
+
+  const std::vector<std::string>& lines = session.host().printed_lines();
+  ASSERT_EQ(lines.size(), 4u) << joined(lines);
+  EXPECT_EQ(lines[2], entry_line("1", "AB CD", "X Y", 1));
+  EXPECT_EQ(lines[3], "\f");
+}
+
 TEST(ClientList, ADuplicateAmongTheFirstRecordsKeepsTheListInError) {
   ClientSession session;
   session.store_ledgers({client("ALPHA", "10"), client("BRAVO", "10"), client("CHARLIE", "20"),

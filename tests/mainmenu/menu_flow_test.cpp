@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ template <class Case>
 std::string case_name(const ::testing::TestParamInfo<Case>& case_info) {
   return case_info.param.name;
 }
+// A failing case is reported by its name rather than as raw bytes.
+void PrintTo(const StartCase& one_case, std::ostream* out) { *out << one_case.name; }
 
 class StartsProgram : public ::testing::TestWithParam<StartCase> {};
 
@@ -87,6 +90,8 @@ struct NothingCase {
   std::string name;
   Keys keys;
 };
+
+void PrintTo(const NothingCase& one_case, std::ostream* out) { *out << one_case.name; }
 
 class StartsNothing : public ::testing::TestWithParam<NothingCase> {};
 
@@ -142,6 +147,8 @@ struct UtilityCase {
   std::string key;
   bool back_to_notice;
 };
+
+void PrintTo(const UtilityCase& one_case, std::ostream* out) { *out << one_case.name; }
 
 class UtilityKey : public ::testing::TestWithParam<UtilityCase> {};
 

@@ -43,5 +43,14 @@ TEST(Printer, EmptyLinesAndZones) {
   EXPECT_EQ(host.printed_lines(), (Lines{"", "A             B"}));
 }
 
+TEST(Printer, StoredTextsCannotEjectOrBreakTheLine) {
+  ScriptedHost host(std::filesystem::temp_directory_path() / "lx_printer_test");
+  Printer& printer = host.printer();
+  printer.set_width(132);
+  printer.print_stored("Ann\fBee\r\nCy\x1b");
+  printer.end_line();
+  EXPECT_EQ(host.printed_lines(), (Lines{"Ann Bee  Cy "}));
+}
+
 }  // namespace
 }  // namespace lx

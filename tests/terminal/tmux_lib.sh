@@ -55,7 +55,7 @@ tmux_keys() {
 
 # Text typed exactly as given.
 tmux_type() {
-  tmux_run send-keys -t "$TMUX_LIB_SESSION" -l "$1"
+  tmux_run send-keys -t "$TMUX_LIB_SESSION" -l -- "$1"
 }
 
 # The screen as UTF-8 text, one line per row.
