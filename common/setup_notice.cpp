@@ -29,8 +29,9 @@ void write_centred(Host& host, int row, std::string_view text, int attr) {
 
 }  // namespace
 
-void tell_operator_to_run_setup(Host& host, std::string_view problem) {
-  draw_window(host, {kTop, kLeft, kBottom, kRight, 2, 15, 4, 0, 1}, " Data Location ");
+void tell_operator_data_problem(Host& host, std::string_view title, std::string_view problem,
+                                std::string_view advice, std::string_view key_hint) {
+  draw_window(host, {kTop, kLeft, kBottom, kRight, 2, 15, 4, 0, 1}, title);
   const int text_attr = window_attribute(15, 4);
   // The problem on two lines broken at blanks, so no word is cut off where the
   // operator reads what went wrong.
@@ -38,9 +39,14 @@ void tell_operator_to_run_setup(Host& host, std::string_view problem) {
   for (std::size_t i = 0; i < lines.size() && i < kProblemLines; ++i) {
     write_centred(host, kTop + 1 + static_cast<int>(i), lines[i], text_attr);
   }
-  write_centred(host, kTop + 3, "Please run item 7 of the main menu (SETUP) first.", window_attribute(14, 4));
-  write_centred(host, kTop + 5, "Tap any key to return to the main menu", text_attr);
+  write_centred(host, kTop + 3, advice, window_attribute(14, 4));
+  write_centred(host, kTop + 5, key_hint, text_attr);
   wait_for_key(host);
+}
+
+void tell_operator_to_run_setup(Host& host, std::string_view problem) {
+  tell_operator_data_problem(host, " Data Location ", problem, "Please run item 7 of the main menu (SETUP) first.",
+                             "Tap any key to return to the main menu");
 }
 
 }  // namespace lx

@@ -14,4 +14,10 @@ class Host;
 // "Tap any key to return to the main menu"; returns after any key.
 void tell_operator_to_run_setup(Host& host, std::string_view problem);
 
+// The same red window for any data file a program cannot use as it stands
+// (a damaged counter, a short file): the window's title, the problem on two
+// lines, what follows from it, and the key hint; returns after any key.
+void tell_operator_data_problem(Host& host, std::string_view title, std::string_view problem,
+                                std::string_view advice, std::string_view key_hint);
+
 }  // namespace lx

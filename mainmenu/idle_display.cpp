@@ -70,7 +70,12 @@ void draw_idle_frame(Host& host, IdleCounters& counters) {
   print_at(host, 24, 18, last_chars(kHint, kHintScroll - i), 15, 0);
   ++counters.marquee;
 
-  print_at(host, 9, 25, time_of_day_text(host.time_text()), 15, 0);
+  // The afternoon and late-evening texts are one character longer than the
+  // morning ones: padded to the longer width, so that at 13:00 and at
+  // midnight the old text's last "M" does not stay behind.
+  std::string time_of_day = time_of_day_text(host.time_text());
+  time_of_day.resize(std::max<std::size_t>(time_of_day.size(), 12), ' ');
+  print_at(host, 9, 25, time_of_day, 15, 0);
   print_at(host, 9, 45, host.date_text(), 15, 0);
 }
 

@@ -3,9 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/message_box.h"
 #include "common/setup_notice.h"
-#include "common/word_wrap.h"
 #include "datafiles/section_files.h"
 #include "rates/fees_session.h"
 #include "rates/rates.h"
@@ -23,18 +21,11 @@ std::string erase_code_in_force(Host& host) {
   return std::string(kDefaultEraseCode);
 }
 
-// The message box grows with its longest line: a long file name is broken
-// over lines to stay on the screen.
-constexpr std::size_t kMessageWidth = 60;
-
 // A counter of LXSCHED.DAT that cannot be right: tell the operator, write
 // nothing and go back to the main menu.
 [[noreturn]] void report_damaged_counter(Host& host, const std::string& problem) {
-  std::vector<std::string> lines = wrap_words(problem, kMessageWidth);
-  lines.insert(lines.end(), {"Nothing has been changed in the rates file.", "",
-                             "Tap <RETURN> to return to the MAIN MENU."});
-  int choice = 0;
-  CAUTION1(host, static_cast<int>(lines.size()) - 1, lines, "0", choice);
+  tell_operator_data_problem(host, " Data File Problem ", problem, "Nothing has been changed in the rates file.",
+                             "Tap any key to return to the main menu");
   host.console().reset();
   host.start_program("LXMAIN.EXE");
 }

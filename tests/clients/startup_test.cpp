@@ -47,7 +47,7 @@ TEST(StartUp, ADamagedLedgerCountIsReportedAndNothingIsWritten) {
     ClientSession waiting;
     waiting.data().set_ledger_count(stored);
     waiting.run_until_waiting();
-    EXPECT_NE(waiting.page().dump().find("cannot be used until it is put right"), std::string::npos)
+    EXPECT_NE(waiting.page().dump().find("cannot be used until this is put right"), std::string::npos)
         << waiting.page().dump();
 
     ClientSession session;

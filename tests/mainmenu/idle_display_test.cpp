@@ -42,6 +42,22 @@ INSTANTIATE_TEST_SUITE_P(IdleDisplay, TimeOfDay,
                            return "At" + std::to_string(at.hour * 10000 + at.minute * 100 + at.second);
                          });
 
+TEST(IdleDisplay, NoLetterOfTheLongerTimeStaysBehind) {
+  const struct {
+    ClockReading before;
+    const char* shown_after;
+  } cases[] = {{{1989, 12, 21, 12, 59, 59.95}, " 1:00:00 PM "}, {{1989, 12, 21, 23, 59, 59.95}, "00:00:00 AM "}};
+  for (const auto& c : cases) {
+    MenuSession session;
+    session.host().set_clock(c.before);
+    IdleCounters counters;
+    draw_idle_frame(session.host(), counters);
+    session.host().pause(0.1);
+    draw_idle_frame(session.host(), counters);
+    EXPECT_EQ(session.page().text_at(9, 25, 12), c.shown_after);
+  }
+}
+
 // The frame drawn for marquee position i, after frames 0 to i - 1.
 std::string marquee_row_after(int frames) {
   MenuSession session;
