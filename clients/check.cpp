@@ -15,7 +15,6 @@ namespace lx::clients {
 
 namespace {
 
-constexpr Colours kOnGreen{15, 2};
 const WindowSpec kCheckWindow{14, 4, 22, 76, 1, 15, 2, 0, 0};
 constexpr std::string_view kDuplicatesTitle = " File Numbers MUST be Unique - Checking for Duplicates ";
 

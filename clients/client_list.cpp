@@ -12,8 +12,6 @@ namespace lx::clients {
 
 namespace {
 
-constexpr Colours kOnGreen{15, 2};
-constexpr Colours kOnRed{15, 4};
 const WindowSpec kDecisionWindow{14, 4, 22, 76, 1, 15, 2, 0, 0};
 const WindowSpec kNoticeWindow{10, 10, 14, 70, 2, 12, 4, 0, 1};
 constexpr int kEntriesBeforeEject = 60;

@@ -21,6 +21,14 @@ struct Colours {
   int background;
 };
 
+// The colour pairs most of the program's screens are painted in.
+inline constexpr Colours kOnBlue{15, 1};
+inline constexpr Colours kOnGreen{15, 2};
+inline constexpr Colours kOnRed{15, 4};
+inline constexpr Colours kGreenOnGreen{10, 2};
+inline constexpr Colours kBlinkOnBlue{31, 1};
+inline constexpr Colours kBlinkOnGreen{31, 2};
+
 // Writes `text` at (row, col) in the colours; the cursor ends after it.
 void say(Host& host, int row, int col, Colours colours, std::string_view text);
 // The same for a text read from the data files: every byte shows as its glyph.

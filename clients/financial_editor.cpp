@@ -19,9 +19,6 @@ namespace lx::clients {
 
 namespace {
 
-constexpr Colours kOnBlue{15, 1};
-constexpr Colours kBlinkOnBlue{31, 1};
-constexpr Colours kOnRed{15, 4};
 constexpr std::string_view kAmount = "$######,.##-";
 constexpr std::string_view kNewAmount = "New Amt $##.##";
 

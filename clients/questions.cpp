@@ -12,7 +12,6 @@ namespace lx::clients {
 
 namespace {
 
-constexpr Colours kOnRed{15, 4};
 
 void draw_question_screen(Host& host) {
   draw_main_window(host);

@@ -18,10 +18,6 @@ namespace lx::clients {
 
 namespace {
 
-constexpr Colours kOnBlue{15, 1};
-constexpr Colours kOnGreen{15, 2};
-constexpr Colours kGreenOnGreen{10, 2};
-constexpr Colours kOnRed{15, 4};
 constexpr Colours kLabelOnRed{7, 4};
 constexpr Colours kRefusal{27, 1};
 const WindowSpec kHintWindow{5, 43, 9, 76, 3, 142, 4, 1, 0};

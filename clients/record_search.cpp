@@ -13,8 +13,6 @@ namespace lx::clients {
 
 namespace {
 
-constexpr Colours kOnBlue{15, 1};
-constexpr Colours kBlinkOnBlue{31, 1};
 constexpr int kFirstHitRow = 5;
 constexpr int kLastHitRow = 12;
 

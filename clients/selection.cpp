@@ -14,7 +14,6 @@ namespace lx::clients {
 
 namespace {
 
-constexpr Colours kOnGreen{15, 2};
 
 // Digits and minus signs only, no correction key, ended by Enter.
 int number_entry(Host& host, int row, int col) {

@@ -37,12 +37,7 @@ tmux_wait_for 'Key: 0 80' || exit 1
 step "F3 ends the run and the shell gets its terminal back"
 tmux_keys F3
 tmux_wait_for 'ended with 0' || exit 1
-tmux_type 'stty -a | tr " ;" "\n\n" | grep -xE "icanon|echo|opost|-icanon|-echo|-opost" | sort | tr "\n" " "; echo MODES'
-tmux_keys Enter
-tmux_wait_for 'echo icanon opost MODES' || exit 1
-tmux_type 'echo typed-text-echoes'
-tmux_keys Enter
-tmux_wait_for 'typed-text-echoes' || exit 1
+tmux_expect_shell_restored || exit 1
 
 demo_pid() { pgrep -P "$(tmux_run display-message -p -t "$TMUX_LIB_SESSION" '#{pane_pid}')" -x lxdemo; }
 

@@ -348,10 +348,5 @@ shopt -u nullglob
 [ "${#printouts[@]}" = 1 ] || fail "the corrections printed something: ${printouts[*]}"
 
 step "the shell has its terminal back in its normal mode"
-tmux_type 'stty -a | tr " ;" "\n\n" | grep -xE "icanon|echo|opost|-icanon|-echo|-opost" | sort | tr "\n" " "; echo MODES'
-tmux_keys Enter
-tmux_wait_for 'echo icanon opost MODES' || exit 1
-tmux_type 'echo typed-text-echoes'
-tmux_keys Enter
-tmux_wait_for 'typed-text-echoes' || exit 1
+tmux_expect_shell_restored || exit 1
 echo "PASS"

@@ -97,3 +97,14 @@ tmux_expect() {
   tmux_capture | sed 's/^/  | /'
   return 1
 }
+
+# After a program has ended: the shell's terminal is in its normal mode again
+# (canonical input, echo, output processing) and typed text echoes.
+tmux_expect_shell_restored() {
+  tmux_type 'stty -a | tr " ;" "\n\n" | grep -xE "icanon|echo|opost|-icanon|-echo|-opost" | sort | tr "\n" " "; echo MODES'
+  tmux_keys Enter
+  tmux_wait_for 'echo icanon opost MODES' || return 1
+  tmux_type 'echo typed-text-echoes'
+  tmux_keys Enter
+  tmux_wait_for 'typed-text-echoes' || return 1
+}
