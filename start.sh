@@ -3,8 +3,15 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${LX_BUILD_DIR:-$here/build}"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLX_BUILD_TESTS=OFF -DLX_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+echo "Building the suite in $build ..."
+if ! { cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLX_BUILD_TESTS=OFF -DLX_BUILD_BENCH=OFF &&
+       cmake --build "$build" -j "$(nproc)"; } >"$log" 2>&1; then
+  tail -n 40 "$log" >&2
+  echo "The build failed; see above." >&2
+  exit 1
+fi
 if [ ! -x "$build/bin/lxmain" ]; then
   echo "The main menu (lxmain) is not built yet." >&2
   exit 1
