@@ -16,4 +16,6 @@ if [ ! -x "$build/bin/lxmain" ]; then
   echo "The main menu (lxmain) is not built yet." >&2
   exit 1
 fi
+rm -f "$log"
+trap - EXIT
 exec "$build/bin/lxmain"
