@@ -14,7 +14,6 @@ namespace lx::clients {
 
 namespace {
 
-
 const WindowSpec kQuestionWindow{14, 4, 22, 76, 1, 15, 2, 0, 0};
 const WindowSpec kNoteWindow{5, 9, 9, 71, 1, 140, 4, 0, 1};
 const WindowSpec kNoteWipe{5, 5, 10, 75, 0, 11, 1, 0, 0};
@@ -32,7 +31,7 @@ int closed_files_list(ClientRun& run) {
   Host& host = run.host;
   draw_window(host, {14, 4, 22, 76, 0, 15, 1, 0, 0});
   draw_window(host, {4, 44, 11, 76, 3, 14, 1, 1, 0}, " Files in a CLOSED status ");
-    say(host, 5, 48, kOnBlue, "Enter the RECORD NUMBER");
+  say(host, 5, 48, kOnBlue, "Enter the RECORD NUMBER");
   say(host, 6, 48, kOnBlue, "of any listed closed file");
   say(host, 7, 48, kOnBlue, "and you will be returned");
   say(host, 8, 48, kOnBlue, "to the EDITING area.");

@@ -14,7 +14,6 @@ namespace lx::clients {
 
 namespace {
 
-
 // Digits and minus signs only, no correction key, ended by Enter.
 int number_entry(Host& host, int row, int col) {
   Console& console = host.console();
