@@ -1,5 +1,6 @@
 #include "common/setup_notice.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "common/video.h"
 #include "common/window.h"
 #include "common/word_wrap.h"
+#include "platform/cp437.h"
 #include "platform/host.h"
 
 namespace lx {
@@ -14,11 +16,14 @@ namespace {
 
 constexpr int kTop = 9;
 constexpr int kLeft = 11;
-constexpr int kBottom = 15;
 constexpr int kRight = 70;
 constexpr int kInteriorWidth = kRight - kLeft + 1;
 constexpr std::size_t kTextWidth = kInteriorWidth - 2;
-constexpr std::size_t kProblemLines = 2;
+// The window keeps room for two lines of problem and grows downwards for a
+// longer one (a long folder name), so the part that says what is wrong is
+// never cut off; past this many lines the rest would leave the screen.
+constexpr std::size_t kFewestProblemLines = 2;
+constexpr std::size_t kMostProblemLines = 8;
 
 // Centred in the window's interior, one blank kept at each side.
 void write_centred(Host& host, int row, std::string_view text, int attr) {
@@ -31,16 +36,21 @@ void write_centred(Host& host, int row, std::string_view text, int attr) {
 
 void tell_operator_data_problem(Host& host, std::string_view title, std::string_view problem,
                                 std::string_view advice, std::string_view key_hint) {
-  draw_window(host, {kTop, kLeft, kBottom, kRight, 2, 15, 4, 0, 1}, title);
+  // Problems are host texts (UTF-8, like the folder names in them); the page
+  // holds code-page-437 bytes.
+  const std::vector<std::string> lines = wrap_words(utf8_to_cp437(problem), kTextWidth);
+  const int problem_rows =
+      static_cast<int>(std::clamp(lines.size(), kFewestProblemLines, kMostProblemLines));
+  const int advice_row = kTop + 1 + problem_rows;
+  const int key_hint_row = advice_row + 2;
+  draw_window(host, {kTop, kLeft, key_hint_row + 1, kRight, 2, 15, 4, 0, 1}, title);
   const int text_attr = window_attribute(15, 4);
-  // The problem on two lines broken at blanks, so no word is cut off where the
-  // operator reads what went wrong.
-  const std::vector<std::string> lines = wrap_words(problem, kTextWidth);
-  for (std::size_t i = 0; i < lines.size() && i < kProblemLines; ++i) {
-    write_centred(host, kTop + 1 + static_cast<int>(i), lines[i], text_attr);
+  // Broken at blanks, so no word is cut off where the operator reads what went wrong.
+  for (int i = 0; i < problem_rows && static_cast<std::size_t>(i) < lines.size(); ++i) {
+    write_centred(host, kTop + 1 + i, lines[static_cast<std::size_t>(i)], text_attr);
   }
-  write_centred(host, kTop + 3, advice, window_attribute(14, 4));
-  write_centred(host, kTop + 5, key_hint, text_attr);
+  write_centred(host, advice_row, advice, window_attribute(14, 4));
+  write_centred(host, key_hint_row, key_hint, text_attr);
   wait_for_key(host);
 }
 

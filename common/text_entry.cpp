@@ -53,6 +53,15 @@ bool adds_to_text(std::string_view key) {
   return code >= 32;
 }
 
+// A key is taken only while its echo and the flickering cursor after it stay
+// on the entry's row: past column 80 the console runs on into the next row and
+// at the bottom scrolls the whole screen away (a pasted text would). No
+// answer of the suite comes near the edge of the screen.
+bool fits_on_row(const Console& console, std::string_view key, Flicker flicker) {
+  const int flicker_cells = flicker == Flicker::CursorAndRight ? 2 : 1;
+  return console.col() + static_cast<int>(key.size()) + flicker_cells - 1 <= ScreenPage::kCols;
+}
+
 std::string run_entry(Host& host, Flicker flicker) {
   const TypingCursorOn typing(host.page());
   Console& console = host.console();
@@ -76,7 +85,7 @@ std::string run_entry(Host& host, Flicker flicker) {
         continue;
       }
     }
-    if (adds_to_text(key)) {
+    if (adds_to_text(key) && fits_on_row(console, key, flicker)) {
       text += key;
       console.print(key);
     }

@@ -5,6 +5,8 @@
 // The typed text comes back without the Enter and with its case unchanged.
 // Extended keys (function and cursor keys) add nothing to the text: their
 // "\0" + scan code would only put garbage into a name or an amount.
+// Typing stops at the right edge of the screen: the rest of a long paste is
+// dropped instead of running over the screen.
 // While it waits the page's typing cursor is on, so the operator sees where
 // typing goes; it is off again on return.
 

@@ -45,12 +45,21 @@ std::optional<std::filesystem::path> find_entry(const std::filesystem::path& fol
 struct PathSplit {
   std::vector<std::string> components;
   LocationStatus status = LocationStatus::Ready;
+  std::string_view why;  // for an unusable path
 };
 
 PathSplit split_dos_path(std::string_view path) {
   PathSplit split;
-  if (path.find('\0') != std::string_view::npos || path.find('/') != std::string_view::npos) {
+  // A location file cut short (or never finished) reads as zero bytes where
+  // the setup would have written blanks.
+  if (path.find('\0') != std::string_view::npos) {
     split.status = LocationStatus::UnusablePath;
+    split.why = ": LXDRIVE.DAT is damaged (zero bytes in the path)";
+    return split;
+  }
+  if (path.find('/') != std::string_view::npos) {
+    split.status = LocationStatus::UnusablePath;
+    split.why = ": it holds a /";
     return split;
   }
   std::size_t start = 0;
@@ -59,6 +68,7 @@ PathSplit split_dos_path(std::string_view path) {
     const std::string_view component = path.substr(start, end - start);
     if (component == "." || component == "..") {
       split.status = LocationStatus::UnusablePath;
+      split.why = ": it would lead out of the drive's folder";
       return split;
     }
     if (!component.empty()) split.components.emplace_back(component);
@@ -88,7 +98,7 @@ DataLocationResult resolve_location(Host& host, const DataLocation& location) {
   const char letter = ascii_upper(drive);
   if (letter < 'A' || letter > 'Z') {
     return refused(result, LocationStatus::UnusableDrive,
-                   "The data drive " + std::string(1, drive) + " cannot be used: it is not a letter.");
+                   "The data drive " + cp437_to_utf8(std::string(1, drive)) + " cannot be used: it is not a letter.");
   }
 
   const std::string_view path = result.dos_text.size() > 3 ? std::string_view(result.dos_text).substr(3) : "";
@@ -97,7 +107,9 @@ DataLocationResult resolve_location(Host& host, const DataLocation& location) {
     return refused(result, split.status, "No data path is set below drive " + std::string(1, letter) + ":.");
   }
   if (split.status != LocationStatus::Ready) {
-    return refused(result, split.status, "The data path " + cp437_to_utf8(path) + " cannot be used.");
+    return refused(result, split.status,
+                   "The data path " + trim_trailing_blanks(cp437_to_utf8(path)) + " cannot be used" +
+                       std::string(split.why) + ".");
   }
 
   std::error_code error;

@@ -31,7 +31,7 @@ struct DataLocationResult {
   LocationStatus status = LocationStatus::NeverWritten;
   std::filesystem::path directory;  // the host folder, when Ready
   std::string dos_text;             // "C:\LEDGERS": drive, ":\", path, cut before its first blank
-  std::string problem;              // for the operator, when not Ready
+  std::string problem;              // for the operator (UTF-8), when not Ready
   bool ready() const { return status == LocationStatus::Ready; }
 };
 

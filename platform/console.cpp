@@ -153,7 +153,9 @@ std::string Console::line_input(std::string_view prompt, bool question_mark) {
       for (std::size_t i = 0; i < typed.size(); ++i) put_glyph(' ');
       for (std::size_t i = 0; i < typed.size(); ++i) print("\x1d");
       typed.clear();
-    } else if (ch >= 32) {
+    } else if (ch >= 32 && page.cursor_col <= ScreenPage::kCols) {
+      // Typing stops at the end of the row: a long paste would otherwise run
+      // on over the screen and scroll it away.
       typed += static_cast<char>(ch);
       put_glyph(ch);
     }

@@ -46,7 +46,7 @@ class Console {
   void reset();
 
   // Line input at the cursor: prompt, then typing echoed with Backspace, up to
-  // Enter. With `question_mark` the prompt is followed by "? ". Commas and
+  // Enter; typing stops at the end of the row. With `question_mark` the prompt is followed by "? ". Commas and
   // quotes are kept as typed.
   std::string line_input(std::string_view prompt, bool question_mark);
   // Line input of a number: an empty answer gives 0; an answer that does not

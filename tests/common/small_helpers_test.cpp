@@ -61,6 +61,23 @@ TEST_F(Helpers, SetupNoticeBreaksTheProblemAtABlankInsteadOfCuttingAWord) {
   EXPECT_EQ(text(11, 12, 58), " item 7 of the main menu to set the data drive and path.  ");
 }
 
+TEST_F(Helpers, DataProblemWindowGrowsSoTheWholeProblemShows) {
+  mark_page();
+  host.type("q");
+  // A folder name with a glyph outside ASCII, and what the counter holds at the very end.
+  tell_operator_data_problem(host, " Data File Problem ",
+                             "The counter in record 22 of /srv/Büro/\u2190data/LEDGERS/LXSCHED.DAT is damaged "
+                             "and cannot be read at all (it holds no number)",
+                             "Nothing has been changed.", "Tap any key");
+  EXPECT_EQ(text(10, 12, 58), "               The counter in record 22 of                ");
+  EXPECT_EQ(text(11, 12, 58), "/srv/B\x81" "ro/\x1b" "data/LEDGERS/LXSCHED.DAT is damaged and cannot ");
+  EXPECT_EQ(text(12, 12, 58), "           be read at all (it holds no number)            ");
+  EXPECT_NE(text(13, 12, 58).find("Nothing has been changed."), std::string::npos);
+  EXPECT_NE(text(15, 12, 58).find("Tap any key"), std::string::npos);
+  EXPECT_EQ(text(17, 10, 1), "\xC8");  // the frame closes below the key hint
+  EXPECT_EQ(text(19, 10, 1), ".");  // below its shadow the page is untouched
+}
+
 TEST(WordWrap, BreaksAtBlanksAndInsideOverlongWords) {
   struct Case {
     const char* text;

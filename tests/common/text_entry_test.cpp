@@ -57,6 +57,23 @@ TEST_F(TextEntry, ExtendedKeysControlCharactersAndEmptyPollsAddNothing) {
   EXPECT_EQ(text(1, 1, 3), "...");  // character 12 did not clear the page
 }
 
+TEST_F(TextEntry, PasteStopsAtTheRightEdgeInsteadOfRunningOverTheScreen) {
+  struct Case {
+    const char* name;
+    std::string (*entry)(Host&);
+    int last_typed_col;  // the flicker needs one column more unless it keeps to its own cell
+  };
+  for (const Case& c : {Case{"cursor and right", text_entry, 78}, Case{"own cell", text_entry_own_cell, 79}}) {
+    mark_page();
+    host.console().locate(25, 49);
+    host.type(std::string(2000, 'A')).key(keys::kEnter);
+    const std::string typed = c.entry(host);
+    EXPECT_EQ(typed, std::string(static_cast<std::size_t>(c.last_typed_col - 48), 'A')) << c.name;
+    EXPECT_EQ(text(24, 1, 80), std::string(80, '.')) << c.name << ": the page did not scroll";
+    EXPECT_EQ(text(25, 1, 48), std::string(48, '.')) << c.name;
+  }
+}
+
 TEST_F(TextEntry, OwnCellFlickerLeavesTheNextCellAlone) {
   underlined_field();
   host.type("A").key(keys::kEnter);

@@ -112,6 +112,31 @@ TEST(DataDirectory, UnavailableDriveOrBlockedFolderIsReported) {
   EXPECT_NE(result.problem.find("LEDGERS"), std::string::npos) << result.problem;
 }
 
+TEST(DataDirectory, RefusedLocationTellsTheOperatorWhy) {
+  struct Case {
+    const char* name;
+    std::string file_bytes;  // the whole of LXDRIVE.DAT
+    const char* told;        // UTF-8, as the notice shows it
+  };
+  const Case cases[] = {
+      {"file cut short", "CLEDGERS",
+       "The data path LEDGERS cannot be used: LXDRIVE.DAT is damaged (zero bytes in the path)."},
+      {"parent folder", "C..\\ETC" + std::string(28, ' '),
+       "The data path ..\\ETC cannot be used: it would lead out of the drive's folder."},
+      {"escape byte as drive", "\x1b" "LEDGERS", "The data drive \xe2\x86\x90 cannot be used"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::DataFixture fixture;
+    ScriptedHost host(fixture.program_directory());
+    fixture.attach(host);
+    std::ofstream(fixture.program_directory() / "LXDRIVE.DAT", std::ios::binary) << c.file_bytes;
+    const DataLocationResult result = resolve_data_directory(host);
+    EXPECT_FALSE(result.ready());
+    EXPECT_NE(result.problem.find(c.told), std::string::npos) << result.problem;
+  }
+}
+
 TEST(DataDirectory, SixtyFourByteReaderSeesWhatTheSetupWrote) {
   testing::DataFixture fixture;
   fixture.write_location("LEDGERS");

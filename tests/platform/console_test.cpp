@@ -91,6 +91,18 @@ TEST(Console, LineInputEchoesAndEditsAndKeepsCommas) {
   EXPECT_EQ(host.page().text_at(3, 1, 9), "Amount? x");
 }
 
+TEST(Console, LineInputStopsTypingAtTheEndOfTheRow) {
+  ScriptedHost host(scratch_dir());
+  host.page().fill('.', 7);
+  host.type(std::string(2000, 'P')).key(keys::kBackspace).type("Q").key(keys::kEnter);
+  host.console().locate(24, 31);
+  // 50 columns from 31 to 80; the rest of the paste is dropped instead of running on.
+  EXPECT_EQ(host.console().line_input("", false), std::string(49, 'P') + "Q");
+  EXPECT_EQ(host.page().text_at(24, 31, 50), std::string(49, 'P') + "Q");
+  EXPECT_EQ(host.page().text_at(25, 1, 80), std::string(80, '.'));
+  EXPECT_EQ(host.page().text_at(23, 1, 80), std::string(80, '.')) << "the page did not scroll";
+}
+
 TEST(Console, NumberInputRefusesTextAndTakesEmptyAsZero) {
   ScriptedHost host(scratch_dir());
   host.answer("ABC").answer(" 12.5kg").answer("");
