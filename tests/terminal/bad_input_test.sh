@@ -4,12 +4,8 @@
 set -u
 . "$(dirname "$0")/tmux_lib.sh"
 tmux_require
-if [ ! -x "$LX_BIN_DIR/lxfees" ]; then
-  echo "FAIL: $LX_BIN_DIR/lxfees is not built"
-  exit 1
-fi
+tmux_require_programs lxfees
 
-step() { echo "-- $*"; }
 tmux_start_shell || exit 1
 data="$TMUX_LIB_HOME/C/LEDGERS"
 mkdir -p "$data"

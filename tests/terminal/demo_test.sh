@@ -4,12 +4,8 @@
 set -u
 . "${BASH_SOURCE[0]%/*}/tmux_lib.sh"
 tmux_require
-if [ ! -x "$LX_BIN_DIR/lxdemo" ]; then
-  echo "FAIL: $LX_BIN_DIR/lxdemo is not built"
-  exit 1
-fi
+tmux_require_programs lxdemo
 
-step() { echo "-- $*"; }
 tmux_start_shell || exit 1
 
 step "the demo draws its frame, the control-range glyphs and the colours"

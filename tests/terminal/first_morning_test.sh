@@ -8,19 +8,13 @@ set -u
 : "${TMUX_LIB_TIMEOUT:=30}"  # generous: a loaded two-core machine must pass too
 . "$(dirname "$0")/tmux_lib.sh"
 tmux_require
-for program in lxmain lxfees lxclient; do
-  if [ ! -x "$LX_BIN_DIR/$program" ]; then
-    echo "FAIL: $LX_BIN_DIR/$program is not built"
-    exit 1
-  fi
-done
+tmux_require_programs lxmain lxfees lxclient
 
-step() { echo "-- $*"; }
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Typed text and Enter; "--" lets an answer begin with a minus sign.
+# Typed text and Enter.
 answer() {
-  if [ -n "$1" ]; then tmux_run send-keys -t "$TMUX_LIB_SESSION" -l -- "$1"; fi
+  if [ -n "$1" ]; then tmux_type "$1"; fi
   tmux_keys Enter
 }
 

@@ -4,12 +4,8 @@
 set -u
 . "$(dirname "$0")/tmux_lib.sh"
 tmux_require
-if [ ! -x "$LX_BIN_DIR/lxmain" ]; then
-  echo "FAIL: $LX_BIN_DIR/lxmain is not built"
-  exit 1
-fi
+tmux_require_programs lxmain
 
-step() { echo "-- $*"; }
 # Row N of the screen with its colours as escape sequences.
 row_with_colours() { tmux_run capture-pane -p -e -t "$TMUX_LIB_SESSION" | sed -n "$1p"; }
 # The default ANSI colours, whatever the calling terminal has, so that the

@@ -22,6 +22,20 @@ tmux_require() {
   : "${LX_BIN_DIR:?LX_BIN_DIR must name the folder of the built programs}"
 }
 
+# Fails unless every named program is built in $LX_BIN_DIR.
+tmux_require_programs() {
+  local program
+  for program in "$@"; do
+    if [ ! -x "$LX_BIN_DIR/$program" ]; then
+      echo "FAIL: $LX_BIN_DIR/$program is not built"
+      exit 1
+    fi
+  done
+}
+
+# Names the step a test is at, so a failure shows where it happened.
+step() { echo "-- $*"; }
+
 tmux_run() {
   TERM=xterm-256color tmux -L "$TMUX_LIB_SOCKET" -f /dev/null "$@"
 }
