@@ -5,6 +5,7 @@
 
 #include "clients/client_run.h"
 #include "clients/client_screen.h"
+#include "common/screen_text.h"
 #include "common/window.h"
 #include "platform/host.h"
 
@@ -15,8 +16,6 @@ namespace {
 const WindowSpec kDecisionWindow{14, 4, 22, 76, 1, 15, 2, 0, 0};
 const WindowSpec kNoticeWindow{10, 10, 14, 70, 2, 12, 4, 0, 1};
 constexpr int kEntriesBeforeEject = 60;
-
-bool is_yes(const std::string& answer) { return answer == "Y" || answer == "YES"; }
 
 void print_list(ClientRun& run, const std::string& title) {
   Host& host = run.host;

@@ -6,6 +6,7 @@
 #include "clients/client_run.h"
 #include "clients/client_screen.h"
 #include "clients/startup_notices.h"
+#include "common/program_switch.h"
 #include "common/setup_notice.h"
 #include "common/window.h"
 #include "datafiles/section_files.h"
@@ -14,8 +15,6 @@
 namespace lx::clients {
 
 namespace {
-
-constexpr std::string_view kMainMenu = "LXMAIN.EXE";
 
 Step perform(ClientRun& run, Step step) {
   switch (step) {
@@ -73,8 +72,7 @@ void run(Host& host) {
     } else {
       tell_operator_to_run_setup(host, start.problem);
     }
-    host.console().reset();
-    host.start_program(kMainMenu);
+    return_to_main_menu(host);
   }
   data::SectionFiles& files = *start.files;
   // The rates file allows -1 in its counters, but no client record is numbered
@@ -82,8 +80,7 @@ void run(Host& host) {
   if (files.ledger_count() < 0) {
     tell_operator_count_damaged(host, "The number of client records in LXSCHED.DAT is " +
                                           std::to_string(files.ledger_count()) + ", below zero.");
-    host.console().reset();
-    host.start_program(kMainMenu);
+    return_to_main_menu(host);
   }
   const std::int64_t records_held = static_cast<std::int64_t>(files.ledger()->records().size_in_bytes() /
                                                               data::ClientLedger::kLength);
@@ -94,8 +91,7 @@ void run(Host& host) {
   Step step = Step::OpeningQuestion;
   while (step != Step::End) step = perform(client_run, step);
 
-  host.console().reset();
-  host.start_program(kMainMenu);
+  return_to_main_menu(host);
 }
 
 }  // namespace lx::clients

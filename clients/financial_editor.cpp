@@ -12,6 +12,7 @@
 #include "clients/record_fields.h"
 #include "clients/client_screen.h"
 #include "common/picture.h"
+#include "common/screen_text.h"
 #include "common/window.h"
 #include "platform/host.h"
 
@@ -128,12 +129,12 @@ Step confirm(ClientRun& run) {
   for (;;) {
     const std::string answer =
         ask_line_capitals(host, 9, 5, kOnBlue, "      Is the displayed new and corrected data O.K.   YES/NO ");
-    if (answer == "YES" || answer == "Y") {
+    if (is_yes(answer)) {
       run.ledger.write(run.selected, run.record);
       run.keys_current = false;
       return Step::OtherChanges;
     }
-    if (answer == "NO" || answer == "N" || answer.empty()) return Step::SelectionWithMainWindow;
+    if (is_no(answer) || answer.empty()) return Step::SelectionWithMainWindow;
     // The refused answer is wiped before the question is asked again.
     say(host, 9, 5, kOnBlue, std::string(72, ' '));
   }

@@ -5,6 +5,7 @@
 
 #include "clients/client_run.h"
 #include "clients/client_screen.h"
+#include "common/screen_text.h"
 #include "common/window.h"
 #include "platform/host.h"
 
@@ -23,19 +24,19 @@ Step other_changes_question(ClientRun& run) {
   Host& host = run.host;
   draw_question_screen(host);
   const std::string more = ask_line_capitals(host, 12, 22, kOnRed, "Do you want to make other changes  Y/N ");
-  if (more == "Y" || more == "YES" || more.empty()) return Step::SelectionWithMainWindow;
-  if (more == "NO" || more == "N") run.list_errors = false;
+  if (is_yes(more) || more.empty()) return Step::SelectionWithMainWindow;
+  if (is_no(more)) run.list_errors = false;
   if (run.list_errors) return Step::Check;
 
   draw_question_screen(host);
   const std::string print = ask_line(host, 12, 16, kOnRed, "Do you want to print out the complete list?  Y/N  ");
   draw_main_window(host);
   const std::string answer = to_capitals(print);
-  if (answer == "Y" || answer == "YES") {
+  if (is_yes(answer)) {
     run.list_errors = false;
     return Step::ListDecision;
   }
-  if (answer == "N" || answer == "NO") return Step::End;
+  if (is_no(answer)) return Step::End;
   return Step::SelectionWithMainWindow;
 }
 

@@ -10,14 +10,13 @@ namespace lx::clients {
 namespace {
 
 void show_notice(Host& host, std::string_view problem, std::string_view consequence, std::string_view key_hint) {
-  tell_operator_data_problem(host, " Data File Problem ", problem, consequence, key_hint);
+  tell_operator_data_problem(host, kDataFileProblemTitle, problem, consequence, key_hint);
 }
 
 }  // namespace
 
 void tell_operator_count_damaged(Host& host, std::string_view problem) {
-  show_notice(host, problem, "The client list cannot be used until this is put right.",
-              "Tap any key to return to the main menu");
+  show_notice(host, problem, "The client list cannot be used until this is put right.", kBackToMenuKeyHint);
 }
 
 void tell_operator_ledger_short(Host& host, std::int64_t records_held, int ledger_count) {

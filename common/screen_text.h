@@ -16,10 +16,14 @@ void print_at(Host& host, int row, int col, std::string_view text);
 void print_at(Host& host, int row, int col, std::string_view text, int foreground, int background);
 // The same for a text read from a data file: every byte shows as its glyph, so a
 // stored control byte cannot beep, clear the screen or move the cursor.
+void print_stored_at(Host& host, int row, int col, std::string_view text);
 void print_stored_at(Host& host, int row, int col, std::string_view text, int foreground, int background);
 
 // Answers are compared in capitals: the letters a to z, as the run-time did.
 std::string to_capitals(std::string_view text);
+// "Y" or "YES" / "N" or "NO", the spellings a yes-or-no question takes.
+bool is_yes(std::string_view answer);
+bool is_no(std::string_view answer);
 
 // Waits until the operator taps a key and gives it.
 std::string wait_for_key(Host& host);

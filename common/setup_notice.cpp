@@ -56,7 +56,7 @@ void tell_operator_data_problem(Host& host, std::string_view title, std::string_
 
 void tell_operator_to_run_setup(Host& host, std::string_view problem) {
   tell_operator_data_problem(host, " Data Location ", problem, "Please run item 7 of the main menu (SETUP) first.",
-                             "Tap any key to return to the main menu");
+                             kBackToMenuKeyHint);
 }
 
 }  // namespace lx

@@ -1,12 +1,18 @@
 #pragma once
 // The notice every section program shows when the data location is not set
-// up or cannot be used; the caller then starts "LXMAIN.EXE".
+// up or cannot be used; the caller then returns to the main menu
+// (return_to_main_menu).
 
 #include <string_view>
 
 namespace lx {
 
 class Host;
+
+// The title of the notice for a data file that cannot be used as it stands,
+// and the key hint of a notice after which the program goes back to the menu.
+inline constexpr std::string_view kDataFileProblemTitle = " Data File Problem ";
+inline constexpr std::string_view kBackToMenuKeyHint = "Tap any key to return to the main menu";
 
 // A red framed window, centred, with `problem` (a UTF-8 text, broken at
 // blanks; the window grows downwards for more than two lines),

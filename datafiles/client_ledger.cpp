@@ -68,10 +68,4 @@ RecordBytes ClientLedger::encode() const {
   return bytes;
 }
 
-LedgerFile::LedgerFile(const std::filesystem::path& file_path) : file_(file_path, ClientLedger::kLength) {}
-
-ClientLedger LedgerFile::read(int record_number) const { return ClientLedger::decode(file_.read(record_number)); }
-
-void LedgerFile::write(int record_number, const ClientLedger& record) { file_.write(record_number, record.encode()); }
-
 }  // namespace lx::data

@@ -6,13 +6,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "datafiles/field_codec.h"
-#include "datafiles/record_file.h"
+#include "datafiles/typed_record_file.h"
 
 namespace lx::data {
 
@@ -55,15 +54,6 @@ struct ClientLedger {
   RecordBytes encode() const;
 };
 
-class LedgerFile {
- public:
-  explicit LedgerFile(const std::filesystem::path& file_path);
-  ClientLedger read(int record_number) const;
-  void write(int record_number, const ClientLedger& record);
-  const RecordFile& records() const { return file_; }
-
- private:
-  RecordFile file_;
-};
+using LedgerFile = TypedRecordFile<ClientLedger>;
 
 }  // namespace lx::data

@@ -55,10 +55,4 @@ RecordBytes DailyEntry::encode() const {
   return bytes;
 }
 
-EntryFile::EntryFile(const std::filesystem::path& file_path) : file_(file_path, DailyEntry::kLength) {}
-
-DailyEntry EntryFile::read(int record_number) const { return DailyEntry::decode(file_.read(record_number)); }
-
-void EntryFile::write(int record_number, const DailyEntry& record) { file_.write(record_number, record.encode()); }
-
 }  // namespace lx::data

@@ -4,13 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "datafiles/field_codec.h"
-#include "datafiles/record_file.h"
+#include "datafiles/typed_record_file.h"
 
 namespace lx::data {
 
@@ -40,15 +39,6 @@ struct DailyEntry {
   RecordBytes encode() const;
 };
 
-class EntryFile {
- public:
-  explicit EntryFile(const std::filesystem::path& file_path);
-  DailyEntry read(int record_number) const;
-  void write(int record_number, const DailyEntry& record);
-  const RecordFile& records() const { return file_; }
-
- private:
-  RecordFile file_;
-};
+using EntryFile = TypedRecordFile<DailyEntry>;
 
 }  // namespace lx::data

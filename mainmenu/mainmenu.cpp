@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/key_codes.h"
+#include "common/program_switch.h"
 #include "common/video.h"
 #include "mainmenu/backup_screen.h"
 #include "mainmenu/idle_display.h"
@@ -112,8 +113,7 @@ class MenuProgram {
   void start_section() {
     const auto program = kSectionPrograms[static_cast<std::size_t>(state_.pending_choice - kFirstItem)];
     show_printer_reminder(host_, state_);
-    host_.console().reset();
-    host_.start_program(program);
+    switch_to_program(host_, program);
   }
 
   void end_suite() {

@@ -49,7 +49,7 @@ Step code_screen(FeesSession& session) {
   draw_window(host, {6, 6, 11, 74, 2, 142, 4, 0, 1}, " Do NOT type this unless you MEAN IT!! ");
   print_at(host, 7, 20, "The ERASE Code is all capitals; no spaces", 15, 4);
   host.console().color(7, 4);
-  print_stored(host, 9, 27, session.erase_code);
+  print_stored_at(host, 9, 27, session.erase_code);
   print_at(host, 15, 12, "Make a Note of the Code and type it in at the NEXT screen.", 15, 1);
   draw_window(host, {19, 6, 21, 74, 2, 14, 4, 0, 1}, " Nothing is Changed at this area ");
   print_at(host, 20, 24, "Tap any key when ready to proceed", 15, 4);

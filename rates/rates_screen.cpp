@@ -7,6 +7,7 @@
 
 #include "common/message_box.h"
 #include "common/picture.h"
+#include "common/program_switch.h"
 #include "common/text_entry.h"
 #include "datafiles/table_loading.h"
 #include "rates/fees_session.h"
@@ -14,9 +15,6 @@
 
 namespace lx::rates {
 namespace {
-
-bool is_yes(const std::string& answer) { return answer == "Y" || answer == "YES"; }
-bool is_no(const std::string& answer) { return answer == "N" || answer == "NO"; }
 
 void warn_rates_not_kept(Host& host) {
   const std::array<std::string, 7> lines{
@@ -35,9 +33,9 @@ void warn_rates_not_kept(Host& host) {
 void show_rate_lines(const FeesSession& session) {
   Host& host = session.host;
   print_at(host, 3, 3, "1  -  Month    JAN FEB etc    ");
-  print_stored(host, 3, 49, session.month);
+  print_stored_at(host, 3, 49, session.month);
   print_at(host, 4, 3, "2  -  Year     1989 etc");
-  print_stored(host, 4, 48, session.year);
+  print_stored_at(host, 4, 48, session.year);
   print_at(host, 5, 3, picture_single("3  -  Mileage rates $x.xx/mile          $#####.##", session.mileage_rate));
   print_at(host, 6, 3, picture_single("4  -  Markup Factor   xx.xx%              ####.##%", session.markup_percent));
   print_at(host, 7, 3, picture_single("5  -  Client's Bill Flag Amount $x,xxx  $####,.##", session.flag_amount));
@@ -55,8 +53,8 @@ void show_professionals(const FeesSession& session) {
     host.console().locate(row, 2);
     host.console().print_number(5 + slot, Precision::Single);
     print_at(host, row, 6, "-");
-    print_stored(host, row, 8, professional.id);
-    print_stored(host, row, 13, professional.name);
+    print_stored_at(host, row, 8, professional.id);
+    print_stored_at(host, row, 13, professional.name);
     print_at(host, row, 21, picture_single("$####,.## /HR", professional.hourly_rate));
   }
 }
@@ -75,7 +73,7 @@ void show_counts(const FeesSession& session) {
 void show_default_identifier(const FeesSession& session) {
   Host& host = session.host;
   print_at(host, 19, 3, "14 - ");
-  print_stored(host, 19, 8, session.default_id);
+  print_stored_at(host, 19, 8, session.default_id);
   print_at(host, 19, 13, "<-- Default I.D. Number;", 31, 1);
   print_at(host, 20, 13, "Must be SAME as one of the I.D.", 15, 1);
 }
@@ -138,12 +136,10 @@ Step exit_question(FeesSession& session) {
   print_at(host, 24, 4, "       (An 'N' continues with the billing)  Y/N  ");
   const std::string answer = to_capitals(text_entry_own_cell(host));
   if (is_yes(answer)) {
-    host.console().reset();
-    host.start_program("LXMAIN.EXE");
+    return_to_main_menu(host);
   }
   if (is_no(answer)) {
-    host.console().reset();
-    host.start_program("LXENTRY.EXE");
+    switch_to_program(host, "LXENTRY.EXE");
   }
   return Step::Load;
 }

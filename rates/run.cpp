@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/program_switch.h"
 #include "common/setup_notice.h"
 #include "datafiles/section_files.h"
 #include "rates/fees_session.h"
@@ -24,10 +25,9 @@ std::string erase_code_in_force(Host& host) {
 // A counter of LXSCHED.DAT that cannot be right: tell the operator, write
 // nothing and go back to the main menu.
 [[noreturn]] void report_damaged_counter(Host& host, const std::string& problem) {
-  tell_operator_data_problem(host, " Data File Problem ", problem, "Nothing has been changed in the rates file.",
-                             "Tap any key to return to the main menu");
-  host.console().reset();
-  host.start_program("LXMAIN.EXE");
+  tell_operator_data_problem(host, kDataFileProblemTitle, problem, "Nothing has been changed in the rates file.",
+                             kBackToMenuKeyHint);
+  return_to_main_menu(host);
 }
 
 Step perform(FeesSession& session, Step step) {
@@ -62,8 +62,7 @@ void run(Host& host) {
   data::SectionStart start = data::open_section_files(host, needs);
   if (start.status == data::SectionStatus::NoDataDirectory) {
     tell_operator_to_run_setup(host, start.problem);
-    host.console().reset();
-    host.start_program("LXMAIN.EXE");
+    return_to_main_menu(host);
   }
   if (!start.ready() || !start.files) report_damaged_counter(host, start.problem);
 

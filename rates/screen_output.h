@@ -1,5 +1,5 @@
 #pragma once
-// Small console helpers the rates screens are painted with.
+// The frames, titles and beep the rates screens are painted with.
 
 #include <string>
 #include <string_view>
@@ -23,10 +23,5 @@ inline constexpr std::string_view kPresentDataTitle = " Information Displayed is
 
 // The editor's beep: character 7 written to the screen.
 void beep(Host& host);
-
-// A text read from LXSCHED.DAT (or the erase code setting) at (row, col) in
-// the colours in force: every byte shows as its glyph, so a stray control byte
-// in a name cannot beep, clear the screen or move the cursor.
-void print_stored(Host& host, int row, int col, std::string_view text);
 
 }  // namespace lx::rates

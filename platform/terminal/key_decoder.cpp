@@ -108,6 +108,19 @@ void KeyDecoder::discard_rest_of_sequence() {
   }
 }
 
+KeyDecoder::Scan KeyDecoder::drop_overlong_sequence(std::size_t length) {
+  consume(length);
+  discarding_ = true;
+  discard_rest_of_sequence();
+  return Scan::Done;
+}
+
+KeyDecoder::Scan KeyDecoder::wait_or_drop_pending(bool settled) {
+  if (!settled) return Scan::NeedMore;
+  consume(pending_.size());
+  return Scan::Done;
+}
+
 void KeyDecoder::push_extended(int scan_code) {
   keys_.push_back(std::string(1, '\0') + static_cast<char>(scan_code));
 }
@@ -152,11 +165,7 @@ KeyDecoder::Scan KeyDecoder::scan_escape(bool settled) {
 KeyDecoder::Scan KeyDecoder::scan_csi(bool settled) {
   // The Linux console's function keys: ESC [ [ A .. ESC [ [ E.
   if (pending_.size() >= 3 && pending_[2] == '[') {
-    if (pending_.size() < 4) {
-      if (!settled) return Scan::NeedMore;
-      consume(pending_.size());
-      return Scan::Done;
-    }
+    if (pending_.size() < 4) return wait_or_drop_pending(settled);
     const char letter = pending_[3];
     if (letter >= 'A' && letter <= 'E') push_extended(59 + (letter - 'A'));
     consume(4);
@@ -165,12 +174,7 @@ KeyDecoder::Scan KeyDecoder::scan_csi(bool settled) {
   for (std::size_t i = 2; i < pending_.size(); ++i) {
     const auto c = static_cast<unsigned char>(pending_[i]);
     if (is_parameter_byte(c) || is_intermediate_byte(c)) {
-      if (i + 1 >= kLongestSequence) {
-        consume(i + 1);
-        discarding_ = true;
-        discard_rest_of_sequence();
-        return Scan::Done;
-      }
+      if (i + 1 >= kLongestSequence) return drop_overlong_sequence(i + 1);
       continue;
     }
     if (!is_final_byte(c)) {
@@ -187,21 +191,14 @@ KeyDecoder::Scan KeyDecoder::scan_csi(bool settled) {
     consume(i + 1);
     return Scan::Done;
   }
-  if (!settled) return Scan::NeedMore;
-  consume(pending_.size());
-  return Scan::Done;
+  return wait_or_drop_pending(settled);
 }
 
 KeyDecoder::Scan KeyDecoder::scan_ss3(bool settled) {
   for (std::size_t i = 2; i < pending_.size(); ++i) {
     const auto c = static_cast<unsigned char>(pending_[i]);
     if ((c >= '0' && c <= '9') || c == ';') {
-      if (i + 1 >= kLongestSequence) {
-        consume(i + 1);
-        discarding_ = true;
-        discard_rest_of_sequence();
-        return Scan::Done;
-      }
+      if (i + 1 >= kLongestSequence) return drop_overlong_sequence(i + 1);
       continue;
     }
     if (!is_final_byte(c)) {
@@ -216,9 +213,7 @@ KeyDecoder::Scan KeyDecoder::scan_ss3(bool settled) {
     consume(i + 1);
     return Scan::Done;
   }
-  if (!settled) return Scan::NeedMore;
-  consume(pending_.size());
-  return Scan::Done;
+  return wait_or_drop_pending(settled);
 }
 
 KeyDecoder::Scan KeyDecoder::scan_utf8(bool settled) {
@@ -239,11 +234,7 @@ KeyDecoder::Scan KeyDecoder::scan_utf8(bool settled) {
     return Scan::Done;
   }
   for (std::size_t i = 1; i < length; ++i) {
-    if (i >= pending_.size()) {
-      if (!settled) return Scan::NeedMore;
-      consume(pending_.size());
-      return Scan::Done;
-    }
+    if (i >= pending_.size()) return wait_or_drop_pending(settled);
     const auto c = static_cast<unsigned char>(pending_[i]);
     if ((c & 0xC0) != 0x80) {
       consume(i);  // broken character: drop it, decode the byte that broke it

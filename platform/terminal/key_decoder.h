@@ -37,6 +37,10 @@ class KeyDecoder {
   Scan scan_ss3(bool settled);
   Scan scan_utf8(bool settled);
   void discard_rest_of_sequence();
+  // Drops the first `length` bytes of a sequence grown too long, and the rest of it.
+  Scan drop_overlong_sequence(std::size_t length);
+  // An unfinished sequence waits for more bytes until settled, then is dropped.
+  Scan wait_or_drop_pending(bool settled);
   void decode(bool settled);
   void consume(std::size_t count) { pending_.erase(0, count); }
   void push_extended(int scan_code);

@@ -1,6 +1,7 @@
 #include "tests/clients/client_session.h"
 
 #include "datafiles/rate_record.h"
+#include "tests/support/script_runs.h"
 
 namespace lx::clients::testing {
 
@@ -36,15 +37,7 @@ ClientSession& ClientSession::to_selection() {
 
 ScriptedOutcome ClientSession::run_to_end() { return run_scripted(clients::run, host_); }
 
-void ClientSession::run_until_waiting() {
-  try {
-    const ScriptedOutcome outcome = run_scripted(clients::run, host_);
-    FAIL() << "the run ended (started \"" << outcome.started_program << "\", error \"" << outcome.runtime_error
-           << "\") instead of waiting\n"
-           << host_.page().dump();
-  } catch (const ScriptExhausted&) {
-  }
-}
+void ClientSession::run_until_waiting() { lx::testing::run_until_waiting(clients::run, host_); }
 
 data::ClientLedger client(std::string_view name, std::string_view file_number, std::string_view responsibility) {
   return lx::testing::ledger_record(name, file_number, responsibility);

@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "tests/support/script_runs.h"
+
 namespace lx::mainmenu::testing {
 
 namespace {
@@ -36,13 +38,6 @@ ScriptedOutcome MenuSession::run_to_end() {
   }
 }
 
-void MenuSession::run_until_waiting() {
-  try {
-    const ScriptedOutcome outcome = run_scripted(run, host_);
-    ADD_FAILURE() << "the menu ended instead of waiting; started \"" << outcome.started_program
-                  << "\", error \"" << outcome.runtime_error << "\"";
-  } catch (const ScriptExhausted&) {
-  }
-}
+void MenuSession::run_until_waiting() { lx::testing::run_until_waiting(run, host_); }
 
 }  // namespace lx::mainmenu::testing

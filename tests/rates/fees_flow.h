@@ -12,6 +12,7 @@
 #include "platform/scripted_host.h"
 #include "rates/rates.h"
 #include "tests/support/data_fixture.h"
+#include "tests/support/script_runs.h"
 
 namespace lx::rates::testing {
 
@@ -42,15 +43,7 @@ struct FeesFlow {
   }
 
   // Runs until the key script is used up; returns the page dump.
-  std::string run_until_waiting() {
-    try {
-      run_scripted(lx::rates::run, host);
-    } catch (const ScriptExhausted& waiting) {
-      return waiting.what();
-    }
-    ADD_FAILURE() << "the rates editor ended instead of waiting for a key";
-    return {};
-  }
+  std::string run_until_waiting() { return lx::testing::run_until_waiting(lx::rates::run, host); }
 
   ScriptedOutcome run_to_end() { return run_scripted(lx::rates::run, host); }
 

@@ -58,11 +58,7 @@ TEST(ProfessionalLine, HourlyRateTooLargeForASingleIsAskedAgain) {
   flow.files.attach(again);
   pass_code_prompt(again);
   again.answer("Y").answer("6").answer("100").answer("SMITH").answer("1E39").answer("85").answer("100");
-  try {
-    run_scripted(lx::rates::run, again);
-    ADD_FAILURE() << "the rates editor ended";
-  } catch (const ScriptExhausted&) {
-  }
+  lx::testing::run_until_waiting(lx::rates::run, again);
   EXPECT_EQ(flow.record_bytes(1).substr(7, 4), single_bytes(85.0F));
 }
 

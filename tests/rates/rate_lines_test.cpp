@@ -77,11 +77,7 @@ TEST(RateLineFlagAmount, ZeroFlagAmountErasesEverythingAtTheNextStart) {
   PauseWatchingHost next_start(flow.files.program_directory());
   flow.files.attach(next_start);
   next_start.answer("").key(keys::kEnter);
-  try {
-    run_scripted(lx::rates::run, next_start);
-    ADD_FAILURE() << "the rates editor ended";
-  } catch (const ScriptExhausted&) {
-  }
+  lx::testing::run_until_waiting(lx::rates::run, next_start);
   EXPECT_EQ(flow.record_bytes(1).substr(33, 3), "___");
   EXPECT_EQ(flow.record_bytes(21).substr(0, 7), "_______");
 }

@@ -12,12 +12,8 @@ TEST(StartUp, DataLocationNeverSetUpSendsTheOperatorToTheSetup) {
   lx::testing::DataFixture files;
   ScriptedHost host(files.program_directory());
   files.attach(host);
-  try {
-    run_scripted(lx::rates::run, host);
-    ADD_FAILURE() << "the notice did not wait for a key";
-  } catch (const ScriptExhausted& waiting) {
-    EXPECT_NE(std::string(waiting.what()).find("SETUP"), std::string::npos) << waiting.what();
-  }
+  const std::string waiting = lx::testing::run_until_waiting(lx::rates::run, host);
+  EXPECT_NE(waiting.find("SETUP"), std::string::npos) << waiting;
 
   ScriptedHost again(files.program_directory());
   files.attach(again);

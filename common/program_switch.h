@@ -1,0 +1,16 @@
+#pragma once
+// Leaving one program of the suite for another: the console goes back to its
+// starting colours and modes first, so the next program starts from them.
+
+#include <string_view>
+
+namespace lx {
+
+class Host;
+
+inline constexpr std::string_view kMainMenuProgram = "LXMAIN.EXE";
+
+[[noreturn]] void switch_to_program(Host& host, std::string_view program);
+[[noreturn]] void return_to_main_menu(Host& host);
+
+}  // namespace lx
