@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "clients/client_run.h"
+#include "clients/client_session.h"
 #include "clients/client_screen.h"
 #include "common/tunes.h"
 #include "common/window.h"
@@ -14,12 +14,11 @@ namespace lx::clients {
 
 namespace {
 
-const WindowSpec kQuestionWindow{14, 4, 22, 76, 1, 15, 2, 0, 0};
 const WindowSpec kNoteWindow{5, 9, 9, 71, 1, 140, 4, 0, 1};
 const WindowSpec kNoteWipe{5, 5, 10, 75, 0, 11, 1, 0, 0};
 
 // Cancels the pass: the record number goes back, nothing was written.
-Step cancel_pass(ClientRun& run) {
+Step cancel_pass(ClientSession& run) {
   --run.ledger_count;
   run.store_ledger_count();
   draw_window(run.host, kNoteWipe);
@@ -27,7 +26,7 @@ Step cancel_pass(ClientRun& run) {
 }
 
 // The closed files, listed for the operator to pick one to edit instead.
-int closed_files_list(ClientRun& run) {
+int closed_files_list(ClientSession& run) {
   Host& host = run.host;
   draw_window(host, {14, 4, 22, 76, 0, 15, 1, 0, 0});
   draw_window(host, {4, 44, 11, 76, 3, 14, 1, 1, 0}, " Files in a CLOSED status ");
@@ -69,10 +68,10 @@ Typed enter_field(Host& host, int row, int col) {
 
 }  // namespace
 
-Step opening_question(ClientRun& run) {
+Step opening_question(ClientSession& run) {
   Host& host = run.host;
   for (;;) {
-    draw_window(host, kQuestionWindow, " Once a File is Closed, Use the record for a new client; SAVES SPACE! ");
+    draw_window(host, kLowerWindow, " Once a File is Closed, Use the record for a new client; SAVES SPACE! ");
     say(host, 18, 5, {11, 2}, "NOTE: Always answer 'NO' if you are using an OLD record for a new file");
     const std::string answer =
         ask_line_capitals(host, 20, 10, kOnGreen, "Are you adding a new client / ledger sheet    YES/NO ");
@@ -83,7 +82,7 @@ Step opening_question(ClientRun& run) {
   }
 }
 
-Step add_client(ClientRun& run) {
+Step add_client(ClientSession& run) {
   Host& host = run.host;
   draw_main_window(host);
   draw_window(host, kNoteWindow, " Please NOTE:  ");
@@ -93,7 +92,7 @@ Step add_client(ClientRun& run) {
   say(host, 9, 11, kOnRed, "   Type the 3 characters   =C=  to find all closed files.");
   say(host, 9, 38, {31, 4}, "=C=");
 
-  draw_window(host, kQuestionWindow, " Adding a New Name to the Data Base.  Better to EDIT closed Records ");
+  draw_window(host, kLowerWindow, " Adding a New Name to the Data Base.  Better to EDIT closed Records ");
   say(host, 22, 11, kOnGreen, "Type in the word  REDO  to exit this area without saving");
   say(host, 22, 29, kBlinkOnGreen, "REDO");
 

@@ -3,48 +3,43 @@
 
 #include <string>
 
-#include "clients/client_run.h"
+#include "clients/client_session.h"
 #include "clients/elapsed_wait.h"
 #include "clients/client_screen.h"
 #include "common/shell_sort.h"
 #include "common/tunes.h"
 #include "common/window.h"
+#include "datafiles/table_loading.h"
 #include "platform/host.h"
 
 namespace lx::clients {
 
 namespace {
 
-const WindowSpec kCheckWindow{14, 4, 22, 76, 1, 15, 2, 0, 0};
 constexpr std::string_view kDuplicatesTitle = " File Numbers MUST be Unique - Checking for Duplicates ";
 
-void load_file_numbers(ClientRun& run) {
+void load_file_numbers(ClientSession& run) {
   Host& host = run.host;
-  draw_window(host, kCheckWindow, " Reading data into memory; ARRAY is 1000 Maximum ");
+  draw_window(host, kLowerWindow, " Reading data into memory; ARRAY is 1000 Maximum ");
   say(host, 18, 15, kOnGreen, "Reading the FILE ACCOUNT NUMBERS into memory ");
   say(host, 20, 10, kOnGreen, "The numbers on the screen are NOT the same as your file numbers");
-  run.file_keys.clear();
-  run.file_keys.reserve(static_cast<std::size_t>(run.ledger_count > 0 ? run.ledger_count : 0));
-  for (int n = 1; n <= run.ledger_count; ++n) {
-    const data::ClientLedger record = run.ledger.read(n);
-    say_number(host, 18, 62, kOnGreen, n);
-    run.file_keys.push_back({record.file_number, n});
-  }
+  run.file_keys = data::file_number_index(data::load_ledgers(run.ledger, run.ledger_count));
+  for (std::size_t n = 1; n <= run.file_keys.size(); ++n) say_number(host, 18, 62, kOnGreen, static_cast<double>(n));
 }
 
-void sort_file_numbers(ClientRun& run) {
+void sort_file_numbers(ClientSession& run) {
   Host& host = run.host;
-  draw_window(host, kCheckWindow, " Shell Sort ");
+  draw_window(host, kLowerWindow, " Shell Sort ");
   say(host, 18, 15, kOnGreen, "Sorting the FILE ACCOUNT NUMBERS in memory ");
   host.console().locate(20, 6);
-  shell_sort(run.file_keys, [](const FileKey& key) -> const std::string& { return key.file_number; }, &host);
+  shell_sort(run.file_keys, [](const data::FileNumberKey& key) -> const std::string& { return key.file_number; }, &host);
 }
 
 // Nothing is printed until the operator says the printer is ready.
-void wait_for_printer(ClientRun& run) {
+void wait_for_printer(ClientSession& run) {
   Host& host = run.host;
   for (;;) {
-    draw_window(host, kCheckWindow, kDuplicatesTitle);
+    draw_window(host, kLowerWindow, kDuplicatesTitle);
     const std::string answer =
         ask_line_capitals(host, 18, 7, kOnGreen, "Is The Printer Ready To Accept Printed Output or Errors  Y/N ");
     if (answer == "Y") return;
@@ -54,15 +49,15 @@ void wait_for_printer(ClientRun& run) {
   }
 }
 
-void report_duplicates(ClientRun& run) {
+void report_duplicates(ClientSession& run) {
   Host& host = run.host;
-  draw_window(host, kCheckWindow, kDuplicatesTitle);
+  draw_window(host, kLowerWindow, kDuplicatesTitle);
   say(host, 18, 10, kOnGreen, "Checking for DUPLICATE File Account Numbers");
   run.list_errors = false;
   Printer& printer = host.printer();
   for (std::size_t i = 1; i < run.file_keys.size(); ++i) {
-    const FileKey& first = run.file_keys[i - 1];
-    const FileKey& second = run.file_keys[i];
+    const data::FileNumberKey& first = run.file_keys[i - 1];
+    const data::FileNumberKey& second = run.file_keys[i];
     const bool duplicated = first.file_number == second.file_number;
     if (duplicated) {
       beep_tune(host);
@@ -82,7 +77,7 @@ void report_duplicates(ClientRun& run) {
 
 }  // namespace
 
-Step check_file_numbers(ClientRun& run) {
+Step check_file_numbers(ClientSession& run) {
   run.changes_made = false;
   draw_main_window(run.host);
   load_file_numbers(run);

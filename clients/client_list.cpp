@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "clients/client_run.h"
+#include "clients/client_session.h"
 #include "clients/client_screen.h"
 #include "common/screen_text.h"
 #include "common/window.h"
@@ -13,11 +13,10 @@ namespace lx::clients {
 
 namespace {
 
-const WindowSpec kDecisionWindow{14, 4, 22, 76, 1, 15, 2, 0, 0};
 const WindowSpec kNoticeWindow{10, 10, 14, 70, 2, 12, 4, 0, 1};
 constexpr int kEntriesBeforeEject = 60;
 
-void print_list(ClientRun& run, const std::string& title) {
+void print_list(ClientSession& run, const std::string& title) {
   Host& host = run.host;
   Printer& printer = host.printer();
   draw_window(host, {6, 8, 16, 73, 0, 9, 1, 1, 0});
@@ -53,7 +52,7 @@ void print_list(ClientRun& run, const std::string& title) {
 
 }  // namespace
 
-Step list_decision(ClientRun& run) {
+Step list_decision(ClientSession& run) {
   // A list from a table that no longer matches the file would be wrong.
   if (run.changes_made || !run.keys_current) return Step::Check;
   Host& host = run.host;
@@ -61,7 +60,7 @@ Step list_decision(ClientRun& run) {
   std::string title;
   if (!run.list_errors) {
     for (;;) {
-      draw_window(host, kDecisionWindow, " Eliminate Duplicates <or> Edit New Data into a Closed Out File ");
+      draw_window(host, kLowerWindow, " Eliminate Duplicates <or> Edit New Data into a Closed Out File ");
       const std::string answer = ask_line_capitals(host, 18, 20, kOnGreen, "Do you want to make any changes ?  Y/N  ");
       if (answer == "Y") {
         run.list_errors = true;
@@ -69,7 +68,7 @@ Step list_decision(ClientRun& run) {
       }
       if (answer == "N") break;
     }
-    draw_window(host, kDecisionWindow, " File #/Name/Payment Responsblty/Disk Record # ");
+    draw_window(host, kLowerWindow, " File #/Name/Payment Responsblty/Disk Record # ");
     const std::string answer =
         ask_line_capitals(host, 18, 10, kOnGreen, "Do you want a Complete Printed Client List ?  Y/N  ");
     if (!is_yes(answer)) return Step::End;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "clients/client_run.h"
+#include "clients/client_session.h"
 #include "clients/record_fields.h"
 #include "clients/client_screen.h"
 #include "common/picture.h"
@@ -57,7 +57,7 @@ constexpr std::array<TotalRow, 9> kTotals{{
      "TOTAL ADD-ON CHARGES for Prepaid Amounts ...", kNewAmount},
 }};
 
-void show_opening_screen(ClientRun& run) {
+void show_opening_screen(ClientSession& run) {
   Host& host = run.host;
   const ClientLedger& record = run.record;
   draw_main_window(host);
@@ -85,7 +85,7 @@ void apply_typed(double& total, const std::string& typed) {
   if (typed == "0") total = 0;
 }
 
-void correct_totals(ClientRun& run) {
+void correct_totals(ClientSession& run) {
   Host& host = run.host;
   constexpr Colours kOnWhite{0, 7};
   host.console().color(kOnWhite.foreground, kOnWhite.background);
@@ -108,7 +108,7 @@ void correct_totals(ClientRun& run) {
   }
 }
 
-void reset_for_new_account(ClientRun& run) {
+void reset_for_new_account(ClientSession& run) {
   Host& host = run.host;
   run.record.reset_for_new_account();
   draw_window(host, {9, 4, 13, 76, 2, 4, 4, 0, 0});
@@ -121,7 +121,7 @@ void reset_for_new_account(ClientRun& run) {
   }
 }
 
-Step confirm(ClientRun& run) {
+Step confirm(ClientSession& run) {
   Host& host = run.host;
   draw_window(host, {7, 4, 9, 76, 2, 14, 1, 0, 0}, " Confirming Edited Changes ");
   say(host, 7, 5, kOnBlue, "  You MUST enter the value YES to make the NEW AMT change permanent.");
@@ -142,7 +142,7 @@ Step confirm(ClientRun& run) {
 
 }  // namespace
 
-Step financial_editor(ClientRun& run) {
+Step financial_editor(ClientSession& run) {
   show_opening_screen(run);
   const std::string choice = to_capitals(enter_text(run.host, 17, 38, kOnBlue));
   if (choice == "NEW ACCOUNT") {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "clients/client_run.h"
+#include "clients/client_session.h"
 #include "clients/client_screen.h"
 #include "common/screen_text.h"
 #include "common/window.h"
@@ -20,7 +20,7 @@ void draw_question_screen(Host& host) {
 
 }  // namespace
 
-Step other_changes_question(ClientRun& run) {
+Step other_changes_question(ClientSession& run) {
   Host& host = run.host;
   draw_question_screen(host);
   const std::string more = ask_line_capitals(host, 12, 22, kOnRed, "Do you want to make other changes  Y/N ");
@@ -40,7 +40,7 @@ Step other_changes_question(ClientRun& run) {
   return Step::SelectionWithMainWindow;
 }
 
-Step return_question(ClientRun& run) {
+Step return_question(ClientSession& run) {
   Host& host = run.host;
   draw_question_screen(host);
   const std::string answer =

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "clients/client_run.h"
+#include "clients/client_session.h"
 #include "clients/elapsed_wait.h"
 #include "clients/record_fields.h"
 #include "clients/client_screen.h"
@@ -110,7 +110,7 @@ void show_before_and_after(Host& host, const PresentTexts& present, const data::
 
 }  // namespace
 
-Step record_editor(ClientRun& run) {
+Step record_editor(ClientSession& run) {
   Host& host = run.host;
   const int n = run.selected;
   if (n == 0) return Step::Check;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "clients/client_run.h"
 #include "clients/client_screen.h"
 #include "common/window.h"
+#include "datafiles/client_lookup.h"
+#include "datafiles/table_loading.h"
 #include "platform/host.h"
 
 namespace lx::clients {
@@ -20,7 +22,7 @@ struct SearchScreen {
   std::string_view title;
   std::string_view prompt;  // empty: the search text is fixed
   std::string_view fixed_text;
-  std::string data::ClientLedger::*field;
+  data::LedgerText field;
   bool hit_shows_file_number;
   int hit_column;
   Colours page_line_colours;
@@ -32,7 +34,7 @@ struct SearchScreen {
 constexpr SearchScreen kNameSearch{" Possible Names and Their RECORD NUMBERS ",
                                    "Search for what string?    [ This <IS> case sensitive ]  ",
                                    "",
-                                   &data::ClientLedger::ledger_name,
+                                   data::LedgerText::Name,
                                    false,
                                    12,
                                    kBlinkOnBlue,
@@ -42,7 +44,7 @@ constexpr SearchScreen kNameSearch{" Possible Names and Their RECORD NUMBERS ",
 constexpr SearchScreen kFileNumberSearch{" Possible File Numbers and Their RECORD NUMBERS ",
                                          "Search for what number string?  ",
                                          "",
-                                         &data::ClientLedger::file_number,
+                                         data::LedgerText::FileNumber,
                                          true,
                                          8,
                                          kOnBlue,
@@ -52,7 +54,7 @@ constexpr SearchScreen kFileNumberSearch{" Possible File Numbers and Their RECOR
 constexpr SearchScreen kClosedSearch{" Closed Files ",
                                      "",
                                      "C",
-                                     &data::ClientLedger::status,
+                                     data::LedgerText::Status,
                                      true,
                                      8,
                                      kOnBlue,
@@ -106,8 +108,7 @@ void show_no_hits(Host& host, const SearchScreen& screen, const std::string& tex
 
 }  // namespace
 
-void search_records(ClientRun& run, SearchKind kind) {
-  Host& host = run.host;
+void search_records(Host& host, const data::LedgerFile& ledger, int ledger_count, SearchKind kind) {
   const SearchScreen& screen = screen_for(kind);
   const WindowSpec window{4, 4, 23, 76, 1, 12, 1, 0, 0};
   draw_window(host, window, screen.title);
@@ -116,19 +117,17 @@ void search_records(ClientRun& run, SearchKind kind) {
   const std::string text =
       screen.prompt.empty() ? std::string(screen.fixed_text) : ask_line(host, 15, 7, kOnBlue, screen.prompt);
   draw_window(host, window, screen.title);
-  int hits = 0;
-  for (int n = 1; n <= run.ledger_count; ++n) {
-    const data::ClientLedger record = run.ledger.read(n);
-    if ((record.*screen.field).find(text) == std::string::npos) continue;
-    ++hits;
-    show_hit(host, screen, row, record, n);
+  const std::vector<data::ClientLedger> ledgers = data::load_ledgers(ledger, ledger_count);
+  const std::vector<int> hits = data::records_containing(ledgers, screen.field, text);
+  for (const int n : hits) {
+    show_hit(host, screen, row, ledgers[static_cast<std::size_t>(n - 1)], n);
     ++row;
     if (row > kLastHitRow) {
       row = kFirstHitRow;
       if (!next_page_wanted(host, screen)) return;
     }
   }
-  if (hits == 0) show_no_hits(host, screen, text);
+  if (hits.empty()) show_no_hits(host, screen, text);
   say(host, 2, 28, kBlinkOnBlue, "Tap <RETURN> When Ready.");
   wait_for_key(host);
 }

@@ -3,12 +3,17 @@
 // the file number, and for closed files. Each lists the records it finds, eight
 // lines a page, and comes back to record selection.
 
-namespace lx::clients {
+#include "datafiles/client_ledger.h"
 
-struct ClientRun;
+namespace lx {
+class Host;
+}
+
+namespace lx::clients {
 
 enum class SearchKind { Name, FileNumber, ClosedFiles };
 
-void search_records(ClientRun& run, SearchKind kind);
+// Searches client records 1 to `ledger_count` of the file.
+void search_records(Host& host, const data::LedgerFile& ledger, int ledger_count, SearchKind kind);
 
 }  // namespace lx::clients

@@ -9,6 +9,6 @@ void switch_to_program(Host& host, std::string_view program) {
   host.start_program(program);
 }
 
-void return_to_main_menu(Host& host) { switch_to_program(host, kMainMenuProgram); }
+void return_to_main_menu(Host& host) { switch_to_program(host, programs::kMainMenu); }
 
 }  // namespace lx

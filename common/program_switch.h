@@ -4,11 +4,12 @@
 
 #include <string_view>
 
+#include "platform/suite_programs.h"
+
 namespace lx {
 
 class Host;
 
-inline constexpr std::string_view kMainMenuProgram = "LXMAIN.EXE";
 
 [[noreturn]] void switch_to_program(Host& host, std::string_view program);
 [[noreturn]] void return_to_main_menu(Host& host);

@@ -11,8 +11,6 @@
 namespace lx::data {
 namespace {
 
-constexpr std::string_view kRunSetup = " Choose item 7 of the main menu to set the data drive and path.";
-
 char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool same_without_case(std::string_view a, std::string_view b) {
@@ -22,7 +20,8 @@ bool same_without_case(std::string_view a, std::string_view b) {
 
 DataLocationResult refused(DataLocationResult result, LocationStatus status, std::string problem) {
   result.status = status;
-  result.problem = std::move(problem) + std::string(kRunSetup);
+  // The notice that shows it says what to do (run the setup), once.
+  result.problem = std::move(problem);
   result.directory.clear();
   return result;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include "platform/suite_programs.h"
 
 namespace lx::demo {
 namespace {
@@ -67,7 +68,7 @@ void run(Host& host) {
     const std::string key = host.inkey();
     if (key.empty()) continue;
     if (key == std::string(1, '\0') + static_cast<char>(61)) host.end_to_system();
-    if (key == "C" || key == "c") host.start_program("LXDEMO.EXE");
+    if (key == "C" || key == "c") host.start_program(programs::kDemo);
     host.console().color(14, 1);
     std::string line = key_codes(key);
     line.resize(30, ' ');

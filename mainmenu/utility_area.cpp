@@ -9,6 +9,7 @@
 #include "common/screen_text.h"
 #include "platform/host.h"
 #include "platform/number_text.h"
+#include "platform/suite_programs.h"
 
 namespace lx::mainmenu {
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::string_view kUtilityTitle =
     " This is a UTILITY area - These programs are NOT released to the Public ";
-constexpr std::string_view kToolProgram = "LXTOOLS.EXE";
 constexpr unsigned char kUtilityFill = 177;  // medium shade
 constexpr int kFirstReturnKey = 5;
 
@@ -39,7 +39,7 @@ void run_utility_area(Host& host) {
     const std::string key = host.inkey();
     if (key.empty()) continue;
     const int value = round_even(text_value(key));
-    if (value == 1 || value == 4) host.start_program(kToolProgram);
+    if (value == 1 || value == 4) host.start_program(programs::kTools);
     if (value >= kFirstReturnKey) return;
   }
 }

@@ -2,7 +2,7 @@
 // screen, and the erase confirmation.
 
 #include "common/text_entry.h"
-#include "rates/fees_session.h"
+#include "rates/rates_session.h"
 #include "rates/screen_output.h"
 
 namespace lx::rates {
@@ -13,7 +13,7 @@ constexpr std::size_t kLongestPlainAnswer = 15;
 
 }  // namespace
 
-Step printer_note(FeesSession& session) {
+Step printer_note(RatesSession& session) {
   Host& host = session.host;
   draw_window(host, kNarrowFrame, kSectionTitle);
   draw_window(host, {4, 19, 8, 62, 2, 14, 2, 0, 1});
@@ -22,7 +22,7 @@ Step printer_note(FeesSession& session) {
   return Step::CodePrompt;
 }
 
-Step code_prompt(FeesSession& session) {
+Step code_prompt(RatesSession& session) {
   Host& host = session.host;
   draw_window(host, {11, 6, 17, 76, 3, 13, 5, 0, 1});
   host.console().color(15, 5);
@@ -43,7 +43,7 @@ Step code_prompt(FeesSession& session) {
   return Step::AutomaticErase;
 }
 
-Step code_screen(FeesSession& session) {
+Step code_screen(RatesSession& session) {
   Host& host = session.host;
   draw_window(host, kNarrowFrame, kSectionTitle);
   draw_window(host, {6, 6, 11, 74, 2, 142, 4, 0, 1}, " Do NOT type this unless you MEAN IT!! ");
@@ -57,7 +57,7 @@ Step code_screen(FeesSession& session) {
   return Step::PrinterNote;
 }
 
-Step erase_confirmation(FeesSession& session) {
+Step erase_confirmation(RatesSession& session) {
   Host& host = session.host;
   draw_window(host, kNarrowFrame, kSectionTitle);
   print_at(host, 15, 12, "This ERASES ALL Professional's Rates etc.  O.K?  Yes/No ", 15, 1);

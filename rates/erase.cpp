@@ -1,10 +1,10 @@
 // The erase of all rates and professionals, asked for or automatic.
 
-#include "rates/fees_session.h"
+#include "rates/rates_session.h"
 
 namespace lx::rates {
 
-void erase_all_rates(FeesSession& session) {
+void erase_all_rates(RatesSession& session) {
   data::RatesFile& file = session.file;
   // Every erased record is written from record 21 as it stands, so the bytes
   // the rates records do not interpret stay the same across all of them.
@@ -24,7 +24,7 @@ void erase_all_rates(FeesSession& session) {
   }
 }
 
-Step automatic_erase(FeesSession& session) {
+Step automatic_erase(RatesSession& session) {
   // A flag amount of 0 means the office does not keep its rates between sessions.
   if (session.file.read(data::kRatesRecord).flag_amount() == 0.0F) erase_all_rates(session);
   return Step::Load;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/text_entry.h"
-#include "rates/fees_session.h"
+#include "rates/rates_session.h"
 #include "rates/screen_output.h"
 
 namespace lx::rates {
@@ -87,7 +87,7 @@ void show_rate_line_help(Host& host, int line) {
 
 }  // namespace
 
-Step line_question(FeesSession& session) {
+Step line_question(RatesSession& session) {
   Host& host = session.host;
   draw_window(host, kQuestionStrip, kPresentDataTitle);
   draw_window(host, {3, 55, 18, 77, 0, 15, 1, 0, 0});

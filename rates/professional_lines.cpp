@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/text_entry.h"
-#include "rates/fees_session.h"
+#include "rates/rates_session.h"
 #include "rates/screen_output.h"
 #include "rates/typed_value.h"
 
@@ -40,7 +40,7 @@ void warn_for_three_seconds(Host& host, const char* title, int col, const char* 
   host.pause(kWarningSeconds);
 }
 
-bool default_matches_a_professional(const FeesSession& session) {
+bool default_matches_a_professional(const RatesSession& session) {
   const double wanted = text_value(session.default_id);
   for (int slot = 1; slot <= data::kEditableProfessionals; ++slot) {
     if (text_value(session.professionals[static_cast<std::size_t>(slot - 1)].id) == wanted) return true;
@@ -49,7 +49,7 @@ bool default_matches_a_professional(const FeesSession& session) {
 }
 
 // Blank identifiers read as 0 and are never duplicates of each other.
-bool has_duplicate_identifiers(const FeesSession& session) {
+bool has_duplicate_identifiers(const RatesSession& session) {
   for (int i = 1; i <= data::kEditableProfessionals; ++i) {
     const double first = text_value(session.professionals[static_cast<std::size_t>(i - 1)].id);
     for (int j = 1; j <= data::kEditableProfessionals; ++j) {
@@ -62,7 +62,7 @@ bool has_duplicate_identifiers(const FeesSession& session) {
 
 }  // namespace
 
-Step professional_line(FeesSession& session) {
+Step professional_line(RatesSession& session) {
   Host& host = session.host;
   const int slot = session.chosen_line - kFirstProfessionalLine + 1;
   if (slot < 1 || slot > data::kEditableProfessionals ||
@@ -102,7 +102,7 @@ Step professional_line(FeesSession& session) {
   return Step::DefaultIdentifier;
 }
 
-Step default_identifier(FeesSession& session) {
+Step default_identifier(RatesSession& session) {
   Host& host = session.host;
   ask_in_strip(host, " Default Value ",
                "During data input it is assumed that generally a stream of data is that of",

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/text_entry.h"
-#include "rates/fees_session.h"
+#include "rates/rates_session.h"
 #include "rates/screen_output.h"
 #include "rates/typed_value.h"
 
@@ -55,7 +55,7 @@ const std::array<RateLinePrompt, 5> kRateLinePrompts{{
 
 }  // namespace
 
-Step rate_line(FeesSession& session) {
+Step rate_line(RatesSession& session) {
   Host& host = session.host;
   if (session.chosen_line < 1 || session.chosen_line > static_cast<int>(kRateLinePrompts.size())) {
     return Step::LineQuestion;

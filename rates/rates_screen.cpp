@@ -10,8 +10,9 @@
 #include "common/program_switch.h"
 #include "common/text_entry.h"
 #include "datafiles/table_loading.h"
-#include "rates/fees_session.h"
+#include "rates/rates_session.h"
 #include "rates/screen_output.h"
+#include "platform/suite_programs.h"
 
 namespace lx::rates {
 namespace {
@@ -30,7 +31,7 @@ void warn_rates_not_kept(Host& host) {
   WARNING(host, 6, lines, "0", choice);
 }
 
-void show_rate_lines(const FeesSession& session) {
+void show_rate_lines(const RatesSession& session) {
   Host& host = session.host;
   print_at(host, 3, 3, "1  -  Month    JAN FEB etc    ");
   print_stored_at(host, 3, 49, session.month);
@@ -41,7 +42,7 @@ void show_rate_lines(const FeesSession& session) {
   print_at(host, 7, 3, picture_single("5  -  Client's Bill Flag Amount $x,xxx  $####,.##", session.flag_amount));
 }
 
-void show_professionals(const FeesSession& session) {
+void show_professionals(const RatesSession& session) {
   Host& host = session.host;
   print_at(host, 9, 3, "Professional's I.D., Name & Hourly Rate");
   print_at(host, 10, 3, std::string(39, static_cast<char>(205)));
@@ -59,7 +60,7 @@ void show_professionals(const FeesSession& session) {
   }
 }
 
-void show_counts(const FeesSession& session) {
+void show_counts(const RatesSession& session) {
   Host& host = session.host;
   draw_window(host, {12, 46, 17, 77, 2, 7, 1, 0, 0}, " Information ONLY ");
   host.console().color(11, 1);
@@ -70,7 +71,7 @@ void show_counts(const FeesSession& session) {
   host.console().color(15, 1);
 }
 
-void show_default_identifier(const FeesSession& session) {
+void show_default_identifier(const RatesSession& session) {
   Host& host = session.host;
   print_at(host, 19, 3, "14 - ");
   print_stored_at(host, 19, 8, session.default_id);
@@ -90,7 +91,7 @@ void explain_how_to_save(Host& host) {
 
 }  // namespace
 
-Step load_rates(FeesSession& session) {
+Step load_rates(RatesSession& session) {
   const std::vector<data::RateRecord> records = data::load_professionals(session.file);
   session.professionals.clear();
   session.professionals.reserve(records.size());
@@ -108,7 +109,7 @@ Step load_rates(FeesSession& session) {
   return Step::RatesScreen;
 }
 
-Step rates_screen(FeesSession& session) {
+Step rates_screen(RatesSession& session) {
   Host& host = session.host;
   const bool rates_not_kept = session.flag_amount == 0.0F;
   draw_window(host, kRatesFrame, kSectionTitle);
@@ -129,7 +130,7 @@ Step rates_screen(FeesSession& session) {
   return Step::Load;
 }
 
-Step exit_question(FeesSession& session) {
+Step exit_question(RatesSession& session) {
   Host& host = session.host;
   draw_window(host, kQuestionStrip, " Typing Y returns to the MAIN MENU  --   N goes to the daily input section ");
   print_at(host, 23, 3, "Do you want to return to the MENU?");
@@ -139,7 +140,7 @@ Step exit_question(FeesSession& session) {
     return_to_main_menu(host);
   }
   if (is_no(answer)) {
-    switch_to_program(host, "LXENTRY.EXE");
+    switch_to_program(host, programs::kDailyInput);
   }
   return Step::Load;
 }

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/suite_programs.h"
+
 namespace lx::terminal {
 
 std::optional<std::string> process_environment(std::string_view name) {
@@ -69,9 +71,7 @@ std::optional<std::filesystem::path> executable_for(std::string_view program_nam
 }
 
 bool is_suite_program(std::string_view program_name) {
-  static constexpr std::string_view kSuite[] = {"LXMAIN.EXE", "LXCLIENT.EXE", "LXFEES.EXE", "LXENTRY.EXE",
-                                                "LXPOST.EXE", "LXSUMM.EXE",   "LXLISTS.EXE", "LXDEMO.EXE"};
-  for (std::string_view suite_name : kSuite) {
+  for (std::string_view suite_name : programs::kSuite) {
     if (program_name.size() != suite_name.size()) continue;
     bool same = true;
     for (std::size_t i = 0; i < suite_name.size(); ++i) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/clients/client_session.h"
+#include "tests/clients/client_flow.h"
 
 namespace lx::clients::testing {
 namespace {
@@ -22,7 +22,7 @@ std::string new_record_bytes(std::string name, std::string responsibility, std::
 }
 
 TEST(Adding, ThreeClientsOnAnEmptyFileAreStoredAndCounted) {
-  ClientSession session;
+  ClientFlow session;
   const std::string long_name = "ABERCROMBIE, FITZWILLIAM & PARTNERS";  // 35 characters
   session.past_start();
   session.host().answer("YES");
@@ -48,7 +48,7 @@ TEST(Adding, RedoInSmallLettersAtAnyFieldGivesTheRecordNumberBack) {
   };
   const std::vector<Case> cases = {{{"redo"}}, {{"SMITH", "Redo"}}, {{"SMITH", "1001", "rEdO"}}};
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     session.store_ledgers({client("EXISTING", "0001")});
     session.past_start();
     session.host().answer("YES");
@@ -92,7 +92,7 @@ TEST(Adding, EachPromptShowsItsTextsInTheirColours) {
       {{"SMITH", "1001"}, 22, 11, std::string(56, ' '), 0x2F},
   };
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     session.past_start();
     session.host().answer("YES");
     for (const std::string& field : c.typed) session.host().answer(field);
@@ -119,7 +119,7 @@ TEST(Adding, OpeningQuestionTakesAnyYOrN) {
       {"OK", 20, "Are you adding a new client", 8},        // two beep tunes
   };
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     session.past_start();
     session.host().answer(c.answer);
 
@@ -140,7 +140,7 @@ TEST(Adding, OnlyTheListedAnswersToTheLastSheetQuestionAddAnother) {
                                    {"", true},     {"No", false},  {"nO", false}, {"YES", false},
                                    {"y", false},   {"NOPE", false}};
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     session.past_start();
     session.host().answer("YES");
     session.new_client("SMITH", "1001", "JS").host().answer(c.answer);
@@ -157,7 +157,7 @@ TEST(Adding, OnlyTheListedAnswersToTheLastSheetQuestionAddAnother) {
 }
 
 TEST(Adding, ClosedFilesListLeadsToTheEditorWithTheCountRestored) {
-  ClientSession session;
+  ClientFlow session;
   data::ClientLedger closed = client("OLD CLIENT", "0777", "OC");
   closed.status = "C";
   session.store_ledgers({client("OPEN ONE", "0001"), closed, client("OPEN TWO", "0002")});
@@ -176,7 +176,7 @@ TEST(Adding, ClosedFilesListLeadsToTheEditorWithTheCountRestored) {
 }
 
 TEST(Adding, ClosedFilesListShowsOnlyClosedRecords) {
-  ClientSession session;
+  ClientFlow session;
   data::ClientLedger first = client("FIRST CLOSED", "0001");
   first.status = "C";
   data::ClientLedger second = client("SECOND CLOSED", "0003");
@@ -194,7 +194,7 @@ TEST(Adding, ClosedFilesListShowsOnlyClosedRecords) {
 }
 
 TEST(Adding, ClosedFilesPastTwentyOneStartAgainAtTheTop) {
-  ClientSession session;
+  ClientFlow session;
   std::vector<data::ClientLedger> records;
   for (int n = 1; n <= 22; ++n) {
     data::ClientLedger record = client("CLOSED " + std::to_string(n), std::to_string(n));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/clients/client_session.h"
+#include "tests/clients/client_flow.h"
 
 namespace lx::clients::testing {
 namespace {
@@ -31,7 +31,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(ClientList, DuplicatesArePrintedAndTheListIsInFileNumberOrder) {
-  ClientSession session;
+  ClientFlow session;
   session.store_ledgers({client("ALPHA", "30", "A"), client("BRAVO", "10", "B"), client("CHARLIE", "30", "C"),
                          client("DELTA", "20", "D")});
   session.past_start();
@@ -57,7 +57,7 @@ TEST(ClientList, DuplicatesArePrintedAndTheListIsInFileNumberOrder) {
 }
 
 TEST(ClientList, ControlBytesInStoredTextsPrintAsBlanks) {
-  ClientSession session;
+  ClientFlow session;
   // A damaged record: a form feed in the name, a line end in the responsibility.
   session.store_ledgers({client("AB\fCD", "1\r", "X\nY")});
   session.past_start();
@@ -72,7 +72,7 @@ TEST(ClientList, ControlBytesInStoredTextsPrintAsBlanks) {
 }
 
 TEST(ClientList, ADuplicateAmongTheFirstRecordsKeepsTheListInError) {
-  ClientSession session;
+  ClientFlow session;
   session.store_ledgers({client("ALPHA", "10"), client("BRAVO", "10"), client("CHARLIE", "20"),
                          client("DELTA", "30")});
   session.past_start();
@@ -93,7 +93,7 @@ TEST(ClientList, FileNumbersDifferingInCaseOrLeadingZerosAreNotDuplicates) {
   };
   const std::vector<Case> cases = {{"12", "012"}, {"a12", "A12"}, {"1 2", "12"}};
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     session.store_ledgers({client("FIRST", c.first), client("SECOND", c.second)});
     session.past_start();
     session.host().answer("NO").answer("Y");
@@ -107,7 +107,7 @@ TEST(ClientList, FileNumbersDifferingInCaseOrLeadingZerosAreNotDuplicates) {
 }
 
 TEST(ClientList, PagesHoldFiftyNineEntriesThenSixty) {
-  ClientSession session;
+  ClientFlow session;
   std::vector<data::ClientLedger> clients;
   char number[8];
   for (int n = 1; n <= 120; ++n) {
@@ -137,7 +137,7 @@ TEST(ClientList, PagesHoldFiftyNineEntriesThenSixty) {
 }
 
 TEST(ClientList, AfterDuplicatesLaterPagesCarryAnEmptyTitle) {
-  ClientSession session;
+  ClientFlow session;
   std::vector<data::ClientLedger> clients(60, client("SAME", "0001", "S"));
   session.store_ledgers(clients);
   session.past_start();
@@ -154,7 +154,7 @@ TEST(ClientList, AfterDuplicatesLaterPagesCarryAnEmptyTitle) {
 }
 
 TEST(ClientList, AnEmptyLedgerPrintsOnlyTheHeadingAndTheEject) {
-  ClientSession session;
+  ClientFlow session;
   session.past_start();
   session.host().answer("NO").answer("Y").answer("N").answer("Y").answer("Y");
 
@@ -165,7 +165,7 @@ TEST(ClientList, AnEmptyLedgerPrintsOnlyTheHeadingAndTheEject) {
 }
 
 TEST(ClientList, APrinterNotReadyWaitsFiveSecondsEvenAcrossMidnight) {
-  ClientSession session;
+  ClientFlow session;
   session.host().set_clock({1989, 12, 21, 23, 59, 58.5});
   session.past_start();
   session.host().answer("NO").answer("N").answer("Y");
@@ -196,7 +196,7 @@ TEST(ClientList, ListQuestionsLeadWhereTheyShould) {
       {{"X", "N", "N"}, "LXMAIN.EXE", 0, ""},                                 // asked again
   };
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     session.store_ledgers({client("ONLY", "0001")});
     session.past_start();
     session.host().answer("NO").answer("Y");

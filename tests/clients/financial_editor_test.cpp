@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datafiles/field_codec.h"
-#include "tests/clients/client_session.h"
+#include "tests/clients/client_flow.h"
 
 namespace lx::clients::testing {
 namespace {
@@ -26,7 +26,7 @@ data::ClientLedger client_with_history() {
 
 // From the start to the financial editor's first question for record 1,
 // every text and the status kept.
-void to_financial_editor(ClientSession& session) {
+void to_financial_editor(ClientFlow& session) {
   session.past_start().to_selection();
   session.host().answer("1").answer("").answer("").answer("").answer("").answer("");
 }
@@ -46,7 +46,7 @@ TEST(FinancialEditor, OnlyTheTextZeroSetsATotalToZero) {
                                    {"abc", 250},     {"", 250},      {"75.5", 75.5},
                                    {"1e999", 250}};  // no total can hold it
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     session.store_ledgers({client_with_history()});
     const std::string before = session.ledger_bytes();
     to_financial_editor(session);
@@ -64,7 +64,7 @@ TEST(FinancialEditor, OnlyTheTextZeroSetsATotalToZero) {
 }
 
 TEST(FinancialEditor, ShowsTheLinePositionAsAWholeNumber) {
-  ClientSession session;
+  ClientFlow session;
   session.store_ledgers({client_with_history()});
   to_financial_editor(session);
   session.host().answer("").answer("").answer("").answer("");
@@ -85,7 +85,7 @@ TEST(FinancialEditor, NewAccountIsWrittenOnlyAfterYes) {
   };
   const std::vector<Case> cases = {{"YES", true}, {"y", true}, {"N", false}, {"", false}, {"NO", false}};
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     data::ClientLedger record = client_with_history();
     record.status = "C";
     session.store_ledgers({record, client("OTHER", "0002")});
@@ -111,7 +111,7 @@ TEST(FinancialEditor, NewAccountIsWrittenOnlyAfterYes) {
 }
 
 TEST(FinancialEditor, ConfirmationAsksAgainOnAnyOtherAnswer) {
-  ClientSession session;
+  ClientFlow session;
   session.store_ledgers({client_with_history()});
   const std::string before = session.ledger_bytes();
   to_financial_editor(session);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/clients/client_session.h"
+#include "tests/clients/client_flow.h"
 
 namespace lx::clients::testing {
 namespace {
@@ -35,7 +35,7 @@ TEST(RecordSelection, NumbersOutsideTheRecordsShowPleaseCheckData) {
       {"6", {1989, 12, 21, 23, 59, 57.5}},                 // the five seconds span midnight
   };
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     session.store_ledgers(five_clients());
     const std::string before = session.ledger_bytes();
     session.host().set_clock(c.clock);
@@ -70,7 +70,7 @@ TEST(RecordSelection, NumberEntryTakesDigitsAndMinusSignsOnly) {
       {"05", "Computer Record #  5 "},
   };
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     session.store_ledgers(five_clients());
     session.past_start().to_selection();
     session.host().answer(c.typed);
@@ -84,7 +84,7 @@ TEST(RecordSelection, NumberEntryTakesDigitsAndMinusSignsOnly) {
 }
 
 TEST(RecordEditor, ClosingWithASmallCWritesTheStatusByteOnly) {
-  ClientSession session;
+  ClientFlow session;
   session.store_ledgers(five_clients());
   std::string expected = session.ledger_bytes();
   expected[139 + 40] = 'C';
@@ -115,7 +115,7 @@ TEST(RecordEditor, CorrectionsAreWrittenOnlyByAYesConfirmation) {
       {"redo at the before-and-after display", {"redo"}, false},
   };
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     session.store_ledgers(five_clients());
     const std::string before = session.ledger_bytes();
     session.past_start().to_selection();
@@ -149,7 +149,7 @@ TEST(RecordEditor, RedoAtAnyQuestionWritesNothingAndSelectsAgain) {
       {"9999", "NEW NAME", "NN", "redo"},
   };
   for (const std::vector<std::string>& answers : cases) {
-    ClientSession session;
+    ClientFlow session;
     session.store_ledgers(five_clients());
     const std::string before = session.ledger_bytes();
     session.past_start().to_selection();
@@ -180,7 +180,7 @@ TEST(RecordEditor, TooLongAnswersAreRefusedAndAskedAgain) {
       {{"", "", "ABCDEF"}, "Name Too Long - Only 5 Digits", 16, "Correct 'Responsibility'  "},
   };
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     session.store_ledgers(five_clients());
     session.past_start().to_selection();
     session.host().answer("1");

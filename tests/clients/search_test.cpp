@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/clients/client_session.h"
+#include "tests/clients/client_flow.h"
 
 namespace lx::clients::testing {
 namespace {
 
 // From record selection: the search number, then its text when it asks one.
-void start_search(ClientSession& session, const std::string& number, const std::string* text) {
+void start_search(ClientFlow& session, const std::string& number, const std::string* text) {
   session.past_start().to_selection();
   session.host().answer(number);
   if (text != nullptr) session.host().answer(*text);
@@ -43,7 +43,7 @@ TEST(Search, FindsTheRecordsWhoseFieldHoldsTheText) {
       {"-3", "", 8, {number_hit("ACME LTD", "200", 2), number_hit("Cole", "31", 4)}},
   };
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     std::vector<data::ClientLedger> records = {client("Acme Ltd", "12"), client("ACME LTD", "200"),
                                                client("Baker", "A2"), client("Cole", "31")};
     records[1].status = "C";
@@ -76,7 +76,7 @@ TEST(Search, NoHitsShowTheMessageWithTheText) {
       {"-3", "", 11, "It appears there are no CLOSED FILES available for re-use"},
   };
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     session.store_ledgers({client("Acme Ltd", "12")});
     start_search(session, c.number, c.number == "-3" ? nullptr : &c.text);
 
@@ -100,7 +100,7 @@ TEST(Search, NineHitsPageAfterEightLines) {
       {" ", 9, "             Tap <RETURN> When Ready."},
   };
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     std::vector<data::ClientLedger> records;
     for (int n = 1; n <= 9; ++n) records.push_back(client("PARTNER " + std::to_string(n), std::to_string(n)));
     session.store_ledgers(records);
@@ -123,7 +123,7 @@ TEST(Search, NineHitsPageAfterEightLines) {
 }
 
 TEST(Search, EnterAtThePagePromptEndsTheSearch) {
-  ClientSession session;
+  ClientFlow session;
   std::vector<data::ClientLedger> records;
   for (int n = 1; n <= 9; ++n) records.push_back(client("PARTNER " + std::to_string(n), std::to_string(n)));
   session.store_ledgers(records);

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/clients/client_session.h"
+#include "tests/clients/client_flow.h"
 
 namespace lx::clients::testing {
 namespace {
 
 TEST(StartUp, ShowsThePrinterNoteAndWaitsForAKey) {
-  ClientSession session;
+  ClientFlow session;
 
   session.run_until_waiting();
 
@@ -25,12 +25,12 @@ TEST(StartUp, ShowsThePrinterNoteAndWaitsForAKey) {
 }
 
 TEST(StartUp, ADataLocationNeverSetUpSendsTheOperatorToTheSetup) {
-  ClientSession waiting(Location::NeverSetUp);
+  ClientFlow waiting(Location::NeverSetUp);
   waiting.run_until_waiting();
   EXPECT_NE(waiting.page().dump().find("Please run item 7 of the main menu (SETUP) first."), std::string::npos)
       << waiting.page().dump();
 
-  ClientSession session(Location::NeverSetUp);
+  ClientFlow session(Location::NeverSetUp);
   session.host().type(" ");
 
   const ScriptedOutcome outcome = session.run_to_end();
@@ -44,13 +44,13 @@ TEST(StartUp, ADamagedLedgerCountIsReportedAndNothingIsWritten) {
   const std::vector<float> damaged = {std::numeric_limits<float>::quiet_NaN(), 1e9f, -5.0f, -1.0f};
   for (const float stored : damaged) {
     SCOPED_TRACE(stored);
-    ClientSession waiting;
+    ClientFlow waiting;
     waiting.data().set_ledger_count(stored);
     waiting.run_until_waiting();
     EXPECT_NE(waiting.page().dump().find("cannot be used until this is put right"), std::string::npos)
         << waiting.page().dump();
 
-    ClientSession session;
+    ClientFlow session;
     session.data().set_ledger_count(stored);
     const std::string rates_before = session.data().data_file_bytes("LXSCHED.DAT");
     session.host().type(" ");
@@ -64,7 +64,7 @@ TEST(StartUp, ADamagedLedgerCountIsReportedAndNothingIsWritten) {
 }
 
 TEST(StartUp, AClientFileShorterThanTheCountIsReportedThenUsed) {
-  ClientSession session;
+  ClientFlow session;
   session.store_ledgers({client("ONE", "0001"), client("TWO", "0002")});
   session.data().set_ledger_count(3);
   const std::string before = session.ledger_bytes();
@@ -73,7 +73,7 @@ TEST(StartUp, AClientFileShorterThanTheCountIsReportedThenUsed) {
   EXPECT_NE(session.page().dump().find("LXACCTS.DAT holds 2 client records, but 3 are counted."), std::string::npos)
       << session.page().dump();
 
-  ClientSession going_on;
+  ClientFlow going_on;
   going_on.store_ledgers({client("ONE", "0001"), client("TWO", "0002")});
   going_on.data().set_ledger_count(3);
   going_on.host().type(" ");
@@ -85,7 +85,7 @@ TEST(StartUp, AClientFileShorterThanTheCountIsReportedThenUsed) {
 TEST(StartUp, AListAfterEditingAClosedFileIsCheckedFirst) {
   // Adding, then "=C=" straight into the editor: no check has loaded the file
   // numbers yet, so asking for the list must run one.
-  ClientSession session;
+  ClientFlow session;
   data::ClientLedger closed = client("OLD CLIENT", "0777");
   closed.status = "C";
   session.store_ledgers({client("OPEN ONE", "0001"), closed});
@@ -117,7 +117,7 @@ TEST(OtherChanges, AnswersLeadToSelectionTheCheckOrTheEnd) {
       {{"WHAT"}, "", 18, "Is The Printer Ready"},    // corrections not declared finished
   };
   for (const Case& c : cases) {
-    ClientSession session;
+    ClientFlow session;
     session.store_ledgers({client("ONE", "0001"), client("TWO", "0002")});
     session.past_start().to_selection();
     session.host().answer("1").answer("").answer("").answer("").answer("C");
@@ -133,7 +133,7 @@ TEST(OtherChanges, AnswersLeadToSelectionTheCheckOrTheEnd) {
 }
 
 TEST(OtherChanges, RecordZeroEndsTheSelectionWithACheck) {
-  ClientSession session;
+  ClientFlow session;
   session.store_ledgers({client("ONE", "0001")});
   session.past_start().to_selection();
   session.host().answer("0");

@@ -65,7 +65,7 @@ TEST(DataDirectory, ResolvesRecordOneOfTheLocationFile) {
     EXPECT_EQ(result.dos_text.substr(0, c.dos_text.size()), c.dos_text);
     if (c.base == Base::None) {
       EXPECT_TRUE(result.directory.empty());
-      EXPECT_NE(result.problem.find("item 7"), std::string::npos) << result.problem;
+      EXPECT_FALSE(result.problem.empty());
       continue;
     }
     const auto base = c.base == Base::DriveC ? fixture.drive_c_folder() : fixture.program_directory();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mainmenu/idle_display.h"
-#include "tests/mainmenu/menu_session.h"
+#include "tests/mainmenu/menu_flow.h"
 
 namespace lx::mainmenu::testing {
 namespace {
@@ -21,7 +21,7 @@ struct ClockCase {
 class TimeOfDay : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(TimeOfDay, ShowsTheTwelveHourForm) {
-  MenuSession session;
+  MenuFlow session;
   session.host().set_clock({1989, 12, 21, GetParam().hour, GetParam().minute, double(GetParam().second)});
   IdleCounters counters;
   draw_idle_frame(session.host(), counters);
@@ -48,7 +48,7 @@ TEST(IdleDisplay, NoLetterOfTheLongerTimeStaysBehind) {
     const char* shown_after;
   } cases[] = {{{1989, 12, 21, 12, 59, 59.95}, " 1:00:00 PM "}, {{1989, 12, 21, 23, 59, 59.95}, "00:00:00 AM "}};
   for (const auto& c : cases) {
-    MenuSession session;
+    MenuFlow session;
     session.host().set_clock(c.before);
     IdleCounters counters;
     draw_idle_frame(session.host(), counters);
@@ -60,7 +60,7 @@ TEST(IdleDisplay, NoLetterOfTheLongerTimeStaysBehind) {
 
 // The frame drawn for marquee position i, after frames 0 to i - 1.
 std::string marquee_row_after(int frames) {
-  MenuSession session;
+  MenuFlow session;
   IdleCounters counters;
   for (int frame = 0; frame < frames; ++frame) draw_idle_frame(session.host(), counters);
   return session.page().text_at(12, 16, 49);
@@ -77,7 +77,7 @@ TEST(IdleDisplay, MarqueeRunsFromZeroToFortySevenAndStartsAgain) {
 }
 
 TEST(IdleDisplay, HintScrollsInFromTheLeftAndRulesCycleColours) {
-  MenuSession session;
+  MenuFlow session;
   IdleCounters counters;
   ScreenPage& page = session.host().page();
   const auto rule_colour = [&] { return page.attr_at(11, 10) & 0x0F; };
@@ -99,7 +99,7 @@ TEST(IdleDisplay, HintScrollsInFromTheLeftAndRulesCycleColours) {
 }
 
 TEST(IdleDisplay, CountersStartAgainEachTimeTheDisplayIsEntered) {
-  MenuSession session;
+  MenuFlow session;
   // About nine frames, then a digit leaves the display, then one more frame.
   session.host().type(kPastNotice).idle(1.0).type("4").idle(0.1);
   session.run_until_waiting();

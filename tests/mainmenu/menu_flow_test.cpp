@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/mainmenu/menu_session.h"
+#include "tests/mainmenu/menu_flow.h"
 
 namespace lx::mainmenu::testing {
 namespace {
@@ -24,11 +24,11 @@ void type_keys(ScriptedHost& host, const Keys& script) {
   }
 }
 
-bool shows_printer_reminder(MenuSession& session) {
+bool shows_printer_reminder(MenuFlow& session) {
   return session.row_shows(11, "Make SURE of the Hewlett Packard LaserJet II PRINTER setup");
 }
 
-bool shows_menu(MenuSession& session) { return session.row_shows(10, "[ Selections ]"); }
+bool shows_menu(MenuFlow& session) { return session.row_shows(10, "[ Selections ]"); }
 
 struct StartCase {
   std::string name;
@@ -50,7 +50,7 @@ void PrintTo(const StartCase& one_case, std::ostream* out) { *out << one_case.na
 class StartsProgram : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartsProgram, AfterThePrinterReminderOrFromTheUtilityArea) {
-  MenuSession session;
+  MenuFlow session;
   type_keys(session.host(), GetParam().keys);
   EXPECT_EQ(session.run_to_end().started_program, GetParam().started);
   const ScreenPage& page = session.page();
@@ -98,7 +98,7 @@ class StartsNothing : public ::testing::TestWithParam<NothingCase> {};
 // Each script leaves the menu waiting with no reminder shown; keys without a
 // meaning are ignored without a sound.
 TEST_P(StartsNothing, WithoutAPendingItem) {
-  MenuSession session;
+  MenuFlow session;
   type_keys(session.host(), GetParam().keys);
   session.run_until_waiting();
   EXPECT_TRUE(shows_menu(session)) << session.page().dump();
@@ -122,20 +122,20 @@ INSTANTIATE_TEST_SUITE_P(
     case_name<NothingCase>);
 
 TEST(Menu, ADigitOnlyShowsItsHelpAndEnterThenShowsThePrinterReminder) {
-  MenuSession session;
+  MenuFlow session;
   session.host().type(kPastNotice + "3");
   session.run_until_waiting();
   EXPECT_TRUE(session.row_shows(3, "[ #3 - Post to a Client's Ledger or Journal Sheet ]"));
   EXPECT_FALSE(shows_printer_reminder(session));
 
-  MenuSession confirmed;
+  MenuFlow confirmed;
   confirmed.host().type(kPastNotice + "3").key(kEnter);
   confirmed.run_until_waiting();
   EXPECT_TRUE(shows_printer_reminder(confirmed)) << confirmed.page().dump();
 }
 
 TEST(Menu, ThePendingChoiceSurvivesTheSetup) {
-  MenuSession session;
+  MenuFlow session;
   session.host().type(kPastNotice + "7").key(kEnter).answer("C").answer("LEDGERS").type(kPastNotice).key(kEnter);
   session.run_until_waiting();
   EXPECT_TRUE(session.row_shows(1, "[ Main Menu - TIME & EXPENSE - Specify drives and paths ]"))
@@ -153,7 +153,7 @@ void PrintTo(const UtilityCase& one_case, std::ostream* out) { *out << one_case.
 class UtilityKey : public ::testing::TestWithParam<UtilityCase> {};
 
 TEST_P(UtilityKey, ReturnsToTheNoticeOnlyOnFiveToNine) {
-  MenuSession session;
+  MenuFlow session;
   session.host().type(kPastNotice + "Z").key(GetParam().key);
   session.run_until_waiting();
   const bool utility_shown = session.page().text_at(6, 28, 33) == "  1 --- Read LXACCTS.DAT         ";
@@ -170,12 +170,12 @@ INSTANTIATE_TEST_SUITE_P(Menu, UtilityKey,
                          case_name<UtilityCase>);
 
 TEST(Menu, ItemSixEndsTheSuiteOnlyOnF3OfTheBackupScreen) {
-  MenuSession waiting;
+  MenuFlow waiting;
   waiting.host().type(kPastNotice + "6").key(kEnter).key(kEnter).key(keys::kF1).key(keys::kF2).type("=;");
   waiting.run_until_waiting();
   EXPECT_EQ(waiting.page().text_at(5, 55, 24), "      Tap F3 to END     ") << waiting.page().dump();
 
-  MenuSession ending;
+  MenuFlow ending;
   ending.host().type(kPastNotice + "6").key(kEnter).key(kEnter).key(keys::kF1).key(keys::kF2).key(keys::kF3);
   const ScriptedOutcome outcome = ending.run_to_end();
   EXPECT_TRUE(outcome.ended_to_system);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/mainmenu/menu_session.h"
+#include "tests/mainmenu/menu_flow.h"
 
 namespace lx::mainmenu::testing {
 namespace {
@@ -31,7 +31,7 @@ void expect_shown(const ScreenPage& page, const std::vector<Expected>& cells) {
 }
 
 TEST(Screens, NoticeScreenAfterOneFlash) {
-  MenuSession session;
+  MenuFlow session;
   session.host().idle(0.1);  // one flash, then the script runs out
   session.run_until_waiting();
   const ScreenPage& page = session.page();
@@ -60,7 +60,7 @@ TEST(Screens, NoticeScreenAfterOneFlash) {
 }
 
 TEST(Screens, NoticeKeyEndsTheFlashOnlyAfterAWholeCycle) {
-  MenuSession session;
+  MenuFlow session;
   session.host().type(kPastNotice);
   session.run_until_waiting();
   // The key is read as the cycle starts; both halves still run.
@@ -69,7 +69,7 @@ TEST(Screens, NoticeKeyEndsTheFlashOnlyAfterAWholeCycle) {
 }
 
 TEST(Screens, NoticeTextsFitTheirWindows) {
-  MenuSession session;
+  MenuFlow session;
   session.host().idle(0.1);
   session.run_until_waiting();
   // The row-5 line stays inside the notice window's interior (columns 3 to 77).
@@ -80,7 +80,7 @@ TEST(Screens, NoticeTextsFitTheirWindows) {
 }
 
 TEST(Screens, MenuScreen) {
-  MenuSession session;
+  MenuFlow session;
   session.host().type(kPastNotice);
   session.run_until_waiting();
   const ScreenPage& page = session.page();
@@ -122,7 +122,7 @@ std::string help_case_name(const ::testing::TestParamInfo<HelpCase>& case_info) 
 }
 
 TEST_P(HelpWindow, ShowsItsTitleAndTexts) {
-  MenuSession session;
+  MenuFlow session;
   session.host().type(kPastNotice + GetParam().digit);
   session.run_until_waiting();
   EXPECT_NE(session.page().row_text(3).find("[" + GetParam().title + "]"), std::string::npos)
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     help_case_name);
 
 TEST(Screens, PrinterReminder) {
-  MenuSession session;
+  MenuFlow session;
   session.host().type(kPastNotice + "1").key(keys::kEnter);
   session.run_until_waiting();
   const ScreenPage& page = session.page();
@@ -189,7 +189,7 @@ TEST(Screens, PrinterReminder) {
 }
 
 TEST(Screens, BackupScreenFlashesItsLineUntilF3) {
-  MenuSession session;
+  MenuFlow session;
   session.host().type(kPastNotice + "6").key(keys::kEnter).key(keys::kEnter).key(keys::kF2);
   session.run_until_waiting();
   const ScreenPage& page = session.page();
@@ -227,7 +227,7 @@ TEST(Screens, BackupScreenFlashesItsLineUntilF3) {
 }
 
 TEST(Screens, BackupReminder) {
-  MenuSession session;
+  MenuFlow session;
   session.host().type(kPastNotice + "6").key(keys::kEnter);
   session.run_until_waiting();
   const ScreenPage& page = session.page();
@@ -243,7 +243,7 @@ TEST(Screens, BackupReminder) {
 }
 
 TEST(Screens, UtilityArea) {
-  MenuSession session;
+  MenuFlow session;
   session.host().type(kPastNotice + "Z");
   session.run_until_waiting();
   const ScreenPage& page = session.page();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/mainmenu/menu_session.h"
+#include "tests/mainmenu/menu_flow.h"
 
 namespace lx::mainmenu::testing {
 namespace {
@@ -39,7 +39,7 @@ struct SetupCase {
 class Setup : public ::testing::TestWithParam<SetupCase> {};
 
 TEST_P(Setup, StoresRecordOneAndReturnsToTheNoticeScreen) {
-  MenuSession session;
+  MenuFlow session;
   const auto file = session.program_directory() / "LXDRIVE.DAT";
   if (!GetParam().stored_before.empty()) write_file(file, GetParam().stored_before);
   session.host().type(kPastNotice + "7").key(keys::kEnter);
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SetupCase>& case_info) { return case_info.param.name; });
 
 TEST(Setup, ShowsThePresentConfigurationAndTheNewDriveWhileAskingThePath) {
-  MenuSession session;
+  MenuFlow session;
   write_file(session.program_directory() / "LXDRIVE.DAT", kStored);
   session.host().type(kPastNotice + "7").key(keys::kEnter).answer("C:").answer("C");
   session.run_until_waiting();
@@ -94,7 +94,7 @@ TEST(Setup, ShowsThePresentConfigurationAndTheNewDriveWhileAskingThePath) {
 }
 
 TEST(Setup, StoredControlBytesShowAsGlyphs) {
-  MenuSession session;
+  MenuFlow session;
   const std::string path = "A\x07" "B\x0C" "C\r" "D";
   write_file(session.program_directory() / "LXDRIVE.DAT", location_record('\x1B', path));
   session.host().type(kPastNotice + "7").key(keys::kEnter).answer("");

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "tests/rates/fees_flow.h"
+#include "tests/rates/rates_flow.h"
 
 namespace lx::rates::testing {
 namespace {
@@ -24,7 +24,7 @@ std::string erased_record(std::string_view counter_bytes = std::string_view("\0\
 const std::string kLedgerCount37("\x00\x00\x14\x42", 4);
 const std::string kEntryCount12("\x00\x00\x40\x41", 4);
 
-void expect_all_erased(const FeesFlow& flow) {
+void expect_all_erased(const RatesFlow& flow) {
   const std::string file = flow.files.data_file_bytes("LXSCHED.DAT");
   ASSERT_EQ(file.size(), 26U * 86U) << lx::testing::hex_dump(file);
   for (int record = 1; record <= 26; ++record) {
@@ -44,7 +44,7 @@ struct StartCase {
 class AutomaticErase : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(AutomaticErase, ErasesRecords1To26AndKeepsBothCounters) {
-  FeesFlow flow;
+  RatesFlow flow;
   if (GetParam().old_rates_present) {
     flow.files.write_rates("DEC", "1989", 0.25F, 17.5F, 0.0F, "100");
     flow.files.write_professional(1, "100", "SMITH", 85.0F);
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Start, AutomaticErase,
                          CaseName());
 
 TEST(AutomaticEraseNotice, WarnsBeforeTheRatesScreenWhenTheFlagAmountIsZero) {
-  FeesFlow flow;
+  RatesFlow flow;
   pass_code_prompt(flow.host);
   const std::string page = flow.run_until_waiting();
   EXPECT_NE(page.find("If you want to save this data please enter a value"), std::string::npos) << page;
@@ -90,7 +90,7 @@ class CodePrompt : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(CodePrompt, ErasesOnlyForTheCodeInForceAndYes) {
   const CodeCase& c = GetParam();
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   flow.files.set_ledger_count(37);
   flow.files.set_entry_count(12);
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(OpeningScreens, PrinterNoteStaysAboveTheCodePrompt) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   flow.run_until_waiting();
   EXPECT_EQ(flow.text_at(5, 21, 18), "80 Column Printers");
@@ -147,7 +147,7 @@ TEST(OpeningScreens, PrinterNoteStaysAboveTheCodePrompt) {
 }
 
 TEST(OpeningScreens, EraseConfirmationAsksOnTheProgramFrame) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   flow.host.answer(kBuiltInCode);
   flow.run_until_waiting();
@@ -167,7 +167,7 @@ struct CodeScreenCase {
 class CodeScreen : public ::testing::TestWithParam<CodeScreenCase> {};
 
 TEST_P(CodeScreen, ShowsTheCodeInForce) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   if (GetParam().erase_code_setting) flow.host.set_setting("LX_ERASE_CODE", *GetParam().erase_code_setting);
   flow.host.answer("CODE");

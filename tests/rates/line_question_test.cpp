@@ -1,7 +1,7 @@
 // The line question: only a whole number from 1 to 14 that does not begin
 // with a letter past A chooses a line; anything else beeps and asks again.
 
-#include "tests/rates/fees_flow.h"
+#include "tests/rates/rates_flow.h"
 
 namespace lx::rates::testing {
 namespace {
@@ -19,7 +19,7 @@ class LineQuestion : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineQuestion, AcceptsOnlyLines1To14) {
   const LineCase& c = GetParam();
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   const std::string before = flow.files.data_file_bytes("LXSCHED.DAT");
   pass_code_prompt(flow.host);
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(LineQuestionScreens, ProfessionalLinesUnderlineTheIdentifierOnTheirOwnRow) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   pass_code_prompt(flow.host);
   flow.host.answer("Y").answer(" 7");
@@ -62,7 +62,7 @@ TEST(LineQuestionScreens, ProfessionalLinesUnderlineTheIdentifierOnTheirOwnRow) 
 }
 
 TEST(LineQuestionScreens, RateLinesShowTheirHelpWindow) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   pass_code_prompt(flow.host);
   flow.host.answer("Y").answer("5");
@@ -88,7 +88,7 @@ class RateLineHelp : public ::testing::TestWithParam<HelpCase> {};
 
 TEST_P(RateLineHelp, ShowsTheLinesHelpAndPrompt) {
   const HelpCase& c = GetParam();
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   pass_code_prompt(flow.host);
   flow.host.answer("Y").answer(c.line);

@@ -2,13 +2,13 @@
 // default identifier, each written at once; the default and duplicate checks
 // only warn.
 
-#include "tests/rates/fees_flow.h"
+#include "tests/rates/rates_flow.h"
 
 namespace lx::rates::testing {
 namespace {
 
 TEST(ProfessionalLine, StoresTheProfessionalInItsRecordFromRecord21) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   const std::string record_21_before = flow.record_bytes(21);
   pass_code_prompt(flow.host);
@@ -29,7 +29,7 @@ TEST(ProfessionalLine, StoresTheProfessionalInItsRecordFromRecord21) {
 }
 
 TEST(ProfessionalLine, EmptyAnswersStoreABlankProfessional) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   flow.files.write_professional(2, "200", "JONES", 60.0F);
   pass_code_prompt(flow.host);
@@ -41,7 +41,7 @@ TEST(ProfessionalLine, EmptyAnswersStoreABlankProfessional) {
 }
 
 TEST(ProfessionalLine, HourlyRateTooLargeForASingleIsAskedAgain) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   const std::string before = flow.files.data_file_bytes("LXSCHED.DAT");
   pass_code_prompt(flow.host);
@@ -75,7 +75,7 @@ class DefaultAndDuplicateChecks : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(DefaultAndDuplicateChecks, WarnForThreeSecondsButKeepWhatWasWritten) {
   const CheckCase& c = GetParam();
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   flow.files.write_professional(2, c.other_id, "OTHER", 50.0F);
   flow.files.write_professional(3, "300", "THIRD", 40.0F);
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(DefaultIdentifierLine, EmptyAnswerBeepsAndAsksAgain) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   const std::string before = flow.files.data_file_bytes("LXSCHED.DAT");
   pass_code_prompt(flow.host);
@@ -128,7 +128,7 @@ TEST(DefaultIdentifierLine, EmptyAnswerBeepsAndAsksAgain) {
 }
 
 TEST(DefaultIdentifierLine, StoresTheDefaultAsTypedWithoutCapitals) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   flow.files.write_professional(2, "A1", "LETTERS", 50.0F);
   pass_code_prompt(flow.host);
@@ -144,7 +144,7 @@ namespace lx::rates::testing {
 namespace {
 
 TEST(DefaultIdentifierLine, ThreeSecondWarningEndsAcrossMidnight) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   flow.host.set_clock({1989, 12, 31, 23, 59, 58.5});
   pass_code_prompt(flow.host);

@@ -1,7 +1,7 @@
 // Lines 1 to 5: each answer goes into record 21 at once, as typed or as its
 // numeric value; an empty answer stores nothing.
 
-#include "tests/rates/fees_flow.h"
+#include "tests/rates/rates_flow.h"
 
 namespace lx::rates::testing {
 namespace {
@@ -21,7 +21,7 @@ class RateLine : public ::testing::TestWithParam<RateLineCase> {};
 
 TEST_P(RateLine, WritesRecord21AtOnceAndShowsTheRatesAgain) {
   const RateLineCase& c = GetParam();
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   const std::string before = flow.files.data_file_bytes("LXSCHED.DAT");
   const std::string record_21_before = flow.record_bytes(21);
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(RateLineFlagAmount, ZeroFlagAmountErasesEverythingAtTheNextStart) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   pass_code_prompt(flow.host);
   flow.host.answer("Y").answer("5").answer("0");

@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "tests/rates/fees_flow.h"
+#include "tests/rates/rates_flow.h"
 
 namespace lx::rates::testing {
 namespace {
 
 TEST(RatesScreen, ShowsTheRatesProfessionalsAndCountersInPlace) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.files.write_rates("DEC", "1989", 0.25F, 17.5F, 1234.5F, "100");
   flow.files.write_professional(1, "100", "SMITHERSON", 85.0F);
   flow.files.write_professional(8, "800", "JONES", 1234.5F);
@@ -39,7 +39,7 @@ TEST(RatesScreen, ShowsTheRatesProfessionalsAndCountersInPlace) {
 }
 
 TEST(RatesScreen, StoredControlBytesShowAsTheirGlyphs) {
-  FeesFlow flow;
+  RatesFlow flow;
   // Bell, form feed, carriage return and home in stored texts must not act on the console.
   flow.files.write_rates("J\rN", "19\v9", 0.25F, 17.5F, 1000.0F, "1\a0");
   flow.files.write_professional(1, "1\f0", "AB\a\fCD", 85.0F);
@@ -62,7 +62,7 @@ struct CountCase {
 class DailySheetCount : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(DailySheetCount, ShowsTheEntriesWaitingAndNeverANegativeCount) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   flow.files.set_entry_count(GetParam().stored);
   pass_code_prompt(flow.host);
@@ -85,7 +85,7 @@ struct ExitCase {
 class ExitQuestion : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(ExitQuestion, StartsTheMainMenuOrTheDailyInput) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   const std::string before = flow.files.data_file_bytes("LXSCHED.DAT");
   pass_code_prompt(flow.host);
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(ExitQuestionScreen, AsksWhereToGoInTheBottomStrip) {
-  FeesFlow flow;
+  RatesFlow flow;
   flow.keep_rates();
   pass_code_prompt(flow.host);
   flow.host.answer("N");

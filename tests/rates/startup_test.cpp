@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "tests/rates/fees_flow.h"
+#include "tests/rates/rates_flow.h"
 
 namespace lx::rates::testing {
 namespace {
@@ -31,7 +31,7 @@ struct DamageCase {
 class DamagedCounter : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedCounter, IsReportedAndNothingIsWritten) {
-  FeesFlow flow;  // the flag amount is 0: an erase would run if the start went on
+  RatesFlow flow;  // the flag amount is 0: an erase would run if the start went on
   flow.files.write_counter(GetParam().record, GetParam().stored);
   const std::string before = flow.files.data_file_bytes("LXSCHED.DAT");
   const std::string page = flow.run_until_waiting();

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "clients/client_master.h"
+#include "clients/program.h"
 #include "platform/scripted_host.h"
 #include "tests/support/data_fixture.h"
 
@@ -19,9 +19,9 @@ inline const std::string kDateAndTime = "12-21-1989 10:00:00";
 
 enum class Location { SetUp, NeverSetUp };
 
-class ClientSession {
+class ClientFlow {
  public:
-  explicit ClientSession(Location location = Location::SetUp);
+  explicit ClientFlow(Location location = Location::SetUp);
 
   ScriptedHost& host() { return host_; }
   lx::testing::DataFixture& data() { return data_; }
@@ -35,12 +35,12 @@ class ClientSession {
 
   // --- key scripts ---
   // Past the start screen; the opening question follows.
-  ClientSession& past_start();
+  ClientFlow& past_start();
   // The three fields of a new client.
-  ClientSession& new_client(std::string_view name, std::string_view file_number, std::string_view responsibility);
+  ClientFlow& new_client(std::string_view name, std::string_view file_number, std::string_view responsibility);
   // From the opening question to record selection: no adding, the printer is
   // ready, the clean list wants changes.
-  ClientSession& to_selection();
+  ClientFlow& to_selection();
 
   // Runs to the end (a program started, an error).
   ScriptedOutcome run_to_end();

@@ -34,8 +34,8 @@ struct Professional {
   float hourly_rate = 0;
 };
 
-struct FeesSession {
-  FeesSession(Host& running_host, data::RatesFile& rates_file, int ledgers, int entries,
+struct RatesSession {
+  RatesSession(Host& running_host, data::RatesFile& rates_file, int ledgers, int entries,
               std::string code)
       : host(running_host),
         file(rates_file),
@@ -64,20 +64,20 @@ struct FeesSession {
   int chosen_line = 0;
 };
 
-Step printer_note(FeesSession& session);
-Step code_prompt(FeesSession& session);
-Step code_screen(FeesSession& session);
-Step erase_confirmation(FeesSession& session);
-Step automatic_erase(FeesSession& session);
-Step load_rates(FeesSession& session);
-Step rates_screen(FeesSession& session);
-Step exit_question(FeesSession& session);
-Step line_question(FeesSession& session);
-Step rate_line(FeesSession& session);
-Step professional_line(FeesSession& session);
-Step default_identifier(FeesSession& session);
+Step printer_note(RatesSession& session);
+Step code_prompt(RatesSession& session);
+Step code_screen(RatesSession& session);
+Step erase_confirmation(RatesSession& session);
+Step automatic_erase(RatesSession& session);
+Step load_rates(RatesSession& session);
+Step rates_screen(RatesSession& session);
+Step exit_question(RatesSession& session);
+Step line_question(RatesSession& session);
+Step rate_line(RatesSession& session);
+Step professional_line(RatesSession& session);
+Step default_identifier(RatesSession& session);
 
 // Writes records 1 to 26 blank from record 21, keeping the two counters.
-void erase_all_rates(FeesSession& session);
+void erase_all_rates(RatesSession& session);
 
 }  // namespace lx::rates

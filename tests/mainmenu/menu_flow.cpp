@@ -1,4 +1,4 @@
-#include "tests/mainmenu/menu_session.h"
+#include "tests/mainmenu/menu_flow.h"
 
 #include <stdlib.h>
 
@@ -22,14 +22,14 @@ std::filesystem::path fresh_directory() {
 
 }  // namespace
 
-MenuSession::MenuSession() : directory_(fresh_directory()), host_(directory_) {}
+MenuFlow::MenuFlow() : directory_(fresh_directory()), host_(directory_) {}
 
-MenuSession::~MenuSession() {
+MenuFlow::~MenuFlow() {
   std::error_code ignored;
   std::filesystem::remove_all(directory_, ignored);
 }
 
-ScriptedOutcome MenuSession::run_to_end() {
+ScriptedOutcome MenuFlow::run_to_end() {
   try {
     return run_scripted(run, host_);
   } catch (const ScriptExhausted& waiting) {
@@ -38,6 +38,6 @@ ScriptedOutcome MenuSession::run_to_end() {
   }
 }
 
-void MenuSession::run_until_waiting() { lx::testing::run_until_waiting(run, host_); }
+void MenuFlow::run_until_waiting() { lx::testing::run_until_waiting(run, host_); }
 
 }  // namespace lx::mainmenu::testing

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/scripted_host.h"
-#include "rates/rates.h"
+#include "rates/program.h"
 #include "tests/support/data_fixture.h"
 #include "tests/support/script_runs.h"
 
@@ -30,8 +30,8 @@ class PauseWatchingHost : public ScriptedHost {
   std::vector<double> paused_seconds;
 };
 
-struct FeesFlow {
-  FeesFlow() {
+struct RatesFlow {
+  RatesFlow() {
     files.attach(host);
     files.write_location();
   }

@@ -1,4 +1,4 @@
-#include "mainmenu/mainmenu.h"
+#include "mainmenu/program.h"
 
 #include <array>
 #include <string>
@@ -18,6 +18,7 @@
 #include "mainmenu/utility_area.h"
 #include "platform/host.h"
 #include "platform/number_text.h"
+#include "platform/suite_programs.h"
 
 namespace lx::mainmenu {
 
@@ -27,10 +28,6 @@ enum class Step { Notice, Menu, ReadChoice, Utility, StartSection, EndSuite, Set
 
 constexpr int kEndSuiteItem = 6;
 constexpr int kSetupItem = 7;
-// Items 1 to 5, in order.
-constexpr std::array<std::string_view, 5> kSectionPrograms = {
-    "LXCLIENT.EXE", "LXFEES.EXE", "LXPOST.EXE", "LXSUMM.EXE", "LXLISTS.EXE",
-};
 
 bool is_hidden_key(std::string_view key) {
   // Only a typed letter counts: an extended key whose scan code happens to
@@ -42,9 +39,9 @@ bool is_hidden_key(std::string_view key) {
 
 bool is_enter(std::string_view key) { return last_key_code(key) == kEnterCode; }
 
-class MenuProgram {
+class MenuSession {
  public:
-  explicit MenuProgram(Host& host) : host_(host) {}
+  explicit MenuSession(Host& host) : host_(host) {}
 
   void run() {
     start_up();
@@ -111,7 +108,7 @@ class MenuProgram {
   }
 
   void start_section() {
-    const auto program = kSectionPrograms[static_cast<std::size_t>(state_.pending_choice - kFirstItem)];
+    const auto program = programs::kMenuSections[static_cast<std::size_t>(state_.pending_choice - kFirstItem)];
     show_printer_reminder(host_, state_);
     switch_to_program(host_, program);
   }
@@ -129,6 +126,6 @@ class MenuProgram {
 
 }  // namespace
 
-void run(Host& host) { MenuProgram(host).run(); }
+void run(Host& host) { MenuSession(host).run(); }
 
 }  // namespace lx::mainmenu

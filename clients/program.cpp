@@ -1,22 +1,19 @@
-#include "clients/client_master.h"
+#include "clients/program.h"
 
-#include <cstdint>
 #include <string>
 
-#include "clients/client_run.h"
+#include "clients/client_session.h"
 #include "clients/client_screen.h"
-#include "clients/startup_notices.h"
 #include "common/program_switch.h"
-#include "common/setup_notice.h"
+#include "common/section_startup.h"
 #include "common/window.h"
-#include "datafiles/section_files.h"
 #include "platform/host.h"
 
 namespace lx::clients {
 
 namespace {
 
-Step perform(ClientRun& run, Step step) {
+Step perform(ClientSession& run, Step step) {
   switch (step) {
     case Step::OpeningQuestion:
       return opening_question(run);
@@ -61,31 +58,15 @@ void run(Host& host) {
   host.console().cls();
   host.printer().set_width(132);
 
-  data::SectionNeeds needs;
-  needs.ledger_file = true;
-  needs.entry_file = data::EntryFileUse::No;
-  needs.entry_count = false;
-  data::SectionStart start = data::open_section_files(host, needs);
-  if (!start.ready() || !start.files || start.files->ledger() == nullptr) {
-    if (start.status == data::SectionStatus::DamagedCounter) {
-      tell_operator_count_damaged(host, start.problem);
-    } else {
-      tell_operator_to_run_setup(host, start.problem);
-    }
-    return_to_main_menu(host);
-  }
-  data::SectionFiles& files = *start.files;
-  // The rates file allows -1 in its counters, but no client record is numbered
-  // below 1: adding would then try to write record 0.
-  if (files.ledger_count() < 0) {
-    tell_operator_count_damaged(host, "The number of client records in LXSCHED.DAT is " +
-                                          std::to_string(files.ledger_count()) + ", below zero.");
-    return_to_main_menu(host);
-  }
-  const std::int64_t records_held = static_cast<std::int64_t>(files.ledger()->records().size_in_bytes() /
-                                                              data::ClientLedger::kLength);
-  if (records_held < files.ledger_count()) tell_operator_ledger_short(host, records_held, files.ledger_count());
-  ClientRun client_run(host, *files.ledger(), files.rates(), files.ledger_count());
+  SectionStartup startup;
+  startup.needs.ledger_file = true;
+  startup.needs.entry_file = data::EntryFileUse::No;
+  startup.needs.entry_count = false;
+  startup.unusable_advice = "The client list cannot be used until this is put right.";
+  startup.short_ledger_file = ShortLedgerFile::GoOn;
+  startup.short_file_advice = "The missing records show empty until they are edited.";
+  data::SectionFiles files = start_section(host, startup);
+  ClientSession client_run(host, *files.ledger(), files.rates(), files.ledger_count());
 
   show_start_screen(host);
   Step step = Step::OpeningQuestion;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datafiles/client_ledger.h"
+#include "datafiles/client_lookup.h"
 #include "datafiles/rate_record.h"
 
 namespace lx {
@@ -29,14 +30,8 @@ enum class Step {
   End,
 };
 
-// One loaded file number and the record it came from.
-struct FileKey {
-  std::string file_number;  // the five characters exactly as stored
-  int record_number = 0;
-};
-
-struct ClientRun {
-  ClientRun(Host& run_host, data::LedgerFile& ledger_file, data::RatesFile& rates_file, int count)
+struct ClientSession {
+  ClientSession(Host& run_host, data::LedgerFile& ledger_file, data::RatesFile& rates_file, int count)
       : host(run_host), ledger(ledger_file), rates(rates_file), ledger_count(count) {}
 
   Host& host;
@@ -54,7 +49,7 @@ struct ClientRun {
   data::ClientLedger record;
   int selected = 0;
   // File numbers in file-number order after the check; grows with the file.
-  std::vector<FileKey> file_keys;
+  std::vector<data::FileNumberKey> file_keys;
   // The file numbers were loaded by a check and no record was written since.
   bool keys_current = false;
 
@@ -62,14 +57,14 @@ struct ClientRun {
 };
 
 // The steps, one screen flow each.
-Step opening_question(ClientRun& run);
-Step add_client(ClientRun& run);
-Step check_file_numbers(ClientRun& run);
-Step list_decision(ClientRun& run);
-Step record_selection(ClientRun& run, bool draw_main);
-Step record_editor(ClientRun& run);
-Step financial_editor(ClientRun& run);
-Step other_changes_question(ClientRun& run);
-Step return_question(ClientRun& run);
+Step opening_question(ClientSession& run);
+Step add_client(ClientSession& run);
+Step check_file_numbers(ClientSession& run);
+Step list_decision(ClientSession& run);
+Step record_selection(ClientSession& run, bool draw_main);
+Step record_editor(ClientSession& run);
+Step financial_editor(ClientSession& run);
+Step other_changes_question(ClientSession& run);
+Step return_question(ClientSession& run);
 
 }  // namespace lx::clients

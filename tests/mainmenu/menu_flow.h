@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "mainmenu/mainmenu.h"
+#include "mainmenu/program.h"
 #include "platform/scripted_host.h"
 
 namespace lx::mainmenu::testing {
@@ -16,12 +16,12 @@ namespace lx::mainmenu::testing {
 // The key that gets past the notice screen (any key does).
 inline const std::string kPastNotice = " ";
 
-class MenuSession {
+class MenuFlow {
  public:
-  MenuSession();
-  ~MenuSession();
-  MenuSession(const MenuSession&) = delete;
-  MenuSession& operator=(const MenuSession&) = delete;
+  MenuFlow();
+  ~MenuFlow();
+  MenuFlow(const MenuFlow&) = delete;
+  MenuFlow& operator=(const MenuFlow&) = delete;
 
   ScriptedHost& host() { return host_; }
   const ScreenPage& page() { return host_.page(); }

@@ -3,11 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/program_switch.h"
-#include "common/setup_notice.h"
-#include "datafiles/section_files.h"
-#include "rates/fees_session.h"
-#include "rates/rates.h"
+#include "common/section_startup.h"
+#include "rates/rates_session.h"
+#include "rates/program.h"
 
 namespace lx::rates {
 namespace {
@@ -22,15 +20,7 @@ std::string erase_code_in_force(Host& host) {
   return std::string(kDefaultEraseCode);
 }
 
-// A counter of LXSCHED.DAT that cannot be right: tell the operator, write
-// nothing and go back to the main menu.
-[[noreturn]] void report_damaged_counter(Host& host, const std::string& problem) {
-  tell_operator_data_problem(host, kDataFileProblemTitle, problem, "Nothing has been changed in the rates file.",
-                             kBackToMenuKeyHint);
-  return_to_main_menu(host);
-}
-
-Step perform(FeesSession& session, Step step) {
+Step perform(RatesSession& session, Step step) {
   switch (step) {
     case Step::PrinterNote: return printer_note(session);
     case Step::CodePrompt: return code_prompt(session);
@@ -55,19 +45,15 @@ void run(Host& host) {
   host.console().reset();
   host.console().cls();
 
-  data::SectionNeeds needs;
-  needs.ledger_file = false;
-  needs.entry_file = data::EntryFileUse::No;
-  needs.entry_count = true;
-  data::SectionStart start = data::open_section_files(host, needs);
-  if (start.status == data::SectionStatus::NoDataDirectory) {
-    tell_operator_to_run_setup(host, start.problem);
-    return_to_main_menu(host);
-  }
-  if (!start.ready() || !start.files) report_damaged_counter(host, start.problem);
-
-  data::SectionFiles& files = *start.files;
-  FeesSession session(host, files.rates(), files.ledger_count(), files.entry_count(),
+  SectionStartup startup;
+  startup.needs.ledger_file = false;
+  startup.needs.entry_file = data::EntryFileUse::No;
+  startup.needs.entry_count = true;
+  startup.unusable_advice = "Nothing has been changed in the rates file.";
+  // The editor only shows the client count; it numbers no records from it.
+  startup.refuse_negative_ledger_count = false;
+  data::SectionFiles files = start_section(host, startup);
+  RatesSession session(host, files.rates(), files.ledger_count(), files.entry_count(),
                       erase_code_in_force(host));
   Step step = Step::PrinterNote;
   while (step != Step::End) step = perform(session, step);

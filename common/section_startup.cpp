@@ -1,0 +1,65 @@
+#include "common/section_startup.h"
+
+#include <cstdint>
+#include <string>
+
+#include "common/program_switch.h"
+#include "common/setup_notice.h"
+#include "platform/host.h"
+
+namespace lx {
+
+namespace {
+
+[[noreturn]] void refuse(Host& host, const SectionStartup& startup, std::string_view problem) {
+  tell_operator_data_problem(host, kDataFileProblemTitle, problem, startup.unusable_advice, kBackToMenuKeyHint);
+  return_to_main_menu(host);
+}
+
+std::int64_t records_held(const data::RecordFile& file, std::size_t record_length) {
+  return static_cast<std::int64_t>(file.size_in_bytes() / record_length);
+}
+
+void check_ledger_file(Host& host, const SectionStartup& startup, data::SectionFiles& files) {
+  if (files.ledger() == nullptr) return;
+  const std::int64_t held = records_held(files.ledger()->records(), data::ClientLedger::kLength);
+  if (held >= files.ledger_count()) return;
+  const std::string problem = "LXACCTS.DAT holds " + std::to_string(held) + " client records, but " +
+                              std::to_string(files.ledger_count()) + " are counted.";
+  if (startup.short_ledger_file == ShortLedgerFile::BackToMenu) refuse(host, startup, problem);
+  tell_operator_data_problem(host, kDataFileProblemTitle, problem, startup.short_file_advice,
+                             "Tap any key to go on");
+}
+
+// A batch counted past the end of the entry file would post or extend
+// entries that were never stored.
+void check_entry_file(Host& host, const SectionStartup& startup, data::SectionFiles& files) {
+  if (files.entries() == nullptr || files.entry_count() <= 0) return;
+  const std::int64_t held = records_held(files.entries()->records(), data::DailyEntry::kLength);
+  if (held >= files.entry_count()) return;
+  refuse(host, startup,
+         "LXENTRY.DAT holds " + std::to_string(held) + " daily entries, but " +
+             std::to_string(files.entry_count()) + " are counted.");
+}
+
+}  // namespace
+
+data::SectionFiles start_section(Host& host, const SectionStartup& startup) {
+  data::SectionStart start = data::open_section_files(host, startup.needs);
+  if (start.status == data::SectionStatus::NoDataDirectory) {
+    tell_operator_to_run_setup(host, start.problem);
+    return_to_main_menu(host);
+  }
+  if (!start.ready() || !start.files) refuse(host, startup, start.problem);
+  data::SectionFiles& files = *start.files;
+  if (startup.refuse_negative_ledger_count && files.ledger_count() < 0) {
+    refuse(host, startup,
+           "The number of client records in LXSCHED.DAT is " + std::to_string(files.ledger_count()) +
+               ", below zero.");
+  }
+  check_ledger_file(host, startup, files);
+  check_entry_file(host, startup, files);
+  return std::move(files);
+}
+
+}  // namespace lx

@@ -1,0 +1,37 @@
+#pragma once
+// The start of every section program: resolve the data location, open the
+// data files the program needs, read and check the counters and the file
+// lengths. When something is wrong the operator is told in the suite's red
+// notice and the main menu is started; nothing has been written.
+
+#include <string_view>
+
+#include "datafiles/section_files.h"
+
+namespace lx {
+
+class Host;
+
+// What a program does with a client file shorter than `ledger_count` records.
+enum class ShortLedgerFile {
+  BackToMenu,  // the program cannot work on missing records
+  GoOn,        // the records past the end read empty; the program goes on after the notice
+};
+
+struct SectionStartup {
+  data::SectionNeeds needs;
+  // What follows from a damaged counter or file, in the program's own words
+  // ("Nothing has been changed in the rates file.").
+  std::string_view unusable_advice;
+  // A `ledger_count` below 0 (-1 is allowed in the counter record) is refused:
+  // every program that numbers client records from it would reach record 0.
+  bool refuse_negative_ledger_count = true;
+  ShortLedgerFile short_ledger_file = ShortLedgerFile::BackToMenu;
+  // Shown with a short client file when the program goes on.
+  std::string_view short_file_advice;
+};
+
+// The program's open files, or (never returning) the notice and the main menu.
+data::SectionFiles start_section(Host& host, const SectionStartup& startup);
+
+}  // namespace lx
