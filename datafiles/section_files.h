@@ -23,7 +23,17 @@ enum class EntryFileUse {
   WhenLedgerInUse,  // only when `ledger_count` is not 0
 };
 
+// How a program uses the office's data files, which decides who may run
+// beside it: programs that change the books run alone, readers beside other
+// readers, the daily input beside other daily inputs.
+enum class OfficeUse {
+  ChangesBooks,  // the client file, the rates or the ledgers (LXCLIENT, LXFEES, LXPOST)
+  ReadsOnly,     // the summaries and listings
+  TypesEntries,  // the daily input: appends entries to the batch
+};
+
 struct SectionNeeds {
+  OfficeUse use = OfficeUse::ChangesBooks;
   bool ledger_file = true;  // LXACCTS.DAT
   EntryFileUse entry_file = EntryFileUse::No;
   bool entry_count = true;  // read record 23 too
