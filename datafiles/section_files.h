@@ -33,10 +33,10 @@ enum class OfficeUse {
 };
 
 struct SectionNeeds {
-  OfficeUse use = OfficeUse::ChangesBooks;
   bool ledger_file = true;  // LXACCTS.DAT
   EntryFileUse entry_file = EntryFileUse::No;
   bool entry_count = true;  // read record 23 too
+  OfficeUse use = OfficeUse::ChangesBooks;
 };
 
 enum class SectionStatus {
