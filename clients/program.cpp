@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "clients/client_session.h"
 #include "clients/client_screen.h"
+#include "clients/client_session.h"
 #include "common/program_switch.h"
 #include "common/section_startup.h"
 #include "common/window.h"
@@ -55,7 +55,6 @@ void show_start_screen(Host& host) {
 
 void run(Host& host) {
   host.console().reset();
-  host.console().cls();
   host.printer().set_width(132);
 
   SectionStartup startup;

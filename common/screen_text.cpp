@@ -11,27 +11,19 @@ void print_at(Host& host, int row, int col, std::string_view text) {
   host.console().print(text);
 }
 
-void print_at(Host& host, int row, int col, std::string_view text, int foreground, int background) {
-  host.console().color(foreground, background);
-  print_at(host, row, col, text);
-}
-
 void print_stored_at(Host& host, int row, int col, std::string_view text) {
   host.console().locate(row, col);
   host.console().print_glyphs(text);
 }
 
-void print_stored_at(Host& host, int row, int col, std::string_view text, int foreground, int background) {
-  host.console().color(foreground, background);
-  print_stored_at(host, row, col, text);
-}
-
 void say(Host& host, int row, int col, Colours colours, std::string_view text) {
-  print_at(host, row, col, text, colours.foreground, colours.background);
+  host.console().color(colours.foreground, colours.background);
+  print_at(host, row, col, text);
 }
 
 void say_stored(Host& host, int row, int col, Colours colours, std::string_view text) {
-  print_stored_at(host, row, col, text, colours.foreground, colours.background);
+  host.console().color(colours.foreground, colours.background);
+  print_stored_at(host, row, col, text);
 }
 
 void say_stored_here(Host& host, Colours colours, std::string_view text) {

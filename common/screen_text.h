@@ -47,12 +47,9 @@ std::string enter_text_here(Host& host, Colours colours);
 // Moves the cursor to (row, col) and prints the text in the colours in force;
 // the cursor ends after the text.
 void print_at(Host& host, int row, int col, std::string_view text);
-// The same after setting the console colours (foreground 0-31, background 0-15).
-void print_at(Host& host, int row, int col, std::string_view text, int foreground, int background);
 // The same for a text read from a data file: every byte shows as its glyph, so a
 // stored control byte cannot beep, clear the screen or move the cursor.
 void print_stored_at(Host& host, int row, int col, std::string_view text);
-void print_stored_at(Host& host, int row, int col, std::string_view text, int foreground, int background);
 
 // Answers are compared in capitals: the letters a to z, as the run-time did.
 std::string to_capitals(std::string_view text);

@@ -5,9 +5,9 @@
 
 #include "common/centre.h"
 #include "common/key_codes.h"
+#include "common/screen_text.h"
 #include "common/video.h"
 #include "common/window.h"
-#include "common/screen_text.h"
 #include "platform/host.h"
 
 namespace lx::mainmenu {
@@ -21,23 +21,23 @@ void draw_backup_screen(Host& host) {
   draw_window(host, {2, 2, 23, 79, 1, 1, 15, 0, 0});
 
   draw_window(host, {3, 3, 14, 25, 1, 96, 12, 0, 0}, "  Backup  ");
-  print_at(host, 5, 3, "   Tap F1 to Backup.   ", 31, 12);
+  say(host, 5, 3, {31, 12}, "   Tap F1 to Backup.   ");
   draw_window(host, {9, 4, 13, 24, 1, 1, 1, 0, 0});
-  print_at(host, 10, 4, "The path will be as", 15, 1);
-  print_at(host, 11, 4, "shown in path window", 15, 1);
+  say(host, 10, 4, kOnBlue, "The path will be as");
+  say(host, 11, 4, kOnBlue, "shown in path window");
 
   draw_window(host, {3, 30, 14, 50, 1, 128, 12, 0, 0}, " Set Path ");
-  print_at(host, 5, 30, "Tap F2 to change Path", 31, 9);
+  say(host, 5, 30, {31, 9}, "Tap F2 to change Path");
   draw_window(host, {9, 31, 13, 49, 1, 1, 1, 0, 0});
-  print_at(host, 10, 31, "The present Backup", 15, 1);
-  print_at(host, 11, 31, "Path is \xC4\xC4\xBF", 15, 1);
-  for (int row = 12; row <= 14; ++row) print_at(host, row, 41, "\xB3", 15, 1);
-  print_at(host, 15, 41, "\x19", 31, 4);  // arrow down to the path window
+  say(host, 10, 31, kOnBlue, "The present Backup");
+  say(host, 11, 31, kOnBlue, "Path is \xC4\xC4\xBF");
+  for (int row = 12; row <= 14; ++row) say(host, row, 41, kOnBlue, "\xB3");
+  say(host, 15, 41, {31, 4}, "\x19");  // arrow down to the path window
 
   draw_window(host, {3, 55, 14, 78, 1, 160, 12, 0, 0}, " Do Nothing ");
-  print_at(host, 5, 55, "      Tap F3 to END     ", 31, 4);
+  say(host, 5, 55, {31, 4}, "      Tap F3 to END     ");
   draw_window(host, {9, 56, 13, 77, 1, 1, 1, 0, 0});
-  print_at(host, 10, 57, "Ends with no Backups", 15, 1);
+  say(host, 10, 57, kOnBlue, "Ends with no Backups");
 
   draw_window(host, {18, 3, 22, 78, 1, 224, 31, 0, 0});
   print_centred(host, 20, "Select one of the suggested keys.", 15, 5);

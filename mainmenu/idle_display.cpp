@@ -59,15 +59,15 @@ void draw_idle_frame(Host& host, IdleCounters& counters) {
   if (counters.marquee == kMarqueePositions) counters.marquee = 0;
   const int i = counters.marquee;
   console.print(kMarquee.substr(0, static_cast<std::size_t>(kMarqueeLength - i)));
-  print_at(host, 12, 16, last_chars(kMarquee, i), 15, 4);
+  say(host, 12, 16, kOnRed, last_chars(kMarquee, i));
 
   ++counters.rule_colour;
   if (counters.rule_colour == kRuleColourPastLast) counters.rule_colour = kRuleColourRestart;
   const std::string rule = rule_text();
-  print_at(host, 11, 10, rule, counters.rule_colour, 1);
-  print_at(host, 13, 10, rule, counters.rule_colour, 1);
+  say(host, 11, 10, {counters.rule_colour, 1}, rule);
+  say(host, 13, 10, {counters.rule_colour, 1}, rule);
 
-  print_at(host, 24, 18, last_chars(kHint, kHintScroll - i), 15, 0);
+  say(host, 24, 18, {15, 0}, last_chars(kHint, kHintScroll - i));
   ++counters.marquee;
 
   // The afternoon and late-evening texts are one character longer than the
@@ -75,8 +75,8 @@ void draw_idle_frame(Host& host, IdleCounters& counters) {
   // midnight the old text's last "M" does not stay behind.
   std::string time_of_day = time_of_day_text(host.time_text());
   time_of_day.resize(std::max<std::size_t>(time_of_day.size(), 12), ' ');
-  print_at(host, 9, 25, time_of_day, 15, 0);
-  print_at(host, 9, 45, host.date_text(), 15, 0);
+  say(host, 9, 25, {15, 0}, time_of_day);
+  say(host, 9, 45, {15, 0}, host.date_text());
 }
 
 std::string run_idle_display(Host& host, IdleCounters& counters) {

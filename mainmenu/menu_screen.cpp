@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
+#include "common/screen_text.h"
 #include "common/window.h"
 #include "mainmenu/menu_texts.h"
-#include "common/screen_text.h"
 #include "platform/host.h"
 
 namespace lx::mainmenu {
@@ -96,7 +96,7 @@ constexpr int kFirstItemRow = 14;
 }  // namespace
 
 void draw_menu_screen(Host& host) {
-  draw_window(host, {2, 2, 24, 78, 1, 11, 1, 0, 0}, kMainTitle);
+  draw_window(host, kMenuFrame, kMainTitle);
   // Each shadowed window is drawn one column right of its twin, which then
   // leaves the shadow showing left of and below it.
   draw_window(host, {4, 5, 7, 77, 1, 14, 5, 0, 1});
@@ -105,10 +105,10 @@ void draw_menu_screen(Host& host) {
   draw_window(host, {11, 4, 22, 77, 1, 14, 1, 0, 0}, " Selections ");
   int row = kFirstItemRow;
   for (std::string_view line : kItemLines) {
-    print_at(host, row++, 11, line, 15, 1);
+    say(host, row++, 11, kOnBlue, line);
   }
-  print_at(host, 15, 63, "IN", 31, 1);
-  print_at(host, 17, 68, "OUT", 31, 1);
+  say(host, 15, 63, kBlinkOnBlue, "IN");
+  say(host, 17, 68, kBlinkOnBlue, "OUT");
 }
 
 void show_item_help(Host& host, int item) {

@@ -3,11 +3,18 @@
 
 #include <string_view>
 
+#include "common/window.h"
+
 namespace lx::mainmenu {
 
 // The title every full-screen window of the main menu carries.
 inline constexpr std::string_view kMainTitle =
     " Main Menu - TIME & EXPENSE  [ ver 3.00   released Aug 1, 1989 ] ";
+
+// The main menu's frame behind the menu and the notice screen, and the
+// double-framed one behind the reminders and the setup.
+inline constexpr WindowSpec kMenuFrame{2, 2, 24, 78, 1, 11, 1, 0, 0};
+inline constexpr WindowSpec kDoubleMenuFrame{2, 2, 24, 78, 2, 11, 1, 0, 0};
 
 // The suite's own notice: the heading of the notice window, its row-5 line,
 // and the two lines of the help window for item 6.

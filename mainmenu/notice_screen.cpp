@@ -3,10 +3,10 @@
 #include <string>
 
 #include "common/centre.h"
+#include "common/screen_text.h"
 #include "common/video.h"
 #include "common/window.h"
 #include "mainmenu/menu_texts.h"
-#include "common/screen_text.h"
 #include "platform/host.h"
 
 namespace lx::mainmenu {
@@ -26,7 +26,7 @@ void flash_until_key(Host& host) {
     print_centred(host, 6, " Use this program at your own risk ", 31, 0);
     host.pause(kFlashSeconds);
     print_centred(host, 14, blanks, 15, 1);
-    print_at(host, 6, 21, blanks, 31, 0);
+    say(host, 6, 21, {31, 0}, blanks);
     host.pause(kFlashSeconds);
   } while (key.empty());
 }
@@ -39,9 +39,9 @@ void draw_backdrop(Host& host, int colour, int background, unsigned char fill, s
 }
 
 void show_notice_screen(Host& host) {
-  draw_window(host, {2, 2, 24, 78, 1, 11, 1, 0, 0}, kMainTitle);
+  draw_window(host, kMenuFrame, kMainTitle);
   draw_backdrop(host, 111, 9, kNoticeFill, kMainTitle);
-  print_at(host, 1, 4, kMainTitle, 14, 4);
+  say(host, 1, 4, {14, 4}, kMainTitle);
   draw_window(host, {4, 3, 7, 77, 1, 95, 15, 0, 0}, kNoticeHeading);
   print_centred(host, 5, kNoticeLine, 30, 4);
   print_centred(host, 7, " There are NO Warranties, but the author uses the program regularly.", 30, 4);

@@ -51,9 +51,9 @@ class MenuSession {
 
  private:
   void start_up() {
-    host_.console().cls();
     host_.console().reset();
     set_blink(host_, 0);
+    // The blink switch changes what bit 7 of the cleared cells means.
     host_.console().cls();
   }
 

@@ -39,7 +39,7 @@ void show_printer_reminder(Host& host, MenuState& state) {
 
 void show_backup_reminder(Host& host, MenuState& state) {
   set_blink(host, 0);
-  draw_window(host, {2, 2, 24, 78, 2, 11, 1, 0, 0}, kMainTitle);
+  draw_window(host, kDoubleMenuFrame, kMainTitle);
   auto& lines = state.message_lines;
   const std::string double_rule(25, '\xCD');
   lines[0] = "";

@@ -3,9 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "common/screen_text.h"
 #include "common/window.h"
 #include "datafiles/data_location.h"
-#include "common/screen_text.h"
+#include "mainmenu/menu_texts.h"
 #include "platform/host.h"
 
 namespace lx::mainmenu {
@@ -13,12 +14,12 @@ namespace lx::mainmenu {
 namespace {
 
 void draw_setup_screen(Host& host, const data::DataLocation& stored) {
-  draw_window(host, {2, 2, 24, 78, 2, 11, 1, 0, 0}, " Main Menu - TIME & EXPENSE - Specify drives and paths ");
+  draw_window(host, kDoubleMenuFrame, " Main Menu - TIME & EXPENSE - Specify drives and paths ");
   draw_window(host, {14, 4, 20, 76, 2, 14, 4, 0, 0}, " Setup ");
-  print_at(host, 20, 14, "A  <RETURN>  leaves the DRIVE or PATH same as upper window", 12, 4);
+  say(host, 20, 14, {12, 4}, "A  <RETURN>  leaves the DRIVE or PATH same as upper window");
   draw_window(host, {7, 4, 10, 76, 2, 10, 1, 0, 0}, " Present Configuration Setup ");
-  print_stored_at(host, 8, 35, "Drive: " + stored.data_drive, 15, 1);
-  print_stored_at(host, 9, 35, " Path: " + stored.data_path, 15, 1);
+  say_stored(host, 8, 35, kOnBlue, "Drive: " + stored.data_drive);
+  say_stored(host, 9, 35, kOnBlue, " Path: " + stored.data_path);
 }
 
 // The path typed is cut before its first blank; an empty answer keeps the stored path.
@@ -41,7 +42,7 @@ bool ask_and_store(Host& host) {
   if (drive_answer.size() > 1) return false;
   if (!drive_answer.empty()) location.data_drive = drive_answer;
 
-  print_stored_at(host, 18, 31, " New Path: " + location.data_drive + ":\\", 15, 4);
+  say_stored(host, 18, 31, kOnRed, " New Path: " + location.data_drive + ":\\");
   const std::string path_answer = console.line_input("", false);
   location.data_path = new_path_from(path_answer, location.data_path);
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/screen_text.h"
 #include "common/window.h"
 #include "mainmenu/notice_screen.h"
-#include "common/screen_text.h"
 #include "platform/host.h"
 #include "platform/number_text.h"
 #include "platform/suite_programs.h"
@@ -32,7 +32,7 @@ void run_utility_area(Host& host) {
   draw_window(host, {2, 2, 24, 78, 2, 15, 4, 0, 0}, kUtilityTitle);
   draw_backdrop(host, 230, 9, kUtilityFill, kUtilityTitle);
   int row = 6;
-  for (std::string_view line : kUtilityLines) print_at(host, row++, 28, line, 15, 4);
+  for (std::string_view line : kUtilityLines) say(host, row++, 28, kOnRed, line);
 
   // Keys 2 and 3 are listed but have nothing behind them.
   for (;;) {

@@ -78,8 +78,8 @@ void show_rate_line_help(Host& host, int line) {
                  {13, 43, "be flagged if over a dollar amount"},
                  {14, 43, "that is entered here."}});
       draw_window(host, {17, 42, 18, 77, 3, 15, 7, 0, 0});
-      print_at(host, 17, 43, " In order to save these rates", 9, 7);
-      print_at(host, 18, 43, "Enter at least a value of 1.00", 25, 7);
+      say(host, 17, 43, {9, 7}, " In order to save these rates");
+      say(host, 18, 43, {25, 7}, "Enter at least a value of 1.00");
       break;
   }
   host.console().color(15, 3);
@@ -92,7 +92,7 @@ Step line_question(RatesSession& session) {
   draw_window(host, kQuestionStrip, kPresentDataTitle);
   draw_window(host, {3, 55, 18, 77, 0, 15, 1, 0, 0});
   draw_window(host, {12, 42, 18, 77, 0, 15, 1, 0, 0});
-  print_at(host, 23, 3, "Which Line Do You Want To Change?  ", 15, 3);
+  say(host, 23, 3, kOnCyan, "Which Line Do You Want To Change?  ");
   const std::optional<int> line = chosen_line(to_capitals(text_entry_own_cell(host)));
   if (!line) {
     beep(host);

@@ -25,7 +25,7 @@ void ask_in_strip(Host& host, const char* title, const char* first_help, const c
   host.console().color(14, 4);
   print_at(host, 22, 4, first_help);
   print_at(host, 23, 4, second_help);
-  print_at(host, row, col, underline, 15, 3);
+  say(host, row, col, kOnCyan, underline);
   host.console().locate(row, col);
 }
 
@@ -36,7 +36,7 @@ std::string stored_identifier(const std::string& answer) { return answer.substr(
 void warn_for_three_seconds(Host& host, const char* title, int col, const char* message) {
   beep(host);
   draw_window(host, kHelpStrip, title);
-  print_at(host, 23, col, message, 30, 4);
+  say(host, 23, col, {30, 4}, message);
   host.pause(kWarningSeconds);
 }
 
@@ -107,7 +107,7 @@ Step default_identifier(RatesSession& session) {
   ask_in_strip(host, " Default Value ",
                "During data input it is assumed that generally a stream of data is that of",
                "the same person.  You MUST use one of the I.D.'s from the above list.", 19, 8, "___");
-  print_at(host, 23, 26, "MUST", 30, 4);
+  say(host, 23, 26, {30, 4}, "MUST");
   host.console().color(15, 3);
   host.console().locate(19, 8);
   const std::string answer = text_entry_own_cell(host);

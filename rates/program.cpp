@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/section_startup.h"
-#include "rates/rates_session.h"
 #include "rates/program.h"
+#include "rates/rates_session.h"
 
 namespace lx::rates {
 namespace {
@@ -43,7 +43,6 @@ Step perform(RatesSession& session, Step step) {
 
 void run(Host& host) {
   host.console().reset();
-  host.console().cls();
 
   SectionStartup startup;
   startup.needs.ledger_file = false;

@@ -10,9 +10,9 @@
 #include "common/program_switch.h"
 #include "common/text_entry.h"
 #include "datafiles/table_loading.h"
+#include "platform/suite_programs.h"
 #include "rates/rates_session.h"
 #include "rates/screen_output.h"
-#include "platform/suite_programs.h"
 
 namespace lx::rates {
 namespace {
@@ -75,8 +75,8 @@ void show_default_identifier(const RatesSession& session) {
   Host& host = session.host;
   print_at(host, 19, 3, "14 - ");
   print_stored_at(host, 19, 8, session.default_id);
-  print_at(host, 19, 13, "<-- Default I.D. Number;", 31, 1);
-  print_at(host, 20, 13, "Must be SAME as one of the I.D.", 15, 1);
+  say(host, 19, 13, kBlinkOnBlue, "<-- Default I.D. Number;");
+  say(host, 20, 13, kOnBlue, "Must be SAME as one of the I.D.");
 }
 
 void explain_how_to_save(Host& host) {
@@ -123,7 +123,7 @@ Step rates_screen(RatesSession& session) {
   draw_window(host, kQuestionStrip, kPresentDataTitle);
   if (rates_not_kept) explain_how_to_save(host);
 
-  print_at(host, 23, 3, "Do You Want To Make Any Changes?  Y/N ", 15, 3);
+  say(host, 23, 3, kOnCyan, "Do You Want To Make Any Changes?  Y/N ");
   const std::string answer = to_capitals(text_entry_own_cell(host));
   if (is_yes(answer)) return Step::LineQuestion;
   if (is_no(answer)) return Step::ExitQuestion;
