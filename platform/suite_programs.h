@@ -26,7 +26,7 @@ inline constexpr std::array<std::string_view, 5> kMenuSections = {kClientMaster,
 
 // The programs that take the terminal over as it is (raw, alternate screen)
 // when started; anything else gets the terminal back first.
-inline constexpr std::array<std::string_view, 8> kSuite = {kMainMenu, kClientMaster, kRates,    kDailyInput,
-                                                           kPosting,  kSummaries,    kListings, kDemo};
+inline constexpr std::array<std::string_view, 9> kSuite = {kMainMenu, kClientMaster, kRates, kDailyInput, kPosting,
+                                                           kSummaries, kListings,    kTools, kDemo};
 
 }  // namespace lx::programs

@@ -38,7 +38,7 @@ TEST(ProgramPaths, ProgramNameNamesAFileBesideTheRunningOne) {
 
 TEST(ProgramPaths, OnlyTheSuiteTakesTheTerminalOverRaw) {
   const std::pair<const char*, bool> cases[] = {{"LXMAIN.EXE", true},   {"lxpost.exe", true}, {"LXLISTS.EXE", true},
-                                                {"LXTOOLS.EXE", false}, {"LXMAIN", false},    {"", false}};
+                                                {"LXTOOLS.EXE", true}, {"LXOTHER.EXE", false}, {"LXMAIN", false},    {"", false}};
   for (const auto& [name, suite] : cases) EXPECT_EQ(is_suite_program(name), suite) << name;
 }
 
