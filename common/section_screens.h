@@ -25,7 +25,8 @@ void draw_program_frame(Host& host, const ProgramFrame& frame);
 inline constexpr WindowSpec kNoRecordsFrameValues{2, 2, 24, 78, 2, 11, 1, 0, 0};
 
 // The printer screen: the program frame, the "80 Column Printers" window in
-// `window_background` and the "Tap any Key When Ready" line. Paints only.
+// `window_background` (red, 4, in the posting program; green, 2, in the
+// summaries and listings) and the "Tap any Key When Ready" line. Paints only.
 void draw_printer_screen(Host& host, const ProgramFrame& frame, int window_background);
 // The same, then waits for any key.
 void show_printer_screen(Host& host, const ProgramFrame& frame, int window_background);
