@@ -2,7 +2,8 @@
 # Builds the suite and starts its main menu in this terminal.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-build="${LX_BUILD_DIR:-$here/build}"
+# A build folder of its own (a release build): ./test.sh builds in build/.
+build="${LX_BUILD_DIR:-$here/build-release}"
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 echo "Building the suite in $build ..."

@@ -16,5 +16,7 @@ function(lx_add_program folder executable)
   target_link_libraries(lx_${folder} PUBLIC lx_common lx_datafiles lx_platform)
   add_executable(${executable} ${dir}/main.cpp)
   target_link_libraries(${executable} PRIVATE lx_${folder})
+  # Installed side by side, so each finds the others beside itself.
+  install(TARGETS ${executable} RUNTIME DESTINATION bin)
   set_property(GLOBAL APPEND PROPERTY LX_PROGRAM_FOLDERS ${folder})
 endfunction()

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace lx {
 namespace {
 
@@ -48,7 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
         SingleCase{"3  -  Mileage rates $x.xx/mile          $#####.##", 0.25F,
                    "3  -  Mileage rates $x.xx/mile          $    0.25"},
         SingleCase{"section are marked up ##.##%", 15.0F, "section are marked up 15.00%"},
-        SingleCase{"New Pos  ##   ", 7.0F, "New Pos   7   "}));
+        SingleCase{"New Pos  ##   ", 7.0F, "New Pos   7   "}),
+    // Named by the text shown, its signs and marks spelt out.
+    [](const ::testing::TestParamInfo<SingleCase>& param_info) {
+      std::string name;
+      for (const char* c = param_info.param.shown; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        else if (*c == '-') name += "minus";
+        else if (*c == '%') name += "over";
+        else if (*c == '.') name += "_";
+      }
+      return name + "_" + std::to_string(param_info.index);
+    });
 
 TEST(Picture, DoublesRoundFromSixteenDigits) {
   EXPECT_EQ(picture_double("#.##", 1.005), "1.01");
