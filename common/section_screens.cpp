@@ -2,6 +2,7 @@
 
 #include "common/tunes.h"
 #include "platform/host.h"
+#include "platform/number_text.h"
 
 namespace lx {
 
@@ -11,6 +12,7 @@ constexpr WindowSpec kPrinterWindow{4, 25, 7, 51, 2, 14, 0, 0, 1};  // backgroun
 constexpr WindowSpec kNoRecordsWindow{7, 7, 17, 72, 2, 14, 4, 1, 1};
 constexpr WindowSpec kSortingWindow{10, 10, 14, 70, 2, 11, 1, 0, 1};
 constexpr WindowSpec kShellSortsWindow{10, 10, 14, 70, 2, 15, 1, 0, 1};
+constexpr WindowSpec kReturnToMenuWindow{19, 10, 21, 70, 4, 15, 4, 0, 1};
 
 }  // namespace
 
@@ -71,6 +73,18 @@ void show_shell_sorts_screen(Host& host, const ProgramFrame& frame) {
   place_gap_cursor(host);
   draw_program_frame(host, frame);
   draw_shell_sorts_window(host);
+}
+
+void draw_return_to_menu_window(Host& host) {
+  draw_window(host, kReturnToMenuWindow, " Main Menu ");
+  say(host, 20, 15, kOnRed, "4 .. Return to MAIN MENU");
+}
+
+int ask_menu_choice(Host& host) {
+  Console& console = host.console();
+  console.color(kOnBlue.foreground, kOnBlue.background);
+  console.locate(14, 65);
+  return round_even(console.line_input_number("", false));
 }
 
 }  // namespace lx

@@ -57,3 +57,15 @@ void show_ledger_sort_screen(Host& host, const ProgramFrame& frame);
 void show_shell_sorts_screen(Host& host, const ProgramFrame& frame);
 
 }  // namespace lx
+
+namespace lx {
+
+// Under the choice window of the summaries' and listings' menus: the red
+// " Main Menu " window with its one choice, "4 .. Return to MAIN MENU".
+void draw_return_to_menu_window(Host& host);
+// The menu's choice, typed at the last interior row of the choice window
+// (row 14, column 65, 15 on 1) with no prompt; rounded half to even. An
+// answer that is not a number is asked again by the line input itself.
+int ask_menu_choice(Host& host);
+
+}  // namespace lx
