@@ -1,0 +1,18 @@
+#pragma once
+// The raw-input audit trail: the run header, one line per stored entry (the
+// entry's record is filled from the same values as its line), the paper
+// change when a sheet is full, and the closing line of the run.
+
+#include "datafiles/daily_entry.h"
+#include "entry/entry_session.h"
+
+namespace lx::entry {
+
+void print_run_header(EntrySession& run);
+// Prints the entry's line and gives the record that goes with it.
+data::DailyEntry print_entry_line(EntrySession& run);
+// Counts the line on the sheet; a full sheet is ejected and changed.
+void count_sheet_line(EntrySession& run);
+void print_closing_line(EntrySession& run);
+
+}  // namespace lx::entry

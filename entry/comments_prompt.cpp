@@ -1,0 +1,79 @@
+// The subject of the entry: typed comments, the miles of a mileage entry,
+// or the check register number of a receipt.
+
+#include "common/tunes.h"
+#include "entry/entry_screen.h"
+#include "entry/entry_session.h"
+#include "platform/host.h"
+#include "platform/number_text.h"
+
+namespace lx::entry {
+
+namespace {
+
+constexpr float kHighMiles = 500;
+
+void show_comments_help(Host& host) {
+  draw_help(host, " Comments / Subject ");
+  say(host, 12, 45, kLabel, "In this version there is no");
+  say(host, 13, 45, kLabel, "line length checking.  The");
+  say(host, 14, 45, kLabel, "two _____  mark the length.");
+  say(host, 15, 45, kValue, "   ^     ^");
+  say(host, 20, 10, kValue, std::string(25, '_'));
+  say(host, 21, 10, {10, 1}, "^");
+  say(host, 21, 34, {10, 1}, "^");
+}
+
+// Miles of 500 or more are questioned before the comment is typed.
+bool high_miles_accepted(Host& host, float miles) {
+  draw_window(host, {4, 6, 8, 74, 2, 135, 1, 0, 0}, kQuestionTitle);
+  beep_tune(host);
+  host.console().locate(6, 20);
+  host.console().color(kOnBlue.foreground, kOnBlue.background);
+  host.console().print_number(miles, Precision::Single);
+  say_stored_here(host, kLabel, " miles seems high. ");
+  host.console().print(" Is it correct ?  Y/N ");
+  const std::string answer = to_capitals(line_input_here(host, kValue, "", true));
+  return answer != "N" && answer != "REDO";
+}
+
+}  // namespace
+
+Step comments_prompt(EntrySession& run) {
+  Host& host = run.host;
+  EntryInProgress& entry = run.current;
+  show_comments_help(host);
+  if (entry.type == 'A' && entry.miles >= kHighMiles && !high_miles_accepted(host, entry.miles)) {
+    return Step::NewEntry;
+  }
+  if (entry.type == 'A') {
+    entry.subject = number_text(entry.miles, Precision::Single) + " MILES ";
+    say_stored(host, 20, 10, kValue, entry.subject);
+    const std::string typed = line_editor(host, 20, 21, kValue);
+    if (cancels(to_capitals(typed))) return Step::NewEntry;
+    entry.subject += typed;
+    say_stored(host, 20, 10, kValue, entry.subject);
+    return Step::Review;
+  }
+  if (entry.type == 'R') {
+    say(host, 18, 45, kLabel, "Enter the Check Register");
+    say(host, 19, 45, kLabel, "Number.  A blank is O.K.,");
+    say(host, 20, 45, kLabel, "but poor business practice.");
+    entry.subject = "Received " + entry.typed_file_number + "-";
+    say(host, 19, 8, kLabel, " Comments:");
+    say_stored(host, 20, 10, kValue, entry.subject);
+    const int col = 20 + static_cast<int>(entry.typed_file_number.size());
+    const std::string check_number = line_editor(host, 20, col, kValue);
+    if (cancels(to_capitals(check_number))) return Step::NewEntry;
+    entry.subject += check_number.empty() ? std::string(" No Input") : check_number;
+    return Step::Review;
+  }
+  say(host, 19, 8, kLabel, entry.type == 'P' ? " Comments:    Markup>>" : " Comments:");
+  const std::string typed = line_editor(host, 20, 10, kValue);
+  // Only the whole word cancels here: a comment may well begin with R.
+  if (to_capitals(typed) == "REDO") return Step::NewEntry;
+  entry.subject = typed.empty() ? std::string("NO SUBJECT DATA TYPED IN") : typed;
+  return Step::Review;
+}
+
+}  // namespace lx::entry

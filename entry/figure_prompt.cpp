@@ -1,0 +1,33 @@
+#include "common/tunes.h"
+#include "entry/entry_screen.h"
+#include "entry/figures.h"
+#include "platform/host.h"
+#include "platform/number_text.h"
+
+namespace lx::entry {
+
+namespace {
+constexpr int kAnswerColumn = 32;
+constexpr int kAnswerWidth = 9;  // to the prompt window's right edge
+}  // namespace
+
+void refuse_figure(Host& host, int row) {
+  beep_tune(host);
+  say(host, row, kAnswerColumn, kValue, std::string(kAnswerWidth, ' '));
+}
+
+TypedFigure ask_figure(Host& host, int row, int label_col, std::string_view label, FigureEditor editor) {
+  for (;;) {
+    say(host, row, label_col, kLabel, label);
+    host.console().locate(row, kAnswerColumn);
+    const std::string typed = editor == FigureEditor::LineEditor ? line_editor(host, row, kAnswerColumn, kValue)
+                                                                 : line_input_here(host, kValue, "", false);
+    TypedFigure figure{to_capitals(typed), text_value(typed)};
+    // An infinite or huge figure would poison every balance it is posted to.
+    if (fits_single(figure.value)) return figure;
+    refuse_figure(host, row);
+    say(host, row, kAnswerColumn, kValue, std::string(typed.size(), ' '));
+  }
+}
+
+}  // namespace lx::entry

@@ -1,0 +1,39 @@
+#pragma once
+// The figures each entry type asks for, and the typed-figure prompt they
+// share. Every asker gives false when the entry was dropped.
+
+#include <string>
+#include <string_view>
+
+#include "entry/entry_session.h"
+
+namespace lx::entry {
+
+// A figure as typed, in capitals, and the number read from it.
+struct TypedFigure {
+  std::string text;
+  double value = 0;
+};
+
+enum class FigureEditor { LineEditor, LineInput };
+
+// Asks at (row, 32) after `label` at (row, label_col). A figure the books
+// cannot hold (not finite, beyond a single) beeps and is asked again; every
+// other text comes back for the caller's cancel rule.
+TypedFigure ask_figure(Host& host, int row, int label_col, std::string_view label, FigureEditor editor);
+// The same prompt refused for another reason (a product too large): beep
+// and the prompt is asked again by the caller.
+void refuse_figure(Host& host, int row);
+
+bool time_figures(EntrySession& run);         // T
+bool no_charge_figures(EntrySession& run);    // N
+bool flat_fee_figures(EntrySession& run);     // F
+bool misc_figures(EntrySession& run);         // M
+bool prepaid_figures(EntrySession& run);      // P
+bool mileage_figures(EntrySession& run);      // A
+bool receipt_figures(EntrySession& run);      // R
+
+// The hours involved of N and F entries (no range check).
+bool hours_involved(EntrySession& run, bool flat_fee);
+
+}  // namespace lx::entry

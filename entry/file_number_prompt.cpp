@@ -1,0 +1,90 @@
+// The client's file number: Enter for the last one, -1 and -2 for the
+// searches, and the look-up by numeric value in the client table.
+
+#include "common/tunes.h"
+#include "datafiles/client_lookup.h"
+#include "entry/client_search.h"
+#include "entry/entry_screen.h"
+#include "entry/entry_session.h"
+#include "platform/host.h"
+
+namespace lx::entry {
+
+namespace {
+
+void show_file_number_help(EntrySession& run) {
+  Host& host = run.host;
+  draw_help(host, " File Number ");
+  say(host, 12, 44, kLabel, " LAST FILE NUMBER: ");
+  say_stored_here(host, kValue, run.last_file_number);
+  say(host, 14, 44, kLabel, "  You must always type in the");
+  say(host, 15, 44, kLabel, "  correct File Number, or");
+  say(host, 16, 44, kLabel, "  tap RETURN for last number.");
+  say(host, 17, 44, kLabel, "  Type a  -1  for Name Search.");
+  say(host, 18, 44, kLabel, "  Type a  -2  for Number Srch");
+  say(host, 19, 44, kLabel, " SUGGESTION:");
+  say(host, 20, 44, kLabel, "  Use only FOUR digit numbers.");
+  say(host, 15, 67, kValue, "or");
+  say(host, 17, 54, kValue, "-1");
+  say(host, 18, 54, kValue, "-2");
+}
+
+// The ledger has no such client; it can only be added in the client master list.
+void tell_no_such_file(Host& host) {
+  draw_window(host, {4, 6, 8, 74, 2, 7, 4, 0, 0}, " No Such File Number ");
+  beep_tune(host);
+  say(host, 5, 10, kGreyOnRed, "There is No Ledger Sheet,  Do You Want To Add The Listing");
+  say(host, 6, 10, kGreyOnRed, "In Order To Create One?");
+  host.console().print("   YES or NO ");
+  say(host, 7, 10, kOnRed, "You can not add a Ledger Sheet in this version");
+  say(host, 8, 10, kOnRed, "Make a note and add it next time.   Please tap <RETURN>");
+  say(host, 8, 57, {30, 4}, "<");
+  say(host, 8, 64, {30, 4}, ">");
+  host.console().locate(8, 65);
+  line_input_here(host, kOnRed, "", false);
+}
+
+}  // namespace
+
+Step file_number_prompt(EntrySession& run) {
+  Host& host = run.host;
+  show_file_number_help(run);
+  draw_error_recovery(host);
+  say(host, 14, 32, kValue, std::string(8, ' '));
+  say(host, 14, 8, kLabel, " File Number ---------- ");
+  std::string typed = to_capitals(line_editor(host, 14, 32, kValue));
+  if (typed.empty()) {
+    typed = run.last_file_number;
+    say_stored(host, 14, 32, kValue, typed);
+  }
+  run.last_file_number = typed;
+  if (typed.empty()) {
+    beep_tune(host);
+    return Step::FileNumber;
+  }
+  if (typed == "-1" || typed == "-2") {
+    search_clients(run, typed == "-1" ? SearchBy::Name : SearchBy::FileNumber);
+    return Step::FileNumber;
+  }
+  if (cancels(typed)) return Step::NewEntry;
+
+  int row = 0;
+  if (!run.last_found_file_number.empty() && typed == run.last_found_file_number) {
+    row = run.last_found_row;
+  } else {
+    row = data::find_by_whole_value(run.client_table, typed);
+  }
+  if (row == 0) {
+    tell_no_such_file(host);
+    return Step::NewEntry;
+  }
+  EntryInProgress& entry = run.current;
+  entry.typed_file_number = typed;
+  entry.client_row = row;
+  entry.client = run.ledger.read(run.client_table[static_cast<std::size_t>(row - 1)].record_number);
+  run.last_found_file_number = typed;
+  run.last_found_row = row;
+  return Step::Consultant;
+}
+
+}  // namespace lx::entry
