@@ -1,0 +1,212 @@
+#include "datafiles/posting_journal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "datafiles/client_ledger.h"
+#include "datafiles/data_directory.h"
+#include "platform/runtime_error.h"
+
+namespace lx::data {
+namespace {
+
+constexpr std::string_view kMagic = "LXPOSTJ1";
+constexpr std::size_t kCountOffset = 8;
+constexpr std::size_t kChecksumOffset = 12;
+constexpr std::size_t kGroupOffset = 16;
+constexpr std::size_t kRecordNoOffset = 20;
+constexpr std::size_t kLedgerOffset = 24;
+constexpr std::size_t kCrcOffset = kLedgerOffset + ClientLedger::kLength;
+static_assert(kCrcOffset + 4 == kJournalRecordLength);
+
+constexpr std::array<std::uint32_t, 256> make_crc_table() {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t n = 0; n < 256; ++n) {
+    std::uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+    table[n] = c;
+  }
+  return table;
+}
+constexpr std::array<std::uint32_t, 256> kCrcTable = make_crc_table();
+
+std::uint32_t crc_update(std::uint32_t state, std::span<const std::uint8_t> bytes) {
+  for (const std::uint8_t byte : bytes) state = kCrcTable[(state ^ byte) & 0xFFU] ^ (state >> 8);
+  return state;
+}
+
+std::uint32_t crc_of(std::span<const std::uint8_t> bytes) { return ~crc_update(0xFFFFFFFFU, bytes); }
+
+void put_u32(std::span<std::uint8_t> bytes, std::size_t offset, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::uint32_t get_u32(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(bytes[offset + static_cast<std::size_t>(i)]) << (8 * i);
+  return value;
+}
+
+[[noreturn]] void fail(const std::filesystem::path& path, std::string_view what, int error_number) {
+  const std::string reason = error_number == ENOSPC ? "the disk is full" : std::strerror(error_number);
+  throw RuntimeError(std::string(what) + " " + path.string() + ": " + reason);
+}
+
+// A new or removed file survives a power cut only once its folder is on the disk.
+void sync_directory(const std::filesystem::path& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  while (::fsync(fd) != 0 && errno == EINTR) {
+  }
+  ::close(fd);
+}
+
+// A record is sound when it carries the mark and its own checksum.
+bool sound_record(std::span<const std::uint8_t> record) {
+  if (std::memcmp(record.data(), kMagic.data(), kMagic.size()) != 0) return false;
+  return get_u32(record, kCrcOffset) == crc_of(record.first(kCrcOffset));
+}
+
+}  // namespace
+
+void BatchChecksum::add(std::span<const std::uint8_t> record) { state_ = crc_update(state_, record); }
+
+BatchIdentity identify_batch(const EntryFile& entries, int entry_count) {
+  BatchChecksum checksum;
+  for (int k = 1; k <= entry_count; ++k) checksum.add(entries.records().read(k));
+  return {entry_count, checksum.value()};
+}
+
+std::filesystem::path posting_journal_path(const std::filesystem::path& data_directory) {
+  return data_file_path(data_directory, kPostingJournalName);
+}
+
+bool posting_interrupted(const std::filesystem::path& data_directory) {
+  std::error_code ignored;
+  return std::filesystem::exists(posting_journal_path(data_directory), ignored);
+}
+
+RecordBytes encode_journal_record(BatchIdentity identity, int group_no, int record_no,
+                                  std::span<const std::uint8_t> ledger_bytes) {
+  if (ledger_bytes.size() != ClientLedger::kLength) {
+    throw RuntimeError("Journal record for a ledger record of " + std::to_string(ledger_bytes.size()) + " bytes");
+  }
+  RecordBytes record(kJournalRecordLength, 0);
+  std::memcpy(record.data(), kMagic.data(), kMagic.size());
+  put_u32(record, kCountOffset, static_cast<std::uint32_t>(identity.entry_count));
+  put_u32(record, kChecksumOffset, identity.checksum);
+  put_u32(record, kGroupOffset, static_cast<std::uint32_t>(group_no));
+  put_u32(record, kRecordNoOffset, static_cast<std::uint32_t>(record_no));
+  std::memcpy(record.data() + kLedgerOffset, ledger_bytes.data(), ClientLedger::kLength);
+  put_u32(record, kCrcOffset, crc_of(std::span(record).first(kCrcOffset)));
+  return record;
+}
+
+JournalReading read_posting_journal(const std::filesystem::path& data_directory) {
+  JournalReading reading;
+  const std::filesystem::path path = posting_journal_path(data_directory);
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return reading;
+
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw RuntimeError("Cannot read " + path.string());
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  reading.state = JournalState::Present;
+
+  const std::size_t whole = bytes.size() / kJournalRecordLength;
+  for (std::size_t n = 0; n < whole; ++n) {
+    const auto record = std::span(bytes).subspan(n * kJournalRecordLength, kJournalRecordLength);
+    if (!sound_record(record)) {
+      // Only the last record can have been cut short by a stop; one further
+      // up was changed after it was written.
+      if (n + 1 == whole && bytes.size() == whole * kJournalRecordLength) break;
+      reading.state = JournalState::Damaged;
+      reading.problem = "Record " + std::to_string(n + 1) + " of " + path.filename().string() + " is damaged.";
+      return reading;
+    }
+    const BatchIdentity identity{static_cast<int>(get_u32(record, kCountOffset)), get_u32(record, kChecksumOffset)};
+    JournalEntry entry;
+    entry.group_no = static_cast<int>(get_u32(record, kGroupOffset));
+    entry.record_no = static_cast<int>(get_u32(record, kRecordNoOffset));
+    entry.ledger_bytes.assign(record.begin() + kLedgerOffset, record.begin() + kCrcOffset);
+    if (n == 0) reading.identity = identity;
+    // The clients are posted one after another, group 1 first.
+    if (identity != reading.identity || entry.group_no != static_cast<int>(n) + 1 || entry.record_no < 1) {
+      reading.state = JournalState::Damaged;
+      reading.problem = "Record " + std::to_string(n + 1) + " of " + path.filename().string() +
+                        " does not follow the records before it.";
+      return reading;
+    }
+    reading.entries.push_back(std::move(entry));
+    reading.sound_length = (n + 1) * kJournalRecordLength;
+  }
+  return reading;
+}
+
+PostingJournal::PostingJournal(const std::filesystem::path& data_directory, BatchIdentity identity,
+                               std::uint64_t sound_length)
+    : path_(posting_journal_path(data_directory)), directory_(data_directory), identity_(identity) {
+  std::error_code ignored;
+  created_ = !std::filesystem::exists(path_, ignored);
+  descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (descriptor_ < 0) fail(path_, "Cannot open", errno);
+  struct stat info {};
+  if (::fstat(descriptor_, &info) != 0) fail(path_, "Cannot read", errno);
+  if (static_cast<std::uint64_t>(info.st_size) > sound_length) {
+    if (::ftruncate(descriptor_, static_cast<off_t>(sound_length)) != 0) fail(path_, "Cannot write", errno);
+  }
+}
+
+PostingJournal::~PostingJournal() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void PostingJournal::append(int group_no, int record_no, std::span<const std::uint8_t> ledger_bytes) {
+  const RecordBytes record = encode_journal_record(identity_, group_no, record_no, ledger_bytes);
+  std::size_t done = 0;
+  while (done < record.size()) {
+    const ssize_t put = ::write(descriptor_, record.data() + done, record.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) fail(path_, "Cannot write", put < 0 ? errno : ENOSPC);
+    done += static_cast<std::size_t>(put);
+  }
+  while (::fsync(descriptor_) != 0) {
+    if (errno != EINTR) fail(path_, "Cannot write", errno);
+  }
+  if (created_) {
+    sync_directory(directory_);
+    created_ = false;
+  }
+}
+
+void sync_to_disk(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) fail(path, "Cannot open", errno);
+  while (::fsync(fd) != 0) {
+    if (errno == EINTR) continue;
+    const int error_number = errno;
+    ::close(fd);
+    fail(path, "Cannot write", error_number);
+  }
+  ::close(fd);
+}
+
+void remove_posting_journal(const std::filesystem::path& data_directory) {
+  const std::filesystem::path path = posting_journal_path(data_directory);
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return;
+  if (!std::filesystem::remove(path, error) && error) {
+    throw RuntimeError("Cannot remove " + path.string() + ": " + error.message());
+  }
+  sync_directory(data_directory);
+}
+
+}  // namespace lx::data

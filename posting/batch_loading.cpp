@@ -1,0 +1,53 @@
+// Loading the ledger index and the batch into memory, in posting order.
+
+#include <string>
+
+#include "common/screen_text.h"
+#include "common/section_screens.h"
+#include "common/window.h"
+#include "platform/host.h"
+#include "posting/posting_session.h"
+
+namespace lx::posting {
+
+Step load_ledgers(PostingSession& session) {
+  Host& host = session.host;
+  draw_program_frame(host, program_frame());
+  show_loading_line(host);
+  session.ledger_index.clear();
+  session.ledger_index.reserve(static_cast<std::size_t>(session.ledger_count));
+  for (int k = 1; k <= session.ledger_count; ++k) {
+    const data::ClientLedger record = session.ledger.read(k);
+    show_record_being_read(host, k);
+    session.ledger_index.push_back({file_value_of(record.file_number), record.file_number, k});
+  }
+  show_ledger_sort_screen(host, program_frame());
+  sort_ledger_index(session.ledger_index, &host);
+  return Step::LoadEntries;
+}
+
+Step load_entries(PostingSession& session) {
+  Host& host = session.host;
+  draw_window(host, {2, 2, 24, 78, 1, 15, 1, 0, 0}, " Reading Daily Data into Memory; Please Wait ");
+  say(host, 10, 12, kOnBlue, "Putting Daily Data Into Memory.  Reading Record # ");
+  session.entry_index.clear();
+  data::BatchChecksum checksum;
+  const int n = session.entry_count;
+  if (n > 0) session.entry_index.reserve(static_cast<std::size_t>(n));
+  for (int k = 1; k <= n; ++k) {
+    const data::RecordBytes bytes = session.entry_file.records().read(k);
+    checksum.add(bytes);
+    const data::DailyEntry entry = data::DailyEntry::decode(bytes);
+    say_number(host, 10, 65, kOnBlue, static_cast<double>(k));
+    session.entry_index.push_back({k, entry.file_number, entry.day, 0});
+  }
+  session.batch = {n, checksum.value()};
+
+  show_shell_sorts_screen(host, program_frame());
+  sort_entries_by_file_number(session.entry_index, &host);
+  sort_days_within_clients(session.entry_index, [&] { show_shell_sorts_screen(host, program_frame()); });
+  session.groups = number_groups(session.entry_index);
+  return Step::CheckClients;
+}
+
+}  // namespace lx::posting

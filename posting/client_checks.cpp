@@ -1,0 +1,58 @@
+// Before anything is printed: every client group must have its ledger record.
+
+#include <string>
+
+#include "common/setup_notice.h"
+#include "datafiles/field_codec.h"
+#include "posting/posting_session.h"
+
+namespace lx::posting {
+namespace {
+
+constexpr std::size_t kEntriesNamed = 12;
+
+// "0012 (entries 3, 7), 0099 (entry 5)".
+std::string unmatched_list(const PostingSession& session) {
+  std::string list;
+  for (const ClientGroup& group : session.groups) {
+    if (group.ledger_record != 0) continue;
+    if (!list.empty()) list += ", ";
+    list += "\"" + data::trim_trailing_blanks(group.file_number) + "\" (" + (group.entries() == 1 ? "entry " : "entries ");
+    for (std::size_t r = group.first_row; r <= group.last_row; ++r) {
+      if (r - group.first_row == kEntriesNamed) {
+        list += " ...";
+        break;
+      }
+      if (r != group.first_row) list += ", ";
+      list += std::to_string(session.entry_index[r].record_no);
+    }
+    list += ")";
+  }
+  return list;
+}
+
+}  // namespace
+
+Step check_clients(PostingSession& session) {
+  bool all_found = true;
+  for (ClientGroup& group : session.groups) {
+    group.ledger_record = find_ledger_record(session.ledger_index, group.file_number);
+    all_found = all_found && group.ledger_record != 0;
+  }
+  if (!all_found) {
+    tell_operator_data_problem(
+        session.host, " Entries Without a Ledger Sheet ",
+        "No client ledger record has the file number of these entries of LXENTRY.DAT: " + unmatched_list(session) +
+            ".",
+        "Nothing has been printed or posted. Correct or add the client in item 1 of the main menu, then post again.",
+        kBackToMenuKeyHint);
+    return Step::End;
+  }
+  if (!session.already_posted.empty() && !finish_journalled_clients(session)) {
+    report_journal_mismatch(session);
+    return Step::End;
+  }
+  return session.next_group <= static_cast<int>(session.groups.size()) ? Step::PostClient : Step::EndOfRun;
+}
+
+}  // namespace lx::posting

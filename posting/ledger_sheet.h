@@ -1,0 +1,48 @@
+#pragma once
+// One client's block on its pre-printed ledger sheet: the two opening lines
+// with the amounts carried forward, one line per entry with the entry's
+// arithmetic, the two closing lines with the new amounts, and the change of
+// paper when an entry line would pass the bottom of the sheet.
+
+#include <string>
+
+#include "datafiles/client_ledger.h"
+#include "datafiles/daily_entry.h"
+
+namespace lx {
+class Host;
+}
+
+namespace lx::posting {
+
+// The last line an entry may be printed on; the next one goes onto a new sheet.
+inline constexpr int kBottomLine = 58;
+
+// The rates-and-dates values the sheets print and compute with.
+struct RatesInForce {
+  std::string month;
+  std::string year;
+  float mileage_rate = 0;
+  float markup_percent = 0;
+};
+
+// One client's working values while its sheet is printed (singles, as the
+// posting keeps them).
+struct PostingTotals {
+  float running_balance = 0;
+  float hours_total = 0;
+  float hours_this_run = 0;
+  float dollars_this_run = 0;  // what counts toward the client's total dollars
+  float sheet_line = 0;        // the last line used on the sheet
+};
+
+// `sheet_line` + 2; `running_balance` becomes the balance due after them.
+void print_opening_lines(Host& host, const data::ClientLedger& client, const RatesInForce& rates,
+                         PostingTotals& totals);
+// One entry's line, the totals changed as its type says. A type letter that
+// is not one of the seven is reported on the screen and changes nothing.
+void print_entry_line(Host& host, const data::DailyEntry& entry, const RatesInForce& rates, PostingTotals& totals);
+// `sheet_line` + 2, the two lines, then the form feed that ejects the sheet.
+void print_closing_lines(Host& host, const data::ClientLedger& client, PostingTotals& totals);
+
+}  // namespace lx::posting

@@ -1,0 +1,109 @@
+#pragma once
+// The run state of the posting and its steps. Each step paints its screens,
+// asks its questions and names the step that follows; the program is the
+// loop over them, so posting a long batch never nests calls.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/section_screens.h"
+#include "datafiles/client_ledger.h"
+#include "datafiles/daily_entry.h"
+#include "datafiles/posting_journal.h"
+#include "datafiles/rate_record.h"
+#include "posting/batch_tables.h"
+#include "posting/ledger_sheet.h"
+#include "posting/program.h"
+
+namespace lx {
+class Host;
+}
+
+namespace lx::posting {
+
+enum class Step {
+  Journal,          // a journal left by a stopped posting: finish it, or report it
+  FirstWarning,     // "NEVER RUN THIS SECTION TWICE": Cancel goes back to the menu
+  PostedBatch,      // a batch already posted is turned away
+  PrinterScreen,    // the compressed-font note, then any key
+  LoadLedgers,      // the ledger index, read and sorted by numeric file value
+  LoadEntries,      // the batch read, sorted by file number and day, grouped
+  CheckClients,     // every group has its ledger record, or nothing is posted
+  PostClient,       // one client's sheet printed and its ledger record written
+  EndOfRun,         // the final warning and the count -1
+  End,
+};
+
+struct PostingSession {
+  PostingSession(Host& running_host, data::RatesFile& rates_file, data::LedgerFile& ledger_file,
+                 data::EntryFile& entries_file, std::filesystem::path directory, int ledgers, int entries,
+                 const WriteWatch& watch)
+      : host(running_host),
+        rates(rates_file),
+        ledger(ledger_file),
+        entry_file(entries_file),
+        data_directory(std::move(directory)),
+        ledger_count(ledgers),
+        entry_count(entries),
+        write_watch(watch) {}
+
+  Host& host;
+  data::RatesFile& rates;
+  data::LedgerFile& ledger;
+  data::EntryFile& entry_file;
+  std::filesystem::path data_directory;
+  int ledger_count;
+  int entry_count;  // -1 after a posting
+  const WriteWatch& write_watch;
+
+  RatesInForce rates_in_force;
+  std::vector<LedgerRow> ledger_index;  // sorted by file value
+  std::vector<EntryRow> entry_index;    // in posting order, grouped
+  std::vector<ClientGroup> groups;      // one per client, in posting order
+  data::BatchIdentity batch;
+
+  // The journal of this run, open from the first client posted on.
+  std::optional<data::PostingJournal> journal;
+  // A stopped posting of this batch being finished: the clients it posted,
+  // in order, and the length of its sound records.
+  std::vector<data::JournalEntry> already_posted;
+  std::uint64_t journal_sound_length = 0;
+  // The next group to post, from 1.
+  int next_group = 1;
+
+  void reached(WritePoint point) const {
+    if (write_watch) write_watch(point);
+  }
+};
+
+// The program's frame, the frame drawn for its warnings, and the one of the
+// no-records and advice screens.
+ProgramFrame program_frame();
+ProgramFrame warning_frame();
+ProgramFrame advice_frame();
+
+// Shows the WARNING box with `lines` and one empty line after them; true for Continue.
+bool warning_continues(Host& host, std::span<const std::string> lines);
+
+Step check_journal(PostingSession& session);
+Step first_warning(PostingSession& session);
+Step posted_batch_check(PostingSession& session);
+Step printer_screen(PostingSession& session);
+Step load_ledgers(PostingSession& session);
+Step load_entries(PostingSession& session);
+Step check_clients(PostingSession& session);
+Step post_client(PostingSession& session);
+Step end_of_run(PostingSession& session);
+
+// Resuming a stopped posting: checks that the journalled clients are the
+// batch's first groups, writes their records again and opens the journal
+// after them; false when the journal does not fit the batch.
+bool finish_journalled_clients(PostingSession& session);
+void report_journal_mismatch(PostingSession& session);
+
+}  // namespace lx::posting

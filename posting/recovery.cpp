@@ -1,0 +1,117 @@
+// A journal left by a posting that was stopped part-way: finished without
+// posting anyone twice, or reported when it does not belong to the batch.
+
+#include <array>
+#include <string>
+
+#include "common/message_box.h"
+#include "common/program_switch.h"
+#include "common/screen_text.h"
+#include "common/section_screens.h"
+#include "common/setup_notice.h"
+#include "common/window.h"
+#include "datafiles/field_codec.h"
+#include "platform/host.h"
+#include "posting/posting_session.h"
+
+namespace lx::posting {
+namespace {
+
+constexpr std::string_view kJournalTitle = " A Posting Was Stopped Part-Way ";
+constexpr std::size_t kClientsListed = 6;
+
+void report_journal(PostingSession& session, const std::string& problem) {
+  const std::string file = data::posting_journal_path(session.data_directory).string();
+  tell_operator_data_problem(session.host, kJournalTitle, problem + " The journal is " + file + ".",
+                             "Nothing has been posted or written. Find out which clients' sheets were printed; "
+                             "then remove the journal by hand (see the README) and post again.",
+                             kBackToMenuKeyHint);
+}
+
+int entries_held(const PostingSession& session) {
+  return static_cast<int>(session.entry_file.records().size_in_bytes() / data::DailyEntry::kLength);
+}
+
+// Which clients were posted, and the offer to post the others.
+bool offer_to_finish(PostingSession& session) {
+  Host& host = session.host;
+  draw_program_frame(host, program_frame());
+  draw_window(host, {3, 6, 13, 74, 2, 15, 4, 0, 1}, kJournalTitle);
+  say(host, 4, 8, kOnRed, "The last posting of this batch was stopped before it was finished.");
+  say(host, 5, 8, kOnRed, "These clients were posted and their ledger sheets printed:");
+  const auto& posted = session.already_posted;
+  for (std::size_t i = 0; i < posted.size() && i < kClientsListed; ++i) {
+    const data::ClientLedger client = data::ClientLedger::decode(posted[i].ledger_bytes);
+    say_stored(host, 6 + static_cast<int>(i), 10, kOnRed, client.file_number);
+    say(host, 6 + static_cast<int>(i), 17, kOnRed, "");
+    say_stored_here(host, kOnRed, client.ledger_name);
+  }
+  if (posted.size() > kClientsListed) {
+    say(host, 12, 10, kOnRed, "... and " + std::to_string(posted.size() - kClientsListed) + " more");
+  }
+  say(host, 13, 8, kOnRed, "They are not printed or posted again.");
+  const std::array<std::string, 2> lines{
+      "CONTINUE posts the clients not yet posted.",
+      "CANCEL returns to the Main Menu; nothing is written.",
+  };
+  int choice = 0;
+  WARNING(host, static_cast<int>(lines.size()), lines, "14:14", choice);
+  return choice == 1;
+}
+
+}  // namespace
+
+Step check_journal(PostingSession& session) {
+  data::JournalReading journal = data::read_posting_journal(session.data_directory);
+  if (journal.state == data::JournalState::Absent) return Step::FirstWarning;
+  if (journal.state == data::JournalState::Damaged) {
+    report_journal(session, journal.problem);
+    return Step::End;
+  }
+  // Stopped while the first client's record was going into the journal:
+  // nothing reached the ledger.
+  if (journal.entries.empty()) {
+    data::remove_posting_journal(session.data_directory);
+    return Step::FirstWarning;
+  }
+  const int journalled_count = journal.identity.entry_count;
+  const bool batch_in_file = journalled_count >= 1 && journalled_count <= entries_held(session);
+  const bool same_batch =
+      batch_in_file && data::identify_batch(session.entry_file, journalled_count) == journal.identity;
+  // Stopped after the batch was marked as posted: only the removal was left.
+  if (session.entry_count == -1 && same_batch) {
+    data::remove_posting_journal(session.data_directory);
+    return Step::FirstWarning;
+  }
+  if (session.entry_count != journalled_count || !same_batch) {
+    report_journal(session, "A journal of a stopped posting was found, but it belongs to another batch than the "
+                            "one waiting in LXENTRY.DAT.");
+    return Step::End;
+  }
+  session.already_posted = std::move(journal.entries);
+  session.journal_sound_length = journal.sound_length;
+  return offer_to_finish(session) ? Step::PrinterScreen : Step::End;
+}
+
+// The journalled clients must be the batch's first groups, in order; their
+// records are then written again as the journal holds them.
+bool finish_journalled_clients(PostingSession& session) {
+  const auto& posted = session.already_posted;
+  if (posted.size() > session.groups.size()) return false;
+  for (std::size_t g = 0; g < posted.size(); ++g) {
+    if (session.groups[g].ledger_record != posted[g].record_no) return false;
+  }
+  for (const data::JournalEntry& entry : posted) {
+    session.ledger.write(entry.record_no, data::ClientLedger::decode(entry.ledger_bytes));
+  }
+  session.journal.emplace(session.data_directory, session.batch, session.journal_sound_length);
+  session.next_group = static_cast<int>(posted.size()) + 1;
+  return true;
+}
+
+void report_journal_mismatch(PostingSession& session) {
+  report_journal(session, "The journal of the stopped posting names other clients than the batch's, so the "
+                          "client file has changed since.");
+}
+
+}  // namespace lx::posting
