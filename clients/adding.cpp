@@ -17,10 +17,8 @@ namespace {
 const WindowSpec kNoteWindow{5, 9, 9, 71, 1, 140, 4, 0, 1};
 const WindowSpec kNoteWipe{5, 5, 10, 75, 0, 11, 1, 0, 0};
 
-// Cancels the pass: the record number goes back, nothing was written.
+// Cancels the pass: nothing was written, and the record number was never counted.
 Step cancel_pass(ClientSession& run) {
-  --run.ledger_count;
-  run.store_ledger_count();
   draw_window(run.host, kNoteWipe);
   return Step::OpeningQuestion;
 }
@@ -96,10 +94,16 @@ Step add_client(ClientSession& run) {
   say(host, 22, 11, kOnGreen, "Type in the word  REDO  to exit this area without saving");
   say(host, 22, 29, kBlinkOnGreen, "REDO");
 
-  ++run.ledger_count;
-  run.store_ledger_count();
+  // The new record's number is kept here and counted only once the record has
+  // been written, so a run stopped at any moment (a kill, a power cut) never
+  // leaves a counted record that holds nothing.
+  const int record_number = run.ledger_count + 1;
+  if (record_number > data::kCounterLimit) {
+    throw RuntimeError("The client file is full: it cannot count more than " +
+                       std::to_string(data::kCounterLimit) + " records");
+  }
   say(host, 15, 17, {8, 2}, "This is RECORD # ");
-  host.console().print_number(run.ledger_count, Precision::Single);
+  host.console().print_number(record_number, Precision::Single);
 
   // The name.
   say(host, 16, 41, kOnGreen, "______________________________");
@@ -110,14 +114,10 @@ Step add_client(ClientSession& run) {
   say(host, 17, 41, kGreenOnGreen, std::string(29, ' '));
   if (name.redo) return cancel_pass(run);
   if (to_capitals(name.text) == "=C=") {
-    // The new record number is given back before the list, which then walks
-    // only the records that exist.
-    --run.ledger_count;
-    run.store_ledger_count();
+    // The list walks only the records that exist.
     run.selected = closed_files_list(run);
     return Step::RecordEditor;
   }
-  run.store_ledger_count();
 
   // The file number, kept as typed.
   say(host, 17, 50, kOnGreen, "5 Digits ");
@@ -144,15 +144,11 @@ Step add_client(ClientSession& run) {
   record.ledger_name = name.text;
   record.file_number = file_number.text;
   record.responsibility = responsibility.text;
-  try {
-    run.ledger.write(run.ledger_count, record);
-  } catch (const RuntimeError&) {
-    // The record could not be stored: its number is given back before the
-    // run-time reports the failure, so the count never names a missing record.
-    --run.ledger_count;
-    run.store_ledger_count();
-    throw;
-  }
+  // The record first, then the count that makes it one of the file's: a
+  // write the disk refuses leaves the count as it was.
+  run.ledger.write(record_number, record);
+  run.ledger_count = record_number;
+  run.store_ledger_count();
   run.keys_current = false;
 
   draw_main_window(host);

@@ -44,10 +44,26 @@ void check_entry_file(Host& host, const SectionStartup& startup, data::SectionFi
 
 }  // namespace
 
+std::string files_in_use_problem(const data::OfficeHolder& holder) {
+  if (holder.program.empty()) return "Another program of the suite is using the office's files.";
+  const std::string_view doing =
+      holder.use == data::OfficeUse::ChangesBooks ? " is changing the office's files" : " is using the office's files";
+  std::string text = holder.program + std::string(doing);
+  if (!holder.user.empty()) text += " for " + holder.user;
+  if (!holder.host.empty()) text += " at " + holder.host;
+  if (!holder.since.empty()) text += " since " + holder.since;
+  return text + ".";
+}
+
 data::SectionFiles start_section(Host& host, const SectionStartup& startup) {
   data::SectionStart start = data::open_section_files(host, startup.needs);
   if (start.status == data::SectionStatus::NoDataDirectory) {
     tell_operator_to_run_setup(host, start.problem);
+    return_to_main_menu(host);
+  }
+  if (start.status == data::SectionStatus::InUse) {
+    tell_operator_data_problem(host, kFilesInUseTitle, files_in_use_problem(start.holder), kFilesInUseAdvice,
+                               kBackToMenuKeyHint);
     return_to_main_menu(host);
   }
   if (!start.ready() || !start.files) refuse(host, startup, start.problem);

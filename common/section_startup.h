@@ -1,9 +1,11 @@
 #pragma once
-// The start of every section program: resolve the data location, open the
-// data files the program needs, read and check the counters and the file
-// lengths. When something is wrong the operator is told in the suite's red
-// notice and the main menu is started; nothing has been written.
+// The start of every section program: resolve the data location, take the
+// office's lock, open the data files the program needs, read and check the
+// counters and the file lengths. When something is wrong, or another program
+// holds the files, the operator is told in the suite's red notice and the main
+// menu is started; nothing has been written.
 
+#include <string>
 #include <string_view>
 
 #include "datafiles/section_files.h"
@@ -30,6 +32,12 @@ struct SectionStartup {
   // Shown with a short client file when the program goes on.
   std::string_view short_file_advice;
 };
+
+inline constexpr std::string_view kFilesInUseTitle = " Files in Use ";
+inline constexpr std::string_view kFilesInUseAdvice = "Nothing has been changed. Try again once it has ended.";
+// What the operator of a program kept out reads: which program holds the
+// files, for whom, on which computer and since when.
+std::string files_in_use_problem(const data::OfficeHolder& holder);
 
 // The program's open files, or (never returning) the notice and the main menu.
 data::SectionFiles start_section(Host& host, const SectionStartup& startup);

@@ -20,4 +20,13 @@ void store_batch_entry(RatesFile& rates, EntryFile& entries, int entry_number, c
   rates.set_entry_count(entry_number);
 }
 
+int store_batch_entry(const OfficeLock& lock, RatesFile& rates, EntryFile& entries, const DailyEntry& entry) {
+  const OfficeLock::BatchHold hold(lock);
+  // Read again under the hold: another daily input may have stored entries
+  // since this run last looked.
+  const int entry_number = entry_number_at_start(rates) + 1;
+  store_batch_entry(rates, entries, entry_number, entry);
+  return entry_number;
+}
+
 }  // namespace lx::data

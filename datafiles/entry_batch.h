@@ -4,6 +4,7 @@
 // it live.
 
 #include "datafiles/daily_entry.h"
+#include "datafiles/office_lock.h"
 #include "datafiles/rate_record.h"
 
 namespace lx::data {
@@ -20,5 +21,13 @@ int entry_number_at_start(const RatesFile& rates);
 // refuses never leaves a count that takes in a record of an older batch: the
 // run stops with the run-time's message and the entry is simply not counted.
 void store_batch_entry(RatesFile& rates, EntryFile& entries, int entry_number, const DailyEntry& entry);
+
+// Stores `entry` as the next entry of the batch while other daily inputs may
+// be storing theirs: under the office lock's batch hold the count is read
+// again and the entry is stored (as above) as the record after it, record 1
+// when the count is 0 or -1. Returns the entry number it was stored as, which
+// the run then takes as its own (it is larger than the run's when another
+// operator stored entries meanwhile), so no entry ever overwrites another.
+int store_batch_entry(const OfficeLock& lock, RatesFile& rates, EntryFile& entries, const DailyEntry& entry);
 
 }  // namespace lx::data

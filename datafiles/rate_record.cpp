@@ -99,6 +99,13 @@ RateRecord RatesFile::read(int record_number) const { return RateRecord::from_by
 
 void RatesFile::write(int record_number, const RateRecord& record) { file_.write(record_number, record.bytes()); }
 
+void RatesFile::write_records(int first_record, std::span<const RateRecord> records) {
+  RecordBytes bytes;
+  bytes.reserve(records.size() * RateRecord::kLength);
+  for (const RateRecord& record : records) bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
+  file_.write_records(first_record, bytes);
+}
+
 CounterReading RatesFile::read_counter(int record_number) const {
   return interpret_counter(read(record_number).counter());
 }

@@ -98,6 +98,9 @@ class RatesFile {
 
   RateRecord read(int record_number) const;
   void write(int record_number, const RateRecord& record);
+  // Records first_record, first_record + 1, ... as one write that lands whole
+  // or leaves the file as it was (RecordFile::write_records).
+  void write_records(int first_record, std::span<const RateRecord> records);
 
   CounterReading read_counter(int record_number) const;
   // The rounded counters; a damaged one throws DamagedCounter.

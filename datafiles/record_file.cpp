@@ -16,7 +16,7 @@ namespace {
 
 std::string reason(int error_number) {
   if (error_number == ENOSPC) return "the disk is full";
-  if (error_number == EFBIG) return "the file is too large for the disk";
+  if (error_number == EFBIG) return "the file is too large (it has reached the size limit for files)";
   return std::strerror(error_number);
 }
 
@@ -123,14 +123,31 @@ RecordBytes RecordFile::read(std::int64_t record_number) const {
 }
 
 void RecordFile::write(std::int64_t record_number, std::span<const std::uint8_t> bytes) {
-  const std::uint64_t offset = offset_of(record_number);
   if (bytes.size() != record_length_) {
     throw RuntimeError("Record of " + std::to_string(bytes.size()) + " bytes for " + path_.string() +
                        ", which holds records of " + std::to_string(record_length_));
   }
+  write_whole(record_number, bytes, "Cannot write record " + std::to_string(record_number) + " of");
+}
+
+void RecordFile::write_records(std::int64_t first_record, std::span<const std::uint8_t> bytes) {
+  const std::size_t count = bytes.size() / record_length_;
+  if (count == 0 || bytes.size() % record_length_ != 0) {
+    throw RuntimeError(std::to_string(bytes.size()) + " bytes for " + path_.string() +
+                       " are not whole records of " + std::to_string(record_length_));
+  }
+  const std::int64_t last_record = first_record + static_cast<std::int64_t>(count) - 1;
+  (void)offset_of(last_record);  // the whole run must lie within the record numbers
+  write_whole(first_record, bytes,
+              "Cannot write records " + std::to_string(first_record) + " to " + std::to_string(last_record) + " of");
+}
+
+void RecordFile::write_whole(std::int64_t first_record, std::span<const std::uint8_t> bytes,
+                             const std::string& what) {
+  const std::uint64_t offset = offset_of(first_record);
   // What was there, so that a write the disk cannot complete is undone.
   const std::uint64_t old_size = size_in_bytes();
-  RecordBytes old_bytes(record_length_, 0);
+  RecordBytes old_bytes(bytes.size(), 0);
   const std::size_t old_present = read_at(descriptor_, old_bytes.data(), old_bytes.size(), offset, path_);
 
   const WriteResult result = write_at(descriptor_, bytes.data(), bytes.size(), offset);
@@ -141,13 +158,13 @@ void RecordFile::write(std::int64_t record_number, std::span<const std::uint8_t>
       // Best effort: these bytes were already allocated, so rewriting them needs no space.
       (void)write_at(descriptor_, old_bytes.data(), old_present, offset);
     }
-    if (offset + record_length_ > old_size) {
+    if (offset + bytes.size() > old_size) {
       if (::ftruncate(descriptor_, static_cast<off_t>(old_size)) != 0) {
         // The write error reported below is what the operator needs to see.
       }
     }
   }
-  fail(path_, "Cannot write record " + std::to_string(record_number) + " of", result.error_number);
+  fail(path_, what, result.error_number);
 }
 
 }  // namespace lx::data

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 
 #include "datafiles/field_codec.h"
 
@@ -32,6 +33,10 @@ class RecordFile {
   RecordBytes read(std::int64_t record_number) const;
   // Writes record k; `bytes` must be exactly record_length() long.
   void write(std::int64_t record_number, std::span<const std::uint8_t> bytes);
+  // Writes records k, k+1, ... from `bytes` (whole records) in one write:
+  // either all of them land or, when the disk refuses part, the file is put
+  // back as it was before the error is thrown.
+  void write_records(std::int64_t first_record, std::span<const std::uint8_t> bytes);
 
   std::size_t record_length() const { return record_length_; }
   const std::filesystem::path& path() const { return path_; }
@@ -40,6 +45,7 @@ class RecordFile {
 
  private:
   std::uint64_t offset_of(std::int64_t record_number) const;
+  void write_whole(std::int64_t first_record, std::span<const std::uint8_t> bytes, const std::string& what);
   void close() noexcept;
 
   std::filesystem::path path_;

@@ -1,11 +1,48 @@
 #include "datafiles/section_files.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/terminal/program_paths.h"
 
 namespace lx::data {
+namespace {
 
-SectionFiles::SectionFiles(DataLocationResult location, RatesFile rates)
-    : location_(std::move(location)), rates_(std::move(rates)) {}
+std::string user_name(Host& host) {
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_name != nullptr && found->pw_name[0] != '\0') {
+    return found->pw_name;
+  }
+  for (const char* name : {"USER", "LOGNAME"}) {
+    if (auto value = host.setting(name); value && !value->empty()) return *value;
+  }
+  return "user " + std::to_string(::geteuid());
+}
+
+std::string host_name() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "this computer";
+  return name;
+}
+
+// Who this run is, for the operator of a program it keeps out.
+OfficeHolder this_run(Host& host, OfficeUse use) {
+  return OfficeHolder{terminal::running_program_name(), user_name(host), host_name(),
+                      host.date_text() + " " + host.time_text(), use};
+}
+
+}  // namespace
+
+SectionFiles::SectionFiles(DataLocationResult location, OfficeLock lock, RatesFile rates)
+    : location_(std::move(location)), lock_(std::move(lock)), rates_(std::move(rates)) {}
 
 SectionStart open_section_files(Host& host, const SectionNeeds& needs) {
   SectionStart start;
@@ -16,7 +53,13 @@ SectionStart open_section_files(Host& host, const SectionNeeds& needs) {
     return start;
   }
   const std::filesystem::path& directory = start.location.directory;
-  SectionFiles files(start.location, RatesFile(data_file_path(directory, kRatesFileName)));
+  OfficeLockAttempt attempt = OfficeLock::take(directory, this_run(host, needs.use));
+  if (!attempt.granted()) {
+    start.status = SectionStatus::InUse;
+    start.holder = std::move(attempt.holder);
+    return start;
+  }
+  SectionFiles files(start.location, std::move(*attempt.lock), RatesFile(data_file_path(directory, kRatesFileName)));
   if (needs.ledger_file) files.ledger_.emplace(data_file_path(directory, kLedgerFileName));
 
   try {

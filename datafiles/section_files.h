@@ -1,7 +1,8 @@
 #pragma once
 // What every section program does after resetting the screen: resolve the
-// data directory, open the data files it needs for its whole run and read the
-// counters. The files close when the object goes.
+// data directory, take the office's lock, open the data files it needs for
+// its whole run and read the counters. The files close and the lock goes
+// when the object goes.
 
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "datafiles/client_ledger.h"
 #include "datafiles/daily_entry.h"
 #include "datafiles/data_directory.h"
+#include "datafiles/office_lock.h"
 #include "datafiles/rate_record.h"
 
 namespace lx {
@@ -23,19 +25,11 @@ enum class EntryFileUse {
   WhenLedgerInUse,  // only when `ledger_count` is not 0
 };
 
-// How a program uses the office's data files, which decides who may run
-// beside it: programs that change the books run alone, readers beside other
-// readers, the daily input beside other daily inputs.
-enum class OfficeUse {
-  ChangesBooks,  // the client file, the rates or the ledgers (LXCLIENT, LXFEES, LXPOST)
-  ReadsOnly,     // the summaries and listings
-  TypesEntries,  // the daily input: appends entries to the batch
-};
-
 struct SectionNeeds {
   bool ledger_file = true;  // LXACCTS.DAT
   EntryFileUse entry_file = EntryFileUse::No;
   bool entry_count = true;  // read record 23 too
+  // Decides who may run beside the program (office_lock.h).
   OfficeUse use = OfficeUse::ChangesBooks;
 };
 
@@ -43,6 +37,7 @@ enum class SectionStatus {
   Ready,
   NoDataDirectory,  // see `location` for why; the operator should run the setup
   DamagedCounter,   // a counter of LXSCHED.DAT cannot be right
+  InUse,            // another program holds the office's files; see `holder`
 };
 
 struct SectionStart;
@@ -57,12 +52,16 @@ class SectionFiles {
   int ledger_count() const { return ledger_count_; }
   int entry_count() const { return entry_count_; }  // 0 when not read
   const DataLocationResult& location() const { return location_; }
+  // Held for the whole run; the daily input takes its batch hold from it.
+  OfficeLock& office_lock() { return lock_; }
 
  private:
   friend SectionStart open_section_files(Host& host, const SectionNeeds& needs);
-  SectionFiles(DataLocationResult location, RatesFile rates);
+  SectionFiles(DataLocationResult location, OfficeLock lock, RatesFile rates);
 
   DataLocationResult location_;
+  // Declared before the files, so that it goes only after every file has closed.
+  OfficeLock lock_;
   RatesFile rates_;
   std::optional<LedgerFile> ledger_;
   std::optional<EntryFile> entries_;
@@ -74,12 +73,15 @@ struct SectionStart {
   SectionStatus status = SectionStatus::NoDataDirectory;
   std::string problem;           // for the operator, when not Ready
   DataLocationResult location;   // the resolution, in every case
+  OfficeHolder holder;           // who holds the files, when InUse
   std::optional<SectionFiles> files;  // when Ready
   bool ready() const { return status == SectionStatus::Ready; }
 };
 
-// Files that cannot be opened under a resolved data directory throw
-// lx::RuntimeError (the run-time's stop with a clear message).
+// Takes the office's lock for `needs.use` before any data file is opened, so
+// that a program refused has written nothing. Files that cannot be opened
+// under a resolved data directory throw lx::RuntimeError (the run-time's stop
+// with a clear message).
 SectionStart open_section_files(Host& host, const SectionNeeds& needs);
 
 }  // namespace lx::data

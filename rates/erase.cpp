@@ -1,5 +1,7 @@
 // The erase of all rates and professionals, asked for or automatic.
 
+#include <vector>
+
 #include "rates/rates_session.h"
 
 namespace lx::rates {
@@ -10,14 +12,13 @@ void erase_all_rates(RatesSession& session) {
   // the rates records do not interpret stay the same across all of them.
   session.buffer = file.read(data::kRatesRecord);
   session.buffer.erase_rates();
-  for (int record = 1; record <= data::kLastErasedRecord; ++record) {
-    data::RateRecord erased = session.buffer;
-    if (record == data::kLedgerCountRecord || record == data::kEntryCountRecord) {
-      // The counters belong to the client master and the daily input: kept exactly as stored.
-      erased.set_counter(file.read(record).counter());
-    }
-    file.write(record, erased);
+  std::vector<data::RateRecord> erased(data::kLastErasedRecord, session.buffer);
+  for (int record : {data::kLedgerCountRecord, data::kEntryCountRecord}) {
+    // The counters belong to the client master and the daily input: kept exactly as stored.
+    erased[static_cast<std::size_t>(record - 1)].set_counter(file.read(record).counter());
   }
+  // One write, so that a disk that refuses part of it never leaves the rates half erased.
+  file.write_records(1, erased);
   for (Professional& professional : session.professionals) {
     professional.id = "___";
     professional.name = "_____";

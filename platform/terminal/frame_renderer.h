@@ -27,8 +27,6 @@ class FrameRenderer {
   // came back from a stop): the next render repaints every cell.
   void forget_screen();
 
-  ColorMode mode() const { return mode_; }
-
  private:
   struct Shown {
     std::uint8_t glyph = ' ';

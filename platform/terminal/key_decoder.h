@@ -27,7 +27,6 @@ class KeyDecoder {
   // When the bytes held back (a lone Escape, a partial sequence) are settled;
   // empty when nothing is held back.
   std::optional<Clock::time_point> settle_time() const;
-  bool has_key() const { return !keys_.empty(); }
 
  private:
   enum class Scan { Done, NeedMore };

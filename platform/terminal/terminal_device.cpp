@@ -59,9 +59,11 @@ bool TerminalDevice::wait_readable(int timeout_ms) const {
   pollfd entry{fd_, POLLIN, 0};
   const int ready = ::poll(&entry, 1, timeout_ms);
   if (ready <= 0) return false;  // timeout, or a signal (resize, continue) to be looked at
-  if ((entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (entry.revents & POLLIN) == 0)
-    throw RuntimeError("The terminal has gone away");
-  return (entry.revents & POLLIN) != 0;
+  if ((entry.revents & POLLNVAL) != 0) throw TerminalGone();
+  // A hung-up terminal may still hold typed bytes: they are read first, and
+  // the read that finds nothing more ends the program.
+  if ((entry.revents & POLLIN) == 0) throw TerminalGone();
+  return true;
 }
 
 std::string TerminalDevice::read_available() const {
@@ -70,7 +72,19 @@ std::string TerminalDevice::read_available() const {
   for (;;) {
     const ssize_t got = ::read(fd_, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+    if (got < 0) {
+      // EIO: the terminal's other end has closed.
+      if (bytes.empty()) throw TerminalGone();
+      break;
+    }
+    if (got == 0) {
+      // Raw mode makes read() return at once, so nothing after poll() said
+      // there was input means the other end has gone; going round again
+      // would spin for ever.
+      if (bytes.empty()) throw TerminalGone();
+      break;
+    }
     bytes.append(buffer, static_cast<std::size_t>(got));
     if (static_cast<std::size_t>(got) < sizeof buffer) break;
   }

@@ -6,7 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime_error.h"
+
 namespace lx::terminal {
+
+// The terminal is gone (its other end closed, the descriptor no longer
+// valid): the program ends as on a hangup, with its files closed.
+class TerminalGone : public RuntimeError {
+ public:
+  TerminalGone() : RuntimeError("The terminal has gone away") {}
+};
 
 struct WindowSize {
   int columns = 0;
@@ -30,8 +39,11 @@ class TerminalDevice {
   // Writes everything (retrying short writes); false when the terminal refuses.
   bool write_all(std::string_view bytes) const;
   // True when bytes are waiting, after waiting up to `timeout_ms` for them.
+  // Throws TerminalGone when the terminal has hung up with nothing left to read.
   bool wait_readable(int timeout_ms) const;
-  // Whatever bytes are waiting (the raw mode makes read() return at once).
+  // Whatever bytes are waiting (the raw mode makes read() return at once);
+  // called only after wait_readable() said so. Throws TerminalGone when
+  // nothing can be read any more (end of file, EIO).
   std::string read_available() const;
   // The window's size, when the terminal tells it.
   std::optional<WindowSize> size() const;

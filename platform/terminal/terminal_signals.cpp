@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::array<int, 9> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
                                                SIGBUS, SIGFPE,  SIGILL, SIGABRT};
-constexpr std::array<int, 4> kOtherSignals = {SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE};
+constexpr std::array<int, 5> kOtherSignals = {SIGTSTP, SIGCONT, SIGWINCH, SIGPIPE, SIGXFSZ};
 
 // The one piece of process-wide state of the suite: a signal handler gets no
 // argument, so the saved terminal modes it must put back have to be reachable
@@ -88,6 +88,28 @@ void on_continue(int) {
 
 void on_resize(int) { guard_state.resized = 1; }
 
+// A file grown past the size limit: the write then fails with EFBIG, which
+// the record file undoes and reports like a full disk, so the program ends
+// with its files whole and the terminal given back.
+void on_file_size_limit(int) {}
+
+// The handler these guards put on `signal_number`, if any.
+bool ours(int signal_number, const struct sigaction& current) {
+  const auto handler = current.sa_handler;
+  if (signal_number == SIGPIPE) return handler == SIG_IGN;
+  return handler == on_ending_signal || handler == on_stop || handler == on_continue || handler == on_resize ||
+         handler == on_file_size_limit;
+}
+
+// Puts back what `signal_number` did before, unless someone has put a
+// handler of their own on it since.
+void restore(int signal_number) {
+  struct sigaction current {};
+  ::sigaction(signal_number, nullptr, &current);
+  if (!ours(signal_number, current)) return;
+  ::sigaction(signal_number, &guard_state.previous[static_cast<std::size_t>(signal_number)], nullptr);
+}
+
 }  // namespace
 
 void guard_terminal(int fd, const termios& cooked, const termios& raw) {
@@ -111,6 +133,7 @@ void guard_terminal(int fd, const termios& cooked, const termios& raw) {
   install(SIGTSTP, on_stop);
   install(SIGCONT, on_continue);
   install(SIGWINCH, on_resize);
+  install(SIGXFSZ, on_file_size_limit);
   // A printer command that ends early must give an error, not end the program.
   ::signal(SIGPIPE, SIG_IGN);
   guard_state.active = 1;
@@ -119,12 +142,8 @@ void guard_terminal(int fd, const termios& cooked, const termios& raw) {
 void release_terminal_guard() {
   if (!guard_state.active) return;
   guard_state.active = 0;
-  for (int signal_number : kEndingSignals) {
-    ::sigaction(signal_number, &guard_state.previous[static_cast<std::size_t>(signal_number)], nullptr);
-  }
-  for (int signal_number : kOtherSignals) {
-    ::sigaction(signal_number, &guard_state.previous[static_cast<std::size_t>(signal_number)], nullptr);
-  }
+  for (int signal_number : kEndingSignals) restore(signal_number);
+  for (int signal_number : kOtherSignals) restore(signal_number);
 }
 
 bool take_resized() {

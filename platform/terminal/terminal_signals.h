@@ -1,7 +1,9 @@
 #pragma once
 // Gives the terminal back on every way out that is not a normal return: a
 // termination signal, a crash, or a stop (Ctrl-Z from a shell or kill -TSTP),
-// after which the terminal is taken over again on continue.
+// after which the terminal is taken over again on continue. A file grown past
+// the size limit (SIGXFSZ) does not end the program: the write fails instead
+// and is reported, with the terminal given back, like a full disk.
 
 #include <termios.h>
 
@@ -16,7 +18,8 @@ inline constexpr std::string_view kGiveBackSequence = "\x1b[0m\x1b[?7h\x1b[?25h\
 
 // From here on the signals restore `cooked` on `fd` (and re-enter `raw` on continue).
 void guard_terminal(int fd, const termios& cooked, const termios& raw);
-// The signals act as they did before (the terminal has been handed on or given back).
+// The signals act as they did before (the terminal has been handed on or
+// given back). A signal someone else has taken over since keeps its handler.
 void release_terminal_guard();
 
 // Set by the signal handlers, cleared by reading them.

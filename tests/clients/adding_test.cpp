@@ -59,7 +59,8 @@ TEST(Adding, RedoInSmallLettersAtAnyFieldGivesTheRecordNumberBack) {
 
     SCOPED_TRACE(c.answers.back());
     EXPECT_EQ(session.page().text_at(15, 17, 20), "This is RECORD #  2 ");
-    EXPECT_EQ(session.stored_ledger_count(), 2);  // raised again for the pass in progress
+    // Not counted while the pass is in progress: only a written record is.
+    EXPECT_EQ(session.stored_ledger_count(), 1);
     EXPECT_EQ(session.ledger_bytes().size(), 139u);
   }
 }
