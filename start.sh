@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Builds the suite and starts its main menu in this terminal.
+#   ./start.sh                 the office's own data ($LX_HOME)
+#   ./start.sh --demo          a demo office of its own to look around in
+#   ./start.sh --demo --afresh the demo office written anew
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # A build folder of its own (a release build): ./test.sh builds in build/.
@@ -19,4 +22,5 @@ if [ ! -x "$build/bin/lxmain" ]; then
 fi
 rm -f "$log"
 trap - EXIT
+if [ "${1:-}" = "--demo" ]; then exec "$here/demooffice/start_demo.sh" "$build/bin" "${2:-}"; fi
 exec "$build/bin/lxmain"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Starts the suite's main menu on the demo office: a program directory of its
+# own (never the office's $LX_HOME, drive mappings or printer), written when
+# missing or when --afresh is given.
+#   demooffice/start_demo.sh BIN-DIR [--afresh]
+set -euo pipefail
+bin="$1"
+afresh="${2:-}"
+home="${LX_DEMO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/lx-demo}"
+if [ "$afresh" = "--afresh" ] || [ ! -e "$home/LXDRIVE.DAT" ]; then
+  rm -rf "$home"
+  "$bin/lxdemo-office" "$home"
+  echo "The demo office is in $home"
+fi
+# Every LX_ setting of the office is dropped, so nothing of it can be reached.
+for setting in $(env | sed -n 's/^\(LX_[A-Z_0-9]*\)=.*/\1/p'); do unset "$setting"; done
+export LX_HOME="$home" LX_DRIVE_C="$home/C"
+exec "$bin/lxmain"
