@@ -1,0 +1,83 @@
+#pragma once
+// Runs the daily input on the scripted host for one test case, over a data
+// directory of its own with an office's rates, professionals and clients,
+// and reads back what it stored and printed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datafiles/client_ledger.h"
+#include "datafiles/daily_entry.h"
+#include "entry/program.h"
+#include "platform/scripted_host.h"
+#include "tests/support/data_fixture.h"
+
+namespace lx::entry::testing {
+
+// The office every case starts from: DEC 1989, 0.25 a mile, 15 % mark-up,
+// default identifier 100; professionals 100 SMITH at 60 and 200 JONES at 85.
+// Clients: 1 "Acme Ltd" 0012 (balance 120), 2 "Baker & Sons" 1200, 3 "acme
+// works" 0031 (balance 0).
+class EntryFlow {
+ public:
+  EntryFlow();
+
+  ScriptedHost& host() { return host_; }
+  lx::testing::DataFixture& data() { return data_; }
+  const ScreenPage& page() { return host_.page(); }
+
+  // Replaces the clients: records 1 to n and `ledger_count` n.
+  void store_ledgers(const std::vector<data::ClientLedger>& records);
+  void set_entry_count(float count) { data_.set_entry_count(count); }
+
+  // --- key scripts ---
+  // From the start to the first day prompt: the printer note, the lines
+  // answer, the printer ready, the rates screen and the confirmation.
+  EntryFlow& start_printing(std::string_view lines = "55");
+  // The same with printing switched off after its two confirmations.
+  EntryFlow& start_without_printing();
+  // Day, file number, consultant, type and (except for receipts) source.
+  EntryFlow& entry_head(std::string_view day, std::string_view file_number, std::string_view consultant,
+                        std::string_view type, std::string_view source = "");
+  // Typed answers, each followed by Enter.
+  EntryFlow& answers(std::initializer_list<std::string_view> typed);
+  // THE END, and Enter at the closing reminder when one comes.
+  EntryFlow& the_end(bool reminder);
+
+  ScriptedOutcome run_to_end();
+  // Runs until the script runs out; the page dump it waits on.
+  std::string run_until_waiting();
+
+  // --- what came out ---
+  int stored_entry_count() const;
+  // Record n of LXENTRY.DAT as stored (empty when the file is shorter).
+  std::string entry_bytes(int n) const;
+  std::string entry_file() const { return data_.data_file_bytes("LXENTRY.DAT"); }
+  std::vector<std::string> printed() const { return host_.printed_lines(); }
+  bool screen_shows(std::string_view text);
+  int beeps() const;  // beep tunes sounded (their first tone)
+
+ private:
+  lx::testing::DataFixture data_;
+  ScriptedHost host_;
+};
+
+// A client with a balance due.
+data::ClientLedger client(std::string_view name, std::string_view file_number, double balance = 0);
+
+// A record as the daily input must store it for the base office: the texts
+// given, the month and year of the rates; the figures set by the caller.
+data::DailyEntry expected_entry(std::string_view file_number, std::string_view name, std::string_view type,
+                                std::string_view day, std::string_view source, std::string_view associate,
+                                std::string_view subject);
+
+// Bytes of a record for comparison, shown as hex on failure.
+std::string bytes_of(const data::DailyEntry& entry);
+
+// A printed line: `start`, then (column, text) pieces, each padded up to its column.
+std::string line_of(std::string start, std::initializer_list<std::pair<int, std::string_view>> pieces);
+
+}  // namespace lx::entry::testing
