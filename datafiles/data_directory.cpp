@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -77,6 +78,17 @@ PathSplit split_dos_path(std::string_view path) {
   return split;
 }
 
+// A folder of the path that is not there, when nothing may be made: the
+// directory still names where the setup leads, for the operator.
+DataLocationResult folder_missing(DataLocationResult result, std::filesystem::path folder,
+                                  std::span<const std::string> still_to_come) {
+  for (const std::string& component : still_to_come) folder /= cp437_to_utf8(component);
+  result.status = LocationStatus::FolderMissing;
+  result.directory = folder;
+  result.problem = "The data folder " + folder.string() + " has not been made yet.";
+  return result;
+}
+
 }  // namespace
 
 DataLocationResult resolve_data_directory(Host& host) {
@@ -85,6 +97,12 @@ DataLocationResult resolve_data_directory(Host& host) {
 }
 
 DataLocationResult resolve_location(Host& host, const DataLocation& location) {
+  const LocationContext context{host.program_directory(), [&host](std::string_view name) { return host.setting(name); }};
+  return resolve_location(context, location, MissingFolders::Make);
+}
+
+DataLocationResult resolve_location(const LocationContext& context, const DataLocation& location,
+                                    MissingFolders missing) {
   DataLocationResult result;
   const std::string full = location.data_drive.substr(0, 1) + ":\\" + location.data_path;
   result.dos_text = full.substr(0, full.find(' '));
@@ -113,7 +131,8 @@ DataLocationResult resolve_location(Host& host, const DataLocation& location) {
 
   std::error_code error;
   std::filesystem::path folder;
-  if (const auto mapped = host.setting("LX_DRIVE_" + std::string(1, letter)); mapped && !mapped->empty()) {
+  const auto mapped = context.setting ? context.setting("LX_DRIVE_" + std::string(1, letter)) : std::nullopt;
+  if (mapped && !mapped->empty()) {
     folder = *mapped;
     // A drive mapped to a share that is not there must not quietly become a
     // local folder: the data would be written to the wrong place.
@@ -122,8 +141,11 @@ DataLocationResult resolve_location(Host& host, const DataLocation& location) {
                      "Drive " + std::string(1, letter) + ": (" + folder.string() + ") is not available.");
     }
   } else {
-    folder = host.program_directory() / std::string(1, letter);
-    std::filesystem::create_directories(folder, error);
+    folder = context.program_directory / std::string(1, letter);
+    if (missing == MissingFolders::Make) std::filesystem::create_directories(folder, error);
+    if (missing == MissingFolders::Report && !std::filesystem::exists(folder, error)) {
+      return folder_missing(result, folder, split.components);
+    }
     if (!std::filesystem::is_directory(folder, error)) {
       return refused(result, LocationStatus::CannotCreate,
                      "The folder for drive " + std::string(1, letter) + ": (" + folder.string() +
@@ -131,10 +153,13 @@ DataLocationResult resolve_location(Host& host, const DataLocation& location) {
     }
   }
 
-  for (const std::string& component : split.components) {
-    const std::string name = cp437_to_utf8(component);
+  for (std::size_t index = 0; index < split.components.size(); ++index) {
+    const std::string name = cp437_to_utf8(split.components[index]);
     const auto existing = find_entry(folder, name);
     const std::filesystem::path next = existing ? *existing : folder / name;
+    if (!existing && missing == MissingFolders::Report) {
+      return folder_missing(result, folder, std::span(split.components).subspan(index));
+    }
     if (!existing) std::filesystem::create_directory(next, error);
     if (!std::filesystem::is_directory(next, error)) {
       return refused(result, LocationStatus::CannotCreate,

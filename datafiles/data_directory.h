@@ -5,6 +5,8 @@
 // found under it without regard to case (as DOS did), created when missing.
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,7 @@ enum class LocationStatus {
   UnusablePath,   // ".", "..", "/" or a zero byte in the path: it would leave the drive
   DriveMissing,   // the folder a $LX_DRIVE_X setting names does not exist
   CannotCreate,   // a folder of the path could not be made or is not a folder
+  FolderMissing,  // a folder of the path is not there (only when folders are looked for, not made)
 };
 
 struct DataLocationResult {
@@ -40,6 +43,23 @@ struct DataLocationResult {
 DataLocationResult resolve_data_directory(Host& host);
 // Resolves a data location already read.
 DataLocationResult resolve_location(Host& host, const DataLocation& location);
+
+// What a resolution needs to know besides the record: the program directory
+// and the suite's settings (LX_DRIVE_X).
+struct LocationContext {
+  std::filesystem::path program_directory;
+  std::function<std::optional<std::string>(std::string_view)> setting;
+};
+
+enum class MissingFolders {
+  Make,    // what the section programs do: every folder of the path is made when missing
+  Report,  // for readers that must change nothing: a missing folder gives FolderMissing
+};
+
+// The same resolution without a host. With MissingFolders::Report nothing is
+// made on disk; `directory` then still names the folder the setup leads to.
+DataLocationResult resolve_location(const LocationContext& context, const DataLocation& location,
+                                    MissingFolders missing);
 
 // `name` in `directory`: an existing file whose name matches without regard to
 // case, else `name` as given.
