@@ -102,6 +102,12 @@ data::DailyEntry expected_entry(std::string_view file_number, std::string_view n
   return entry;
 }
 
+std::string padded(std::string_view text, std::size_t width) {
+  std::string cut(text.substr(0, width));
+  cut.resize(width, ' ');
+  return cut;
+}
+
 std::string bytes_of(const data::DailyEntry& entry) {
   const data::RecordBytes bytes = entry.encode();
   return {bytes.begin(), bytes.end()};

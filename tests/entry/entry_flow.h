@@ -74,6 +74,9 @@ data::DailyEntry expected_entry(std::string_view file_number, std::string_view n
                                 std::string_view day, std::string_view source, std::string_view associate,
                                 std::string_view subject);
 
+// A text cut or padded with blanks to a width, as fields and columns hold it.
+std::string padded(std::string_view text, std::size_t width);
+
 // Bytes of a record for comparison, shown as hex on failure.
 std::string bytes_of(const data::DailyEntry& entry);
 

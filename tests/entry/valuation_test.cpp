@@ -21,12 +21,6 @@ struct CaseName {
   }
 };
 
-std::string padded(std::string_view text, std::size_t width) {
-  std::string cut(text.substr(0, width));
-  cut.resize(width, ' ');
-  return cut;
-}
-
 // The audit line up to the subject for client 0012 on day 5.
 std::string head(std::string_view subject, std::string_view source = "DT") {
   return line_of("", {{5, "DEC"}, {9, "5"}, {12, "1989"}, {17, "0012 "}, {22, padded("Acme Ltd", 30)},
