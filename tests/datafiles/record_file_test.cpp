@@ -145,5 +145,30 @@ TEST(RecordFile, ShortWriteLeavesTheFileAsItWas) {
   EXPECT_EQ(file_bytes(path), std::string(10, 'a') + std::string(10, 'z')) << "the file works after the failure";
 }
 
+TEST(RecordFile, RunOfRecordsLandsWholeOrNotAtAll) {
+  const testing::DataFixture fixture;
+  const auto path = fixture.program_directory() / "RUN.DAT";
+  const std::string before = std::string(10, 'a') + std::string(10, 'b') + "cc";  // 2 records and a bit
+  put_file(path, before);
+  RecordFile file(path, 10);
+  RecordBytes run = filled(10, 'x');
+  run.insert(run.end(), 10, 'y');
+  run.insert(run.end(), 10, 'z');
+  {
+    const FileSizeLimit limit(25);  // the third record would end at byte 30
+    try {
+      file.write_records(1, run);
+      FAIL() << "a run cut short by the size limit reported success";
+    } catch (const RuntimeError& error) {
+      EXPECT_NE(std::string(error.what()).find("too large"), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_EQ(file_bytes(path), before) << "records 1 and 2 were written and left: " << testing::hex_dump(file_bytes(path));
+  file.write_records(2, RecordBytes(run.begin(), run.begin() + 20));
+  EXPECT_EQ(file_bytes(path), std::string(10, 'a') + std::string(10, 'x') + std::string(10, 'y'));
+  EXPECT_THROW(file.write_records(1, filled(15, 'q')), RuntimeError) << "not whole records";
+  EXPECT_THROW(file.write_records(RecordFile::kMaxRecordNumber, run), RuntimeError) << "past the last record number";
+}
+
 }  // namespace
 }  // namespace lx::data
