@@ -9,13 +9,22 @@
 namespace lx::posting {
 namespace {
 
-constexpr std::size_t kEntriesNamed = 12;
+// Enough to find them; the notice has room for a few lines only.
+constexpr std::size_t kEntriesNamed = 6;
+constexpr std::size_t kFileNumbersNamed = 4;
 
 // "0012 (entries 3, 7), 0099 (entry 5)".
 std::string unmatched_list(const PostingSession& session) {
   std::string list;
+  std::size_t named = 0;
+  std::size_t unnamed = 0;
   for (const ClientGroup& group : session.groups) {
     if (group.ledger_record != 0) continue;
+    if (named == kFileNumbersNamed) {
+      ++unnamed;
+      continue;
+    }
+    ++named;
     if (!list.empty()) list += ", ";
     list += "\"" + data::trim_trailing_blanks(group.file_number) + "\" (" + (group.entries() == 1 ? "entry " : "entries ");
     for (std::size_t r = group.first_row; r <= group.last_row; ++r) {
@@ -28,6 +37,7 @@ std::string unmatched_list(const PostingSession& session) {
     }
     list += ")";
   }
+  if (unnamed > 0) list += " and " + std::to_string(unnamed) + " more file numbers";
   return list;
 }
 
@@ -43,9 +53,8 @@ Step check_clients(PostingSession& session) {
     tell_operator_data_problem(
         session.host, " Entries Without a Ledger Sheet ",
         "No client ledger record has the file number of these entries of LXENTRY.DAT: " + unmatched_list(session) +
-            ".",
-        "Nothing has been printed or posted. Correct or add the client in item 1 of the main menu, then post again.",
-        kBackToMenuKeyHint);
+            ". Correct or add the client in item 1 of the main menu, then post again.",
+        "Nothing has been printed or posted.", kBackToMenuKeyHint);
     return Step::End;
   }
   if (!session.already_posted.empty() && !finish_journalled_clients(session)) {

@@ -22,10 +22,11 @@ constexpr std::size_t kClientsListed = 6;
 
 void report_journal(PostingSession& session, const std::string& problem) {
   const std::string file = data::posting_journal_path(session.data_directory).string();
-  tell_operator_data_problem(session.host, kJournalTitle, problem + " The journal is " + file + ".",
-                             "Nothing has been posted or written. Find out which clients' sheets were printed; "
-                             "then remove the journal by hand (see the README) and post again.",
-                             kBackToMenuKeyHint);
+  tell_operator_data_problem(session.host, kJournalTitle,
+                             problem + " The journal is " + file +
+                                 ". Find out which clients' sheets were printed, remove the journal by hand "
+                                 "(see the README) and post again.",
+                             "Nothing has been posted or written.", kBackToMenuKeyHint);
 }
 
 int entries_held(const PostingSession& session) {

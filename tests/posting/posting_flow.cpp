@@ -36,10 +36,15 @@ data::DailyEntry entry(std::string_view file_number, std::string_view day, std::
   return record;
 }
 
-PostingFlow::PostingFlow() : host_(data_.program_directory()) {
-  data_.attach(host_);
+PostingFlow::PostingFlow() {
+  new_host();
   data_.write_location();
   data_.write_rates("DEC", "1989", 0.25F, 15.0F, 1000.0F, "100");
+}
+
+void PostingFlow::new_host() {
+  host_ = std::make_unique<ScriptedHost>(data_.program_directory());
+  data_.attach(*host_);
 }
 
 void PostingFlow::store_clients(const std::vector<Client>& clients) {
@@ -53,40 +58,40 @@ void PostingFlow::store_batch(const std::vector<data::DailyEntry>& entries) {
 }
 
 PostingFlow& PostingFlow::past_start() {
-  host_.key(keys::kRight).key(keys::kEnter).type(" ");
+  host_->key(keys::kRight).key(keys::kEnter).type(" ");
   return *this;
 }
 
 PostingFlow& PostingFlow::sheet(std::string_view row, std::string_view confirmation) {
-  host_.answer(row).answer(confirmation);
+  host_->answer(row).answer(confirmation);
   return *this;
 }
 
 PostingFlow& PostingFlow::new_account_sheet(std::string_view row, std::string_view confirmation) {
-  host_.type(" ");
+  host_->type(" ");
   return sheet(row, confirmation);
 }
 
 PostingFlow& PostingFlow::final_warning() {
-  host_.key(keys::kEnter);
+  host_->key(keys::kEnter);
   return *this;
 }
 
-ScriptedOutcome PostingFlow::run_to_end() { return run_scripted(posting::run, host_); }
+ScriptedOutcome PostingFlow::run_to_end() { return run_scripted(posting::run, *host_); }
 
-std::string PostingFlow::run_until_waiting() { return lx::testing::run_until_waiting(posting::run, host_); }
+std::string PostingFlow::run_until_waiting() { return lx::testing::run_until_waiting(posting::run, *host_); }
 
 ScriptedOutcome PostingFlow::run_watched(const WriteWatch& watch) {
   ScriptedOutcome outcome;
   try {
-    posting::run_watched(host_, watch);
+    posting::run_watched(*host_, watch);
     outcome.ended_to_system = true;
   } catch (const ProgramExit& exit) {
     outcome.started_program = exit.started_program;
   } catch (const RuntimeError& error) {
     outcome.runtime_error = error.what();
   }
-  host_.printer().flush();
+  host_->printer().flush();
   return outcome;
 }
 
@@ -102,7 +107,7 @@ bool PostingFlow::journal_present() const { return data::posting_interrupted(dat
 
 int PostingFlow::beeps() const {
   int count = 0;
-  for (const RecordedTone& tone : host_.tones()) count += tone.frequency == 100 ? 1 : 0;
+  for (const RecordedTone& tone : host_->tones()) count += tone.frequency == 100 ? 1 : 0;
   return count;
 }
 

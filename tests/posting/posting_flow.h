@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,10 @@ class PostingFlow {
  public:
   PostingFlow();
 
-  ScriptedHost& host() { return host_; }
+  ScriptedHost& host() { return *host_; }
+  // A fresh host over the same files: the next run starts from the beginning
+  // with a script of its own (a run_until_waiting ends the run it looked at).
+  void new_host();
   lx::testing::DataFixture& data() { return data_; }
 
   // Rates: DEC 1989, mileage 0.25, mark-up 15 %.
@@ -58,7 +62,7 @@ class PostingFlow {
   // Runs with `watch` told of every write point.
   ScriptedOutcome run_watched(const WriteWatch& watch);
 
-  const std::vector<std::string>& printed() const { return host_.printed_lines(); }
+  const std::vector<std::string>& printed() const { return host_->printed_lines(); }
   // The printed lines without their trailing blanks.
   std::vector<std::string> printed_trimmed() const;
   data::ClientLedger ledger(int record_number) const { return data_.read_ledger(record_number); }
@@ -71,7 +75,7 @@ class PostingFlow {
 
  private:
   lx::testing::DataFixture data_;
-  ScriptedHost host_;
+  std::unique_ptr<ScriptedHost> host_;
 };
 
 // An expected printed line: each text starting at its column (from 1).
