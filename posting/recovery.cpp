@@ -22,6 +22,7 @@ constexpr std::size_t kClientsListed = 6;
 
 void report_journal(PostingSession& session, const std::string& problem) {
   const std::string file = data::posting_journal_path(session.data_directory).string();
+  draw_program_frame(session.host, program_frame());
   tell_operator_data_problem(session.host, kJournalTitle,
                              problem + " The journal is " + file +
                                  ". Find out which clients' sheets were printed, remove the journal by hand "

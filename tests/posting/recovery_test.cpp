@@ -1,0 +1,180 @@
+// A posting stopped at any write point (a power cut, a kill, a full disk)
+// is finished by the next run without posting any client twice or losing
+// one: the files end exactly as an uninterrupted run leaves them.
+
+#include <fstream>
+
+#include "datafiles/posting_journal.h"
+#include "tests/posting/posting_flow.h"
+
+namespace lx::posting::testing {
+namespace {
+
+struct Stopped {};
+
+// Three clients; the batch posts BOLT (0005), then ACME (0012), then CRANE (0020).
+void store_small_posting(PostingFlow& flow) {
+  flow.store_clients({{"0012", "ACME", 100, 10, 5, 400}, {"0005", "BOLT", 0, 20, 1, 50}, {"0020", "CRANE", 75, 30, 2, 0}});
+  flow.store_batch({entry("0012", "3", "T", 2, 50), entry("0005", "4", "M", 0, 0, 40), entry("0020", "5", "R", 0, 0, 75),
+                    entry("0012", "1", "P", 0, 0, 100)});
+}
+
+constexpr int kClients = 3;
+constexpr int kWritePoints = 2 * kClients + 1;  // journal and ledger per client, then the count
+
+// Stops the run at write point `stop` (0 = the first client's journal record).
+WriteWatch stop_at(int stop) {
+  return [stop, reached = 0](WritePoint) mutable {
+    if (reached++ == stop) throw Stopped{};
+  };
+}
+
+struct Reference {
+  std::string ledgers, rates;
+  std::vector<std::string> printed;
+};
+
+Reference uninterrupted_run() {
+  PostingFlow flow;
+  store_small_posting(flow);
+  flow.past_start().sheet().sheet().sheet().final_warning();
+  EXPECT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
+  EXPECT_EQ(flow.entry_count(), -1);
+  return {flow.ledger_bytes(), flow.rates_bytes(), flow.printed()};
+}
+
+// Stops a run at `stop`; gives what it printed.
+std::vector<std::string> stopped_run(PostingFlow& flow, int stop) {
+  store_small_posting(flow);
+  flow.past_start().sheet().sheet().sheet().final_warning();
+  EXPECT_THROW(flow.run_watched(stop_at(stop)), Stopped) << "stop " << stop;
+  return flow.printed();
+}
+
+// Continue at the offer, the printer screen, then the clients not yet posted.
+void resume_script(PostingFlow& flow, int clients_left) {
+  flow.new_host();
+  flow.host().key(keys::kRight).key(keys::kEnter).type(" ");
+  for (int i = 0; i < clients_left; ++i) flow.sheet();
+  flow.final_warning();
+}
+
+int clients_posted_at(int stop) { return stop == kWritePoints - 1 ? kClients : stop / 2 + 1; }
+
+TEST(Recovery, ResumingFromEveryWritePointGivesTheFilesOfAnUninterruptedRun) {
+  const Reference reference = uninterrupted_run();
+  for (int stop = 0; stop < kWritePoints; ++stop) {
+    for (const bool torn_append : {false, true}) {
+      SCOPED_TRACE("stop " + std::to_string(stop) + (torn_append ? ", with a torn journal append" : ""));
+      PostingFlow flow;
+      std::vector<std::string> printed = stopped_run(flow, stop);
+      EXPECT_TRUE(flow.journal_present());
+      EXPECT_EQ(flow.entry_count(), 4) << "the count is written only at the very end";
+      if (torn_append) {
+        // A power cut in the middle of the next client's journal record.
+        std::ofstream(data::posting_journal_path(flow.data().data_directory()), std::ios::app | std::ios::binary)
+            << std::string(60, 'x');
+      }
+
+      resume_script(flow, kClients - clients_posted_at(stop));
+      ASSERT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE") << flow.host().page().dump();
+      EXPECT_EQ(flow.ledger_bytes(), reference.ledgers);
+      EXPECT_EQ(flow.rates_bytes(), reference.rates);
+      EXPECT_FALSE(flow.journal_present());
+      // The posted clients' sheets were printed before the stop and are not printed again.
+      printed.insert(printed.end(), flow.printed().begin(), flow.printed().end());
+      EXPECT_EQ(printed, reference.printed);
+    }
+  }
+}
+
+TEST(Recovery, TheOperatorIsToldWhoWasPostedAndMayCancel) {
+  PostingFlow flow;
+  stopped_run(flow, 3);  // BOLT and ACME posted
+  const std::string ledgers = flow.ledger_bytes();
+  EXPECT_TRUE(data::posting_interrupted(flow.data().data_directory())) << "the daily input must refuse to add";
+
+  flow.new_host();
+  const std::string page = flow.run_until_waiting();
+  EXPECT_NE(page.find("These clients were posted and their ledger sheets printed:"), std::string::npos) << page;
+  EXPECT_NE(page.find("0005   BOLT"), std::string::npos) << page;
+  EXPECT_NE(page.find("0012   ACME"), std::string::npos) << page;
+  EXPECT_EQ(page.find("CRANE"), std::string::npos) << page;
+
+  flow.new_host();
+  flow.host().key(keys::kEnter);  // Cancel
+  EXPECT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
+  EXPECT_TRUE(flow.printed().empty());
+  EXPECT_EQ(flow.ledger_bytes(), ledgers);
+  EXPECT_EQ(flow.entry_count(), 4);
+  EXPECT_TRUE(flow.journal_present()) << "the posting still waits to be finished";
+}
+
+// A journal that does not fit the batch or the client file is reported with
+// its name; nothing is written and the journal stays for the operator.
+TEST(Recovery, AJournalThatDoesNotFitIsReportedAndNothingWritten) {
+  struct Case {
+    const char* name;
+    void (*change)(PostingFlow&);
+    const char* shown;
+    bool found_after_loading;  // the offer to finish is made first
+  };
+  const Case cases[] = {
+      {"BatchChangedByHand", [](PostingFlow& f) { f.data().write_entry(3, entry("0020", "5", "R", 0, 0, 80)); },
+       "but it belongs", false},
+      {"BatchCountChanged", [](PostingFlow& f) { f.data().set_entry_count(3); }, "but it belongs",
+       false},
+      {"JournalDamaged",
+       [](PostingFlow& f) {
+         std::fstream journal(data::posting_journal_path(f.data().data_directory()),
+                              std::ios::in | std::ios::out | std::ios::binary);
+         journal.seekp(30);
+         journal.put('#');
+       },
+       "Record 1 of LXPOST.JNL is damaged.", false},
+      {"ClientFileNumberChanged",
+       [](PostingFlow& f) {
+         data::ClientLedger bolt = f.data().read_ledger(2);
+         bolt.file_number = "0006";
+         f.data().write_ledger(2, bolt);
+         f.data().write_ledger(4, lx::testing::ledger_record("DUST", "0005"));
+         f.data().set_ledger_count(4);
+       },
+       "names other clients", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PostingFlow flow;
+    stopped_run(flow, 3);
+    c.change(flow);
+    const std::string ledgers = flow.ledger_bytes();
+    const std::string rates = flow.rates_bytes();
+
+    flow.new_host();
+    if (c.found_after_loading) flow.host().key(keys::kRight).key(keys::kEnter).type(" ");
+    const std::string page = flow.run_until_waiting();
+    EXPECT_NE(page.find(c.shown), std::string::npos) << page;
+    EXPECT_NE(page.find("LXPOST.JNL"), std::string::npos) << page;
+    EXPECT_NE(page.find("README"), std::string::npos) << page;
+    EXPECT_TRUE(flow.printed().empty());
+    EXPECT_EQ(flow.ledger_bytes(), ledgers);
+    EXPECT_EQ(flow.rates_bytes(), rates);
+    EXPECT_TRUE(flow.journal_present());
+  }
+}
+
+TEST(Recovery, AJournalLeftAfterTheCountIsRemovedAndTheBatchRefused) {
+  PostingFlow flow;
+  stopped_run(flow, kWritePoints - 1);
+  flow.data().set_entry_count(-1);  // the count landed; the stop came before the journal went
+  const std::string ledgers = flow.ledger_bytes();
+  flow.new_host();
+  flow.host().key(keys::kRight).key(keys::kEnter);
+  const std::string page = flow.run_until_waiting();
+  EXPECT_NE(page.find("     This data has already been printed."), std::string::npos) << page;
+  EXPECT_FALSE(flow.journal_present());
+  EXPECT_EQ(flow.ledger_bytes(), ledgers);
+}
+
+}  // namespace
+}  // namespace lx::posting::testing
