@@ -21,6 +21,10 @@ inline constexpr int kRight = 77;
 inline constexpr int kF1 = 59;
 inline constexpr int kF2 = 60;
 inline constexpr int kF3 = 61;
+inline constexpr int kHome = 71;
+inline constexpr int kEnd = 79;
+inline constexpr int kPageUp = 73;
+inline constexpr int kPageDown = 81;
 }  // namespace scan
 
 inline constexpr int kEnterCode = 13;

@@ -1,0 +1,95 @@
+#include "tools/command_line.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <exception>
+#include <iostream>
+#include <span>
+#include <string_view>
+
+#include "tools/commands.h"
+#include "tools/visible_text.h"
+
+namespace lx::tools {
+namespace {
+
+struct Command {
+  std::string_view name;
+  std::string_view summary;
+  int (*run)(const CommandLine&);
+};
+
+int show_help(const CommandLine& command_line);
+
+constexpr std::array<Command, 3> kCommands{{
+    {"check", "check every rule the data files must keep (exit status 0: in order, 1: not)", run_check},
+    {"where", "print the program directory, the data directory and the printouts folder", run_where},
+    {"help", "print this help (also --help, -h)", show_help},
+}};
+
+int show_help(const CommandLine& command_line) {
+  std::ostream& out = command_line.out;
+  out << "Usage: lxtools [COMMAND]\n"
+         "\n"
+         "The office's own file tool. Without a command it opens the full-screen reader of the\n"
+         "four data files (LXACCTS.DAT, LXDRIVE.DAT, LXSCHED.DAT, LXENTRY.DAT), as the main\n"
+         "menu's utility area does. Nothing is ever written to the data files.\n"
+         "\n"
+         "Commands:\n";
+  for (const Command& command : kCommands) {
+    out << "  " << command.name << std::string(8 - command.name.size(), ' ') << command.summary << "\n";
+  }
+  out << "\n"
+         "Settings: LX_HOME (the program directory), LX_DRIVE_<letter>, LX_PRINTER, NO_COLOR.\n"
+         "Exit status: 0 done (all in order), 1 something is wrong, 2 the command line is wrong.\n";
+  return kExitSuccess;
+}
+
+int usage_error(const CommandLine& command_line, std::string_view problem) {
+  command_line.err << "lxtools: " << visible_text(problem) << "\nTry 'lxtools --help'.\n";
+  return kExitUsage;
+}
+
+}  // namespace
+
+data::LocationContext location_context(const CommandLine& command_line) {
+  return {terminal::program_directory_from(command_line.environment), command_line.environment};
+}
+
+int run_command_line(const CommandLine& command_line) {
+  const std::vector<std::string>& arguments = command_line.arguments;
+  if (arguments.empty()) return usage_error(command_line, "no command given");
+  const std::string& name = arguments.front();
+  if (name == "--help" || name == "-h") return show_help(command_line);
+  for (const Command& command : kCommands) {
+    if (name != command.name) continue;
+    if (arguments.size() > 1) {
+      if (arguments[1] == "--help" || arguments[1] == "-h") return show_help(command_line);
+      return usage_error(command_line, "'" + name + "' takes no argument, not '" + arguments[1] + "'");
+    }
+    try {
+      return command.run(command_line);
+    } catch (const std::exception& error) {
+      command_line.err << "lxtools: " << name << ": " << visible_text(error.what()) << "\n";
+      return kExitProblem;
+    }
+  }
+  if (!name.empty() && name[0] == '-') return usage_error(command_line, "unknown option '" + name + "'");
+  return usage_error(command_line, "unknown command '" + name + "'");
+}
+
+int run_command_line(int argc, char** argv) {
+  CommandLine command_line{std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                           terminal::process_environment, ::isatty(STDOUT_FILENO) == 1};
+  const int status = run_command_line(command_line);
+  std::cout.flush();
+  // Output that could not be written (a full disk, a closed pipe) is a failure too.
+  if (!std::cout) {
+    std::cerr << "lxtools: the output could not be written\n";
+    return kExitProblem;
+  }
+  return status;
+}
+
+}  // namespace lx::tools

@@ -1,0 +1,73 @@
+// The file choice: the four files in the utility area's order, the check and
+// the way back, over a window that shows where the files are and what each
+// holds.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/key_codes.h"
+#include "platform/host.h"
+#include "tools/tools_screen.h"
+#include "tools/tools_session.h"
+
+namespace lx::tools {
+
+namespace {
+
+const WindowSpec kChoiceWindow{4, 16, 11, 64, 1, 15, 4, 0, 1};
+const WindowSpec kFilesWindow{14, 4, 20, 76, 1, 15, 1, 0, 0};
+constexpr int kChoiceColumn = 19;
+constexpr int kMessageRow = 22;
+
+constexpr std::array<std::string_view, 6> kChoices = {
+    "1 --- Read LXACCTS.DAT   client ledgers",  "2 --- Read LXDRIVE.DAT   data location",
+    "3 --- Read LXSCHED.DAT   rates and counters", "4 --- Read LXENTRY.DAT   daily entries",
+    "5 --- Check all the files",                "6 --- Return to the MAIN MENU",
+};
+constexpr int kCheckChoice = 5;
+constexpr int kReturnChoice = 6;
+
+void draw_choice_screen(ToolsSession& run) {
+  Host& host = run.host;
+  draw_tools_frame(host);
+  draw_window(host, kChoiceWindow, " Choose a File ");
+  int row = kChoiceWindow.top + 1;
+  for (std::string_view line : kChoices) say(host, row++, kChoiceColumn, kOnRed, line);
+
+  draw_window(host, kFilesWindow, " The Office's Files ");
+  row = kFilesWindow.top;
+  for (const std::string& line : summary_lines(*run.office)) {
+    // The data directory first, in the heading colour; then a line per file.
+    say_clipped_utf8(host, row, kFilesWindow.left + 1, row == kFilesWindow.top ? kHeading : kOnBlue, line);
+    ++row;
+  }
+  if (!run.office->resolved.ready()) say_clipped_utf8(host, row, kFilesWindow.left + 1, kFlagged, run.office->resolved.problem);
+  say(host, 23, 18, kKeyHint, "Tap 1 to 6, or Esc to return to the main menu");
+}
+
+}  // namespace
+
+Step choose_file(ToolsSession& run) {
+  open_office_files(run);
+  draw_choice_screen(run);
+  for (;;) {
+    const std::string key = wait_for_key(run.host);
+    if (last_key_code(key) == kEscapeCode && key.size() == 1) return Step::End;
+    if (key.size() != 1 || key[0] < '1' || key[0] > '6') continue;
+    const int choice = key[0] - '0';
+    if (choice == kReturnChoice) return Step::End;
+    if (choice == kCheckChoice) return Step::CheckFiles;
+    const DataFile file = kAllFiles[choice - 1];
+    if (run.office->file(file) == nullptr) {
+      say_clipped(run.host, kMessageRow, 5, kFlagged,
+                  std::string(file_name(file)) + " cannot be shown: the data directory is not known.");
+      continue;
+    }
+    run.file = file;
+    run.record = 1;
+    return Step::ReadRecords;
+  }
+}
+
+}  // namespace lx::tools
