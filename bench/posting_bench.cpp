@@ -1,0 +1,217 @@
+// Posting a batch of 10,000 entries for 1,000 clients: every answer scripted,
+// the sheets printed to a file. Prints the wall time of the whole run, the
+// share of it the three sorts take (timed again on the same tables) and the
+// run's peak memory. The run is a child process of its own, so its peak is
+// its alone; an idle child gives the baseline.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "datafiles/client_ledger.h"
+#include "datafiles/daily_entry.h"
+#include "datafiles/data_location.h"
+#include "datafiles/rate_record.h"
+#include "platform/host.h"
+#include "platform/terminal/printer_sinks.h"
+#include "posting/batch_tables.h"
+#include "posting/program.h"
+
+namespace {
+
+constexpr int kClients = 1000;
+constexpr int kEntries = 10000;
+
+using Clock = std::chrono::steady_clock;
+
+// Keys from a list, a clock that only moves when asked, the printer to a file.
+class BenchHost : public lx::Host {
+ public:
+  BenchHost(std::filesystem::path home, const std::filesystem::path& printout)
+      : Host(std::make_unique<lx::terminal::PathPrinterSink>(printout, lx::terminal::kTextFileEncoding)),
+        home_(std::move(home)) {}
+  void key(std::string k) { keys_.push_back(std::move(k)); }
+  std::string inkey() override {
+    if (keys_.empty()) throw std::runtime_error("the posting waits for a key the benchmark did not script");
+    std::string k = std::move(keys_.front());
+    keys_.pop_front();
+    return k;
+  }
+  lx::ClockReading clock() override { return {}; }
+  void pause(double) override {}
+  void tone(double, double) override {}
+  std::filesystem::path program_directory() override { return home_; }
+  std::optional<std::string> setting(std::string_view name) override {
+    if (name == "LX_DRIVE_C") return (home_ / "C").string();
+    return std::nullopt;
+  }
+
+ private:
+  std::filesystem::path home_;
+  std::deque<std::string> keys_;
+};
+
+// A small deterministic generator, so every run posts the same batch.
+struct Generator {
+  std::uint32_t state = 12345;
+  std::uint32_t next(std::uint32_t below) {
+    state = state * 1103515245U + 12345U;
+    return (state >> 8) % below;
+  }
+};
+
+std::filesystem::path make_office(const std::filesystem::path& home) {
+  lx::data::DataLocation location;
+  location.data_drive = "C";
+  location.data_path = "LEDGERS";
+  lx::data::LocationFile(home, lx::data::DataLocation::kSetupRecordLength).write(location);
+  const std::filesystem::path data = home / "C" / "LEDGERS";
+  std::filesystem::create_directories(data);
+
+  lx::data::RatesFile rates(data / "LXSCHED.DAT");
+  lx::data::RateRecord record;
+  record.set_rate_month("DEC");
+  record.set_rate_year("1989");
+  record.set_mileage_rate(0.25F);
+  record.set_markup_percent(15);
+  record.set_flag_amount(1000);
+  rates.write(lx::data::kRatesRecord, record);
+
+  Generator random;
+  // File numbers 1000 to 1999 in a shuffled record order.
+  std::vector<int> numbers;
+  for (int i = 0; i < kClients; ++i) numbers.push_back(1000 + i);
+  for (int i = kClients - 1; i > 0; --i) std::swap(numbers[static_cast<std::size_t>(i)], numbers[random.next(static_cast<std::uint32_t>(i + 1))]);
+  lx::data::LedgerFile ledgers(data / "LXACCTS.DAT");
+  for (int i = 0; i < kClients; ++i) {
+    lx::data::ClientLedger client;
+    client.ledger_name = "CLIENT " + std::to_string(numbers[static_cast<std::size_t>(i)]);
+    client.file_number = std::to_string(numbers[static_cast<std::size_t>(i)]);
+    client.last_line = 5;  // room for the block: no change of paper, no new-account prompt
+    client.total_hours = 1;
+    ledgers.write(i + 1, client);
+  }
+  rates.set_ledger_count(kClients);
+
+  // Ten entries a client, in the order an office might type them.
+  std::vector<int> owners;
+  for (int i = 0; i < kEntries; ++i) owners.push_back(1000 + i % kClients);
+  for (int i = kEntries - 1; i > 0; --i) std::swap(owners[static_cast<std::size_t>(i)], owners[random.next(static_cast<std::uint32_t>(i + 1))]);
+  lx::data::EntryFile entries(data / "LXENTRY.DAT");
+  const std::string types = "TMAPNRF";
+  for (int i = 0; i < kEntries; ++i) {
+    lx::data::DailyEntry entry;
+    entry.file_number = std::to_string(owners[static_cast<std::size_t>(i)]);
+    entry.client_name = "CLIENT";
+    entry.source = "DT";
+    entry.day = std::to_string(1 + random.next(28));
+    entry.entry_type = std::string(1, types[random.next(7)]);
+    entry.associate = "SMITH";
+    entry.subject = "Work";
+    entry.hourly_rate = 60;
+    entry.hours = 1.5F;
+    entry.amount = 90;
+    entries.write(i + 1, entry);
+  }
+  rates.set_entry_count(kEntries);
+  return data;
+}
+
+void run_posting(const std::filesystem::path& home, const std::filesystem::path& printout) {
+  BenchHost host(home, printout);
+  host.key(std::string(1, '\0') + static_cast<char>(77));  // Continue at the first warning
+  host.key("\r");
+  host.key(" ");  // the printer is ready
+  for (int i = 0; i < kClients; ++i) {
+    host.key("\r");  // the automatic starting line
+    host.key("\r");  // print
+  }
+  host.key("\r");  // the final warning
+  try {
+    lx::posting::run(host);
+  } catch (const lx::ProgramExit&) {
+  }
+  host.printer().flush();
+}
+
+// The three sorts of the posting over the same tables, without their screens.
+double sorting_seconds(const std::filesystem::path& data) {
+  const lx::data::LedgerFile ledgers(data / "LXACCTS.DAT");
+  std::vector<lx::posting::LedgerRow> ledger_index;
+  for (int k = 1; k <= kClients; ++k) {
+    const lx::data::ClientLedger record = ledgers.read(k);
+    ledger_index.push_back({lx::posting::file_value_of(record.file_number), record.file_number, k});
+  }
+  const lx::data::EntryFile entries(data / "LXENTRY.DAT");
+  std::vector<lx::posting::EntryRow> entry_index;
+  for (int k = 1; k <= kEntries; ++k) {
+    const lx::data::DailyEntry entry = entries.read(k);
+    entry_index.push_back({k, entry.file_number, entry.day, 0});
+  }
+  const Clock::time_point start = Clock::now();
+  lx::posting::sort_ledger_index(ledger_index, nullptr);
+  lx::posting::sort_entries_by_file_number(entry_index, nullptr);
+  lx::posting::sort_days_within_clients(entry_index, {});
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Runs `work` in a child process; gives its wall time and peak memory (KiB).
+template <class Work>
+std::pair<double, long> in_child(Work work) {
+  const Clock::time_point start = Clock::now();
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("cannot fork");
+  if (child == 0) {
+    int status = 0;
+    try {
+      work();
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      status = 1;
+    }
+    std::_Exit(status);
+  }
+  int status = 0;
+  rusage usage{};
+  ::wait4(child, &status, 0, &usage);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the run failed");
+  return {seconds, usage.ru_maxrss};
+}
+
+}  // namespace
+
+int main() {
+  char pattern[] = "/tmp/lx-posting-bench-XXXXXX";
+  if (::mkdtemp(pattern) == nullptr) return 1;
+  const std::filesystem::path home = pattern;
+  const std::filesystem::path data = make_office(home);
+  const std::filesystem::path printout = home / "sheets.txt";
+  try {
+    const double sorts = sorting_seconds(data);  // before the posting changes the books
+    const auto [idle_seconds, idle_peak] = in_child([] {});
+    (void)idle_seconds;
+    const auto [seconds, peak] = in_child([&] { run_posting(home, printout); });
+    std::printf("posting %d entries for %d clients, the sheets printed to a file\n", kEntries, kClients);
+    std::printf("  wall time            %.3f s\n", seconds);
+    std::printf("  the three sorts      %.3f s (%.1f %% of the run)\n", sorts, 100.0 * sorts / seconds);
+    std::printf("  peak memory          %ld KiB (an idle child: %ld KiB)\n", peak, idle_peak);
+    std::printf("  printed              %ju bytes\n", static_cast<std::uintmax_t>(std::filesystem::file_size(printout)));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "posting_bench: %s\n", error.what());
+    std::filesystem::remove_all(home);
+    return 1;
+  }
+  std::filesystem::remove_all(home);
+  return 0;
+}
