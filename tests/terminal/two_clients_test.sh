@@ -1,0 +1,81 @@
+# Two operators on one office both open the client master list: the second
+# is told who holds the files and goes back to the main menu with nothing
+# written; once the first has added a client and left, the second adds one
+# too. Both clients are kept, each in its own record, and counted.
+set -u
+: "${TMUX_LIB_TIMEOUT:=30}"
+. "$(dirname "$0")/operators_lib.sh"
+tmux_require
+tmux_require_programs lxmain lxclient
+
+# From the printer question after the check: no changes, no list, the main menu.
+leave_for_the_menu() {
+  answer Y
+  tmux_wait_for 'Do you want to make any changes ?' || exit 1
+  answer N
+  tmux_wait_for 'Do you want a Complete Printed Client List ?' || exit 1
+  answer N
+  tmux_wait_for '[ About the TIME & EXPENSE billing suite ]' || exit 1
+}
+
+operators_start 2
+operators_rates_file
+operators_clients 3
+
+step "operator 1 starts adding a client (record 4)"
+at lx
+tmux_type 'lxclient'; tmux_keys Enter
+tmux_wait_for 'Tap any key' || exit 1
+tmux_keys Space
+tmux_wait_for 'Are you adding a new client' || exit 1
+answer YES
+tmux_wait_for 'This is RECORD #  4' || exit 1
+
+step "operator 2 is refused, told who holds the files, and nothing is written"
+before="$(od -An -tx1 -v "$OPERATORS_DATA/LXACCTS.DAT" "$OPERATORS_DATA/LXSCHED.DAT")"
+at op2
+tmux_type 'lxclient'; tmux_keys Enter
+tmux_wait_for '[ Files in Use ]' || exit 1
+tmux_expect "LXCLIENT is changing the office's files for $(id -un)" || exit 1
+tmux_expect 'Nothing has been changed. Try again once it has ended.' || exit 1
+tmux_keys Space
+tmux_wait_for '[ About the TIME & EXPENSE billing suite ]' || exit 1
+[ "$(od -An -tx1 -v "$OPERATORS_DATA/LXACCTS.DAT" "$OPERATORS_DATA/LXSCHED.DAT")" = "$before" ] ||
+  fail "the refused program wrote to the data files"
+
+step "operator 1 finishes the client and leaves for the main menu"
+at lx
+answer 'FIRST OPERATOR CLIENT'
+answer '4001'
+answer 'F1'
+tmux_wait_for 'Is this the last new ledger sheet?' || exit 1
+answer YES
+tmux_wait_for 'Is The Printer Ready' || exit 1
+leave_for_the_menu
+
+step "operator 2 now gets the client master list from the main menu and adds record 5"
+at op2
+tmux_keys q
+tmux_wait_for '[ Selections ]' || exit 1
+tmux_keys 1 Enter
+tmux_wait_for 'Tap <RETURN> when ready' || exit 1
+tmux_keys Enter
+tmux_wait_for 'Tap any key' || exit 1
+tmux_keys Space
+tmux_wait_for 'Are you adding a new client' || exit 1
+answer YES
+tmux_wait_for 'This is RECORD #  5' || exit 1
+answer 'SECOND OPERATOR CLIENT'
+answer '5001'
+answer 'S2'
+tmux_wait_for 'Is this the last new ledger sheet?' || exit 1
+answer YES
+tmux_wait_for 'Is The Printer Ready' || exit 1
+leave_for_the_menu
+
+step "both clients are held and counted"
+names="$(operators_client_names | tr '\n' '|')"
+[ "$names" = "CLIENT 1|CLIENT 2|CLIENT 3|FIRST OPERATOR CLIENT|SECOND OPERATOR CLIENT|" ] ||
+  fail "the client file holds: $names"
+[ "$(operators_counter 22)" = 5 ] || fail "the count is $(operators_counter 22), not 5"
+echo "PASS"
