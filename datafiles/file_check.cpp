@@ -285,11 +285,44 @@ void check_entries(const OfficeFiles& files, CheckState& state) {
 
 // --- the posting journal ---
 
+// The batch the journal was written for, compared as the posting compares it.
+bool journal_matches_batch(const OfficeFiles& files, const JournalReading& journal) {
+  const int count = journal.identity.entry_count;
+  if (count < 1 || whole_records(files.entries.size, DailyEntry::kLength) < static_cast<std::uint64_t>(count)) {
+    return false;
+  }
+  BatchChecksum checksum;
+  for (int n = 1; n <= count; ++n) checksum.add(files.entries.record(static_cast<std::uint64_t>(n), DailyEntry::kLength));
+  return checksum.value() == journal.identity.checksum;
+}
+
 void check_journal(const OfficeFiles& files, CheckState& state) {
-  if (files.journal != PostingJournal::Interrupted) return;
-  state.add(files.journal_name, 0, "",
-            "a posting was interrupted before its end; the next run of the posting (item 3 of the main menu) "
-            "finishes it");
+  const JournalReading& journal = files.journal;
+  const std::string_view file = kPostingJournalName;
+  if (journal.state == JournalState::Absent) return;
+  if (journal.state == JournalState::Damaged) {
+    state.add(file, 0, "", journal.problem + " The posting will not run until it is looked at.");
+    return;
+  }
+  if (journal.entries.empty()) {
+    state.add(file, 0, "", "a posting was stopped before its first client was posted; the next posting starts afresh");
+    return;
+  }
+  const bool same_batch = journal_matches_batch(files, journal);
+  const int journalled = journal.identity.entry_count;
+  if (same_batch && state.entry_count == -1) {
+    state.add(file, 0, "",
+              "a posting was stopped just after its batch was marked as posted; the next posting removes the journal");
+  } else if (!same_batch || state.entry_count != journalled) {
+    state.add(file, 0, "",
+              "a stopped posting's journal belongs to a batch of " + count_of(static_cast<std::uint64_t>(std::max(journalled, 0)), "entry", "entries") +
+                  " other than the one waiting in LXENTRY.DAT; the posting will not run until it is looked at");
+  } else {
+    state.add(file, 0, "",
+              "a posting was stopped part-way, after posting " + count_of(journal.entries.size(), "client", "clients") +
+                  " of the batch of " + count_of(static_cast<std::uint64_t>(journalled), "entry", "entries") +
+                  "; the next posting (item 3 of the main menu) finishes it");
+  }
 }
 
 using Rule = void (*)(const OfficeFiles&, CheckState&);

@@ -2,7 +2,7 @@
 // The rules the four data files must keep, checked without changing
 // anything: counters finite and in range, file lengths against the counts,
 // file numbers that appear twice, entries without a client, fields outside
-// their sets, numbers that are not finite, an interrupted posting. Pure: the
+// their sets, numbers that are not finite, a posting stopped part-way. Pure: the
 // files are loaded first (load_image), so any bytes can be checked.
 
 #include <cstddef>
@@ -13,6 +13,7 @@
 
 #include "datafiles/data_directory.h"
 #include "datafiles/field_codec.h"
+#include "datafiles/posting_journal.h"
 #include "datafiles/read_only_file.h"
 
 namespace lx::data {
@@ -41,21 +42,13 @@ std::uint64_t checked_bytes_of_entries();
 // The first `byte_limit` bytes of an opened file.
 FileImage load_image(const ReadOnlyFile& file, std::uint64_t byte_limit);
 
-// What a posting's recovery journal says about the last posting.
-enum class PostingJournal {
-  NotKept,      // this installation keeps no journal
-  Finished,     // no posting was left half done
-  Interrupted,  // a posting stopped before its end: the next run finishes it
-};
-
 struct OfficeFiles {
   FileImage location;           // LXDRIVE.DAT
   DataLocationResult resolved;  // where it leads; the data files are checked only when ready
   FileImage rates;              // LXSCHED.DAT
   FileImage ledgers;            // LXACCTS.DAT
   FileImage entries;            // LXENTRY.DAT
-  PostingJournal journal = PostingJournal::NotKept;
-  std::string journal_name = "posting journal";  // how the journal is named in a finding
+  JournalReading journal;       // the posting's recovery journal, as read_posting_journal gives it
 };
 
 // One rule broken: the file, the record (0 for the file as a whole), the

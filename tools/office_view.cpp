@@ -1,6 +1,7 @@
 #include "tools/office_view.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "datafiles/client_ledger.h"
 #include "datafiles/daily_entry.h"
@@ -121,6 +122,14 @@ data::OfficeFiles check_input(const OfficeView& office) {
   if (office.rates) files.rates = data::load_image(*office.rates, data::checked_bytes_of_rates());
   if (office.ledgers) files.ledgers = data::load_image(*office.ledgers, data::checked_bytes_of_ledgers());
   if (office.entries) files.entries = data::load_image(*office.entries, data::checked_bytes_of_entries());
+  if (office.resolved.ready()) {
+    try {
+      files.journal = data::read_posting_journal(office.resolved.directory);
+    } catch (const std::exception& error) {
+      files.journal.state = data::JournalState::Damaged;
+      files.journal.problem = error.what();
+    }
+  }
   return files;
 }
 

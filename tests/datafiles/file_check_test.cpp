@@ -55,7 +55,7 @@ struct Office {
   std::string location_bytes;
   // Bytes appended to a file after its records (cut records, junk).
   std::string ledger_tail, entry_tail, rates_tail;
-  PostingJournal journal = PostingJournal::Finished;
+  JournalReading journal;
 
   Office() {
     for (int slot = 1; slot <= 3; ++slot) {
@@ -168,9 +168,6 @@ TEST(FileCheck, EachDamageGivesItsLine) {
        {"LXSCHED.DAT record 2 prof_rate: Inf is not a finite number"}},
       {"rates month not a month", [](Office& o) { o.rates[20].set_rate_month("ZZZ"); },
        {"LXSCHED.DAT record 21 rate_month: \"ZZZ\" is not a month (JAN to DEC)"}},
-      {"interrupted posting", [](Office& o) { o.journal = PostingJournal::Interrupted; },
-       {"posting journal: a posting was interrupted before its end; the next run of the posting (item 3 of the "
-        "main menu) finishes it"}},
       {"location of an odd length", [](Office& o) { o.location_bytes.resize(40); },
        {"LXDRIVE.DAT: is 40 bytes long; the setup writes 72"}},
   };
@@ -179,6 +176,59 @@ TEST(FileCheck, EachDamageGivesItsLine) {
     Office office;
     c.damage(office);
     EXPECT_EQ(lines_of(office.files()), c.lines);
+  }
+}
+
+TEST(FileCheck, StoppedPostingIsNamedByWhatTheNextPostingDoes) {
+  const auto batch_of = [](const Office& office) {
+    BatchChecksum checksum;
+    for (const DailyEntry& e : office.entries) checksum.add(e.encode());
+    return BatchIdentity{static_cast<int>(office.entries.size()), checksum.value()};
+  };
+  const auto journal_of = [](BatchIdentity identity, int clients) {
+    JournalReading journal;
+    journal.state = JournalState::Present;
+    journal.identity = identity;
+    for (int g = 1; g <= clients; ++g) journal.entries.push_back({g, g, RecordBytes(ClientLedger::kLength, 0)});
+    return journal;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Office&, BatchIdentity)> set_up;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"part-way", [&](Office& o, BatchIdentity b) { o.journal = journal_of(b, 1); },
+       "LXPOST.JNL: a posting was stopped part-way, after posting 1 client of the batch of 2 entries; the next "
+       "posting (item 3 of the main menu) finishes it"},
+      {"after the count was set",
+       [&](Office& o, BatchIdentity b) {
+         o.journal = journal_of(b, 2);
+         o.set_counter(kEntryCountRecord, -1);
+       },
+       "LXPOST.JNL: a posting was stopped just after its batch was marked as posted; the next posting removes the "
+       "journal"},
+      {"another batch",
+       [&](Office& o, BatchIdentity b) {
+         o.journal = journal_of(b, 1);
+         o.entries[1].amount = 1;  // the batch was changed after the stop
+       },
+       "LXPOST.JNL: a stopped posting's journal belongs to a batch of 2 entries other than the one waiting in "
+       "LXENTRY.DAT; the posting will not run until it is looked at"},
+      {"before the first client", [&](Office& o, BatchIdentity b) { o.journal = journal_of(b, 0); },
+       "LXPOST.JNL: a posting was stopped before its first client was posted; the next posting starts afresh"},
+      {"damaged",
+       [](Office& o, BatchIdentity) {
+         o.journal.state = JournalState::Damaged;
+         o.journal.problem = "Record 2 of LXPOST.JNL is damaged.";
+       },
+       "LXPOST.JNL: Record 2 of LXPOST.JNL is damaged. The posting will not run until it is looked at."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Office office;
+    c.set_up(office, batch_of(office));
+    EXPECT_EQ(lines_of(office.files()), std::vector<std::string>{c.line});
   }
 }
 
