@@ -2,14 +2,23 @@
 // entry is ever in the batch without its line on the audit trail; a printer
 // that fails stops the run before the entry is stored.
 
+#include <string>
+
 #include "datafiles/entry_batch.h"
 #include "entry/audit_print.h"
 #include "entry/entry_session.h"
 #include "platform/host.h"
+#include "platform/runtime_error.h"
 
 namespace lx::entry {
 
 Step store_entry(EntrySession& run) {
+  // Refused before the line is printed, so the audit trail never shows an
+  // entry the batch could not take.
+  if (run.entry_number > data::kCounterLimit) {
+    throw RuntimeError("The batch of daily entries is full (" + std::to_string(data::kCounterLimit) +
+                       " entries): post it before typing more.");
+  }
   const data::DailyEntry record = print_entry_line(run);
   data::store_batch_entry(run.rates, run.entries, run.entry_number, record);
   run.stored_count = run.entry_number;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime_error.h"
 #include "tests/entry/entry_flow.h"
 
 namespace lx::entry::testing {
@@ -92,6 +93,72 @@ TEST(AuditPrint, ARunThatStoredEntriesEndsWithTheReminder) {
   const std::string page = flow.run_until_waiting();
   EXPECT_NE(page.find("Be <SURE> you have printed out the raw input data."), std::string::npos) << page;
   EXPECT_NE(page.find("print and eject the current sheet NOW."), std::string::npos) << page;
+}
+
+// A printer that takes a number of lines and then fails, as a printer that
+// runs out of paper or a disk that fills up.
+class FailingSink : public PrinterSink {
+ public:
+  explicit FailingSink(std::size_t lines_taken) : lines_taken_(lines_taken) {}
+  void line(std::string_view) override {
+    if (lines_taken_ == 0) throw RuntimeError("Printer: cannot write (No space left on device)");
+    --lines_taken_;
+  }
+  void form_feed() override {}
+
+ private:
+  std::size_t lines_taken_;
+};
+
+// The keys, clock and settings of a scripted host, with the failing printer.
+class FailingPrinterHost : public Host {
+ public:
+  FailingPrinterHost(ScriptedHost& keys, std::size_t lines_taken)
+      : Host(std::make_unique<FailingSink>(lines_taken)), keys_(keys) {}
+  std::string inkey() override { return keys_.inkey(); }
+  ClockReading clock() override { return keys_.clock(); }
+  void pause(double seconds) override { keys_.pause(seconds); }
+  // Scripted keys are all waiting from the start, so a pause that would end
+  // at a key is an ordinary pause here.
+  bool pause_until_key(double seconds) {
+    keys_.pause(seconds);
+    return false;
+  }
+  void tone(double frequency, double ticks) override { keys_.tone(frequency, ticks); }
+  std::filesystem::path program_directory() override { return keys_.program_directory(); }
+  std::optional<std::string> setting(std::string_view name) override { return keys_.setting(name); }
+
+ private:
+  ScriptedHost& keys_;
+};
+
+TEST(AuditPrint, APrinterThatFailsStopsTheRunBeforeTheEntryIsStored) {
+  struct Case {
+    std::size_t lines_taken;
+    int stored;
+  };
+  // The header takes five lines; then the first entry's line, then the second's.
+  for (const Case& c : std::vector<Case>{{kHeaderLines, 0}, {kHeaderLines + 1, 1}}) {
+    SCOPED_TRACE(c.lines_taken);
+    EntryFlow flow;
+    flow.start_printing();
+    flow.entry_head("5", "12", "", "M").answers({"10", "first", ""});
+    flow.entry_head("5", "12", "", "M").answers({"20", "second", ""});
+    FailingPrinterHost host(flow.host(), c.lines_taken);
+    EXPECT_THROW(entry::run(host), RuntimeError);
+    EXPECT_EQ(flow.stored_entry_count(), c.stored);
+    EXPECT_EQ(flow.entry_file().size(), static_cast<std::size_t>(c.stored) * data::DailyEntry::kLength);
+  }
+}
+
+TEST(AuditPrint, StoredTextsArePrintedWithTheirControlBytesAsBlanks) {
+  EntryFlow flow;
+  flow.store_ledgers({client("Acme\fLtd\x1b", "0012")});
+  flow.start_printing().entry_head("5", "12", "", "M").answers({"10", "", ""}).the_end(true);
+  EXPECT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
+  EXPECT_EQ(flow.printed()[kHeaderLines].substr(21, 30), padded("Acme Ltd ", 30));
+  // The record keeps the name exactly as the ledger holds it.
+  EXPECT_EQ(flow.data().read_entry(1).client_name, padded("Acme\fLtd\x1b", 30));
 }
 
 }  // namespace
