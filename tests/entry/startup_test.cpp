@@ -194,3 +194,24 @@ TEST(StartUp, EntriesContinueAWaitingBatchOrStartANewOne) {
 
 }  // namespace
 }  // namespace lx::entry::testing
+
+namespace lx::entry::testing {
+namespace {
+
+TEST(StartUp, AFullBatchIsRefusedBeforeTheEntryIsPrinted) {
+  EntryFlow flow;
+  flow.data().write_entry(1, expected_entry("0012", "Acme Ltd", "M", "1", "DT", "SMITH", "older"));
+  std::filesystem::resize_file(flow.data().data_file("LXENTRY.DAT"),
+                               std::uintmax_t{data::kCounterLimit} * data::DailyEntry::kLength);
+  flow.set_entry_count(data::kCounterLimit);
+  const std::string before = flow.entry_file();
+  flow.start_printing().entry_head("5", "12", "", "M").answers({"10", "", ""});
+  const ScriptedOutcome outcome = flow.run_to_end();
+  EXPECT_NE(outcome.runtime_error.find("post it before typing more"), std::string::npos) << outcome.runtime_error;
+  EXPECT_EQ(flow.printed().size(), 5U);  // the run header only
+  EXPECT_EQ(flow.stored_entry_count(), data::kCounterLimit);
+  EXPECT_TRUE(flow.entry_file() == before);
+}
+
+}  // namespace
+}  // namespace lx::entry::testing
