@@ -160,21 +160,23 @@ void check_rates(const OfficeFiles& files, CheckState& state) {
 
 // --- the client ledgers ---
 
+// "record 3 is" or "records 3 to 5 are".
+std::string records_are(std::uint64_t first, std::uint64_t last) {
+  if (first == last) return "record " + std::to_string(first) + " is";
+  return "records " + std::to_string(first) + " to " + std::to_string(last) + " are";
+}
+
 void check_length_against_count(CheckState& state, std::string_view file, const FileImage& image,
                                 std::size_t length, int count, std::string_view counter, std::string_view one,
                                 std::string_view many, bool longer_is_wrong) {
   const std::uint64_t held = whole_records(image.size, length);
   const auto counted = static_cast<std::uint64_t>(std::max(count, 0));
+  const std::string said = "holds " + count_of(held, one, many) + ", but " + std::string(counter) + " is " +
+                           std::to_string(count) + ": ";
   if (held < counted) {
-    state.add(file, 0, "",
-              "holds " + count_of(held, one, many) + ", but " + std::string(counter) +
-                  " is " + std::to_string(count) + ": records " + std::to_string(held + 1) + " to " +
-                  std::to_string(count) + " read as empty");
+    state.add(file, 0, "", said + records_are(held + 1, counted) + " past the end and read as empty");
   } else if (longer_is_wrong && held > counted) {
-    state.add(file, 0, "",
-              "holds " + count_of(held, one, many) + ", but " + std::string(counter) +
-                  " is " + std::to_string(count) + ": records " + std::to_string(counted + 1) + " to " +
-                  std::to_string(held) + " are in no list");
+    state.add(file, 0, "", said + records_are(counted + 1, held) + " in no list");
   }
 }
 

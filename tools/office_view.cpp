@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "datafiles/client_ledger.h"
 #include "datafiles/daily_entry.h"
@@ -123,6 +125,14 @@ data::OfficeFiles check_input(const OfficeView& office) {
   if (office.ledgers) files.ledgers = data::load_image(*office.ledgers, data::checked_bytes_of_ledgers());
   if (office.entries) files.entries = data::load_image(*office.entries, data::checked_bytes_of_entries());
   if (office.resolved.ready()) {
+    const auto journal_path = data::posting_journal_path(office.resolved.directory);
+    std::error_code error;
+    // Anything but an ordinary file there (a pipe) could hang a plain read.
+    if (std::filesystem::exists(journal_path, error) && !std::filesystem::is_regular_file(journal_path, error)) {
+      files.journal.state = data::JournalState::Damaged;
+      files.journal.problem = journal_path.string() + " is not an ordinary file.";
+      return files;
+    }
     try {
       files.journal = data::read_posting_journal(office.resolved.directory);
     } catch (const std::exception& error) {

@@ -200,7 +200,10 @@ RecordView view_record(const OfficeView& office, DataFile file, std::uint64_t n)
   const std::uint64_t start = (n - 1) * length;
   const bool in_file = n >= 1 && start < size;
 
-  if (file == DataFile::Ledgers || file == DataFile::Entries) {
+  if (opened != nullptr && opened->state() == data::ReadOnlyFile::State::Unreadable) {
+    view.standing = Standing::Missing;
+    view.standing_text = "The file cannot be read (the check says why): it shows as zero bytes";
+  } else if (file == DataFile::Ledgers || file == DataFile::Entries) {
     set_counted_standing(view, office, file, n, in_file);
   } else if (file == DataFile::Rates) {
     view.standing_text = rates_standing(n);
