@@ -126,9 +126,9 @@ data::OfficeFiles check_input(const OfficeView& office) {
   if (office.entries) files.entries = data::load_image(*office.entries, data::checked_bytes_of_entries());
   if (office.resolved.ready()) {
     const auto journal_path = data::posting_journal_path(office.resolved.directory);
-    std::error_code error;
+    std::error_code unknown;
     // Anything but an ordinary file there (a pipe) could hang a plain read.
-    if (std::filesystem::exists(journal_path, error) && !std::filesystem::is_regular_file(journal_path, error)) {
+    if (std::filesystem::exists(journal_path, unknown) && !std::filesystem::is_regular_file(journal_path, unknown)) {
       files.journal.state = data::JournalState::Damaged;
       files.journal.problem = journal_path.string() + " is not an ordinary file.";
       return files;
