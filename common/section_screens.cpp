@@ -12,6 +12,7 @@ constexpr WindowSpec kPrinterWindow{4, 25, 7, 51, 2, 14, 0, 0, 1};  // backgroun
 constexpr WindowSpec kNoRecordsWindow{7, 7, 17, 72, 2, 14, 4, 1, 1};
 constexpr WindowSpec kSortingWindow{10, 10, 14, 70, 2, 11, 1, 0, 1};
 constexpr WindowSpec kShellSortsWindow{10, 10, 14, 70, 2, 15, 1, 0, 1};
+constexpr WindowSpec kChoiceWindow{10, 10, 14, 70, 2, 15, 1, 0, 1};
 constexpr WindowSpec kReturnToMenuWindow{19, 10, 21, 70, 4, 15, 4, 0, 1};
 
 }  // namespace
@@ -78,6 +79,13 @@ void show_shell_sorts_screen(Host& host, const ProgramFrame& frame) {
 void draw_return_to_menu_window(Host& host) {
   draw_window(host, kReturnToMenuWindow, " Main Menu ");
   say(host, 20, 15, kOnRed, "4 .. Return to MAIN MENU");
+}
+
+void draw_listing_menu(Host& host, std::string_view title, std::span<const std::string_view> choices) {
+  draw_window(host, kChoiceWindow, title);
+  int row = 11;
+  for (const std::string_view choice : choices) say(host, row++, 15, kOnBlue, choice);
+  draw_return_to_menu_window(host);
 }
 
 int ask_menu_choice(Host& host) {

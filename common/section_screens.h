@@ -4,6 +4,7 @@
 // sorting windows. What differs between the programs is passed in: the
 // program frame (values and title) and the printer window's background.
 
+#include <span>
 #include <string_view>
 
 #include "common/screen_text.h"
@@ -63,6 +64,9 @@ namespace lx {
 // Under the choice window of the summaries' and listings' menus: the red
 // " Main Menu " window with its one choice, "4 .. Return to MAIN MENU".
 void draw_return_to_menu_window(Host& host);
+// A summaries' or listings' menu: the blue choice window titled `title` with
+// `choices` from row 11, column 15, then the " Main Menu " window.
+void draw_listing_menu(Host& host, std::string_view title, std::span<const std::string_view> choices);
 // The menu's choice, typed at the last interior row of the choice window
 // (row 14, column 65, 15 on 1) with no prompt; rounded half to even. An
 // answer that is not a number is asked again by the line input itself.

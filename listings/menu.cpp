@@ -1,5 +1,8 @@
 // The choice of sort key, under the empty window kept for a later listing.
 
+#include <array>
+#include <string_view>
+
 #include "common/section_screens.h"
 #include "listings/listings_session.h"
 
@@ -8,16 +11,16 @@ namespace lx::listings {
 namespace {
 
 constexpr WindowSpec kReservedWindow{3, 10, 5, 70, 2, 15, 5, 0, 1};
-constexpr WindowSpec kChoiceWindow{10, 10, 14, 70, 2, 15, 1, 0, 1};
+constexpr std::array<std::string_view, 3> kChoices = {
+    "1 .. File NUMBER on the Ledger Sheet",
+    "2 .. File NAME on the Ledger Sheet",
+    "3 .. Payment Responsibility",
+};
 
 void draw_menu(Host& host) {
   draw_program_frame(host, kListingsFrame);
   draw_window(host, kReservedWindow, " Reserved for Future Use ");
-  draw_window(host, kChoiceWindow, " Select Which is to be Sorted & Printed ");
-  say(host, 11, 15, kOnBlue, "1 .. File NUMBER on the Ledger Sheet");
-  say(host, 12, 15, kOnBlue, "2 .. File NAME on the Ledger Sheet");
-  say(host, 13, 15, kOnBlue, "3 .. Payment Responsibility");
-  draw_return_to_menu_window(host);
+  draw_listing_menu(host, " Select Which is to be Sorted & Printed ", kChoices);
 }
 
 }  // namespace
