@@ -34,12 +34,13 @@ void run_utility_area(Host& host) {
   int row = 6;
   for (std::string_view line : kUtilityLines) say(host, row++, 28, kOnRed, line);
 
-  // Keys 2 and 3 are listed but have nothing behind them.
+  // Each of the four files listed is read by the file tool, which opens on
+  // its own choice of file.
   for (;;) {
     const std::string key = host.inkey();
     if (key.empty()) continue;
     const int value = round_even(text_value(key));
-    if (value == 1 || value == 4) host.start_program(programs::kTools);
+    if (value >= 1 && value <= 4) host.start_program(programs::kTools);
     if (value >= kFirstReturnKey) return;
   }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The utility area behind the hidden key: it offers the outside tool program.
+// The utility area behind the hidden key: it offers the office's file tool.
 
 namespace lx {
 class Host;
@@ -7,7 +7,7 @@ class Host;
 
 namespace lx::mainmenu {
 
-// Starts "LXTOOLS.EXE" on 1 or 4 (does not return), or returns on 5 to 9 so
+// Starts "LXTOOLS.EXE" on 1 to 4 (does not return), or returns on 5 to 9 so
 // the menu can show its notice screen again; every other key is ignored.
 void run_utility_area(Host& host);
 

@@ -80,9 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"IdleDropsSpaceAndArrows", {kPastNotice, "3", "", " ", "", keys::kUp, "", keys::kRight, "", kEnter, kEnter},
                   "LXPOST.EXE"},
         StartCase{"IdleLeavesOnDigit", {kPastNotice, "", "5", "", kEnter, kEnter}, "LXLISTS.EXE"},
-        // Utility keys 1 and 4 start the tool program; 2, 3, 0 and others are ignored.
+        // Utility keys 1 to 4 start the file tool; 0, letters and function keys are ignored.
         StartCase{"UtilityOne", {kPastNotice, "Z", "1"}, "LXTOOLS.EXE", false},
-        StartCase{"UtilityFourAfterIgnoredKeys", {kPastNotice, "Z", "2", "3", "0", "q", keys::kF1, "4"}, "LXTOOLS.EXE",
+        StartCase{"UtilityTwo", {kPastNotice, "Z", "2"}, "LXTOOLS.EXE", false},
+        StartCase{"UtilityThree", {kPastNotice, "Z", "3"}, "LXTOOLS.EXE", false},
+        StartCase{"UtilityFourAfterIgnoredKeys", {kPastNotice, "Z", "0", "q", keys::kF1, "4"}, "LXTOOLS.EXE",
                   false}),
     case_name<StartCase>);
 
@@ -164,7 +166,6 @@ TEST_P(UtilityKey, ReturnsToTheNoticeOnlyOnFiveToNine) {
 
 INSTANTIATE_TEST_SUITE_P(Menu, UtilityKey,
                          ::testing::Values(UtilityCase{"Five", "5", true}, UtilityCase{"Nine", "9", true},
-                                           UtilityCase{"Two", "2", false}, UtilityCase{"Three", "3", false},
                                            UtilityCase{"Zero", "0", false}, UtilityCase{"HiddenKey", "Z", false},
                                            UtilityCase{"F3", keys::kF3, false}),
                          case_name<UtilityCase>);
