@@ -146,8 +146,9 @@ void check_rates(const OfficeFiles& files, CheckState& state) {
   check_finite(state, file, kRatesRecord, "mileage_rate", rates.mileage_rate(), Precision::Single);
   check_finite(state, file, kRatesRecord, "markup_percent", rates.markup_percent(), Precision::Single);
   check_finite(state, file, kRatesRecord, "flag_amount", rates.flag_amount(), Precision::Single);
-  // A file never written by the rates editor reads as zero bytes: no month yet, not a wrong one.
-  const bool never_written = files.rates.size < static_cast<std::uint64_t>(kRatesRecord) * RateRecord::kLength;
+  // A record the rates editor never wrote reads as zero bytes: no month yet, not a wrong one.
+  const RecordBytes& rates_bytes = rates.bytes();
+  const bool never_written = std::all_of(rates_bytes.begin(), rates_bytes.end(), [](std::uint8_t b) { return b == 0; });
   if (!never_written) {
     check_in_set(state, file, kRatesRecord, "rate_month", rates.rate_month(), is_month_text, "a month (JAN to DEC)");
     check_in_set(state, file, kRatesRecord, "rate_year", rates.rate_year(), is_year_text, "a year");
