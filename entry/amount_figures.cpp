@@ -4,21 +4,15 @@
 #include "common/picture.h"
 #include "entry/entry_screen.h"
 #include "entry/figures.h"
+#include "entry/help_windows.h"
 #include "platform/host.h"
 
 namespace lx::entry {
 
-namespace {
-constexpr int kRow = 18;
-}  // namespace
-
 bool misc_figures(EntrySession& run) {
   Host& host = run.host;
-  draw_help(host, " Miscellaneous Charges ");
-  say(host, 17, 44, kLabel, "Dollar amounts entered in this");
-  say(host, 18, 44, kLabel, "section are NOT marked up.");
-  say(host, 18, 56, kValue, "NOT");
-  const TypedFigure amount = ask_figure(host, kRow, 8, " Miscellaneous Amount - ", FigureEditor::LineInput);
+  show_help(host, Help::Misc);
+  const TypedFigure amount = ask_figure(host, Prompt::Misc, FigureEditor::LineInput);
   if (cancels(amount.text)) return false;
   run.current.amount = amount.value;
   return true;
@@ -27,30 +21,28 @@ bool misc_figures(EntrySession& run) {
 bool flat_fee_figures(EntrySession& run) {
   Host& host = run.host;
   if (!hours_involved(run, true)) return false;
-  say(host, kRow, 30, kLabel, std::string(7, ' '));
-  draw_help(host, " Flat Fee Dollar Amount ");
-  say(host, 18, 47, kLabel, "Enter the dollar amount.");
-  const TypedFigure amount = ask_figure(host, kRow, 8, " Miscellaneous Flat Fee ", FigureEditor::LineInput);
+  say(host, prompt_row(Prompt::FlatFee), 30, kLabel, std::string(7, ' '));
+  show_help(host, Help::FlatFeeAmount);
+  const TypedFigure amount = ask_figure(host, Prompt::FlatFee, FigureEditor::LineInput);
   if (cancels(amount.text)) return false;
   run.current.amount = amount.value;
-  say(host, kRow, 31, kValue, picture_double("######,.##", amount.value));
+  say(host, prompt_row(Prompt::FlatFee), 31, kValue, picture_double("######,.##", amount.value));
   return true;
 }
 
 bool prepaid_figures(EntrySession& run) {
   Host& host = run.host;
   EntryInProgress& entry = run.current;
-  draw_help(host, " Pre-Paid / Advanced Costs ");
-  say(host, 17, 44, kLabel, "Dollar amounts entered in this");
+  show_help(host, Help::Prepaid);
   say(host, 18, 44, kLabel, picture_single("section are marked up ##.##%", run.markup_percent));
   say(host, 18, 66, kValue, picture_single("##.##%", run.markup_percent));
   for (;;) {
-    const TypedFigure amount = ask_figure(host, kRow, 8, " Prepaid/Paidout Amount ", FigureEditor::LineInput);
+    const TypedFigure amount = ask_figure(host, Prompt::Prepaid, FigureEditor::LineInput);
     if (cancels(amount.text)) return false;
     const double markup = static_cast<double>(run.markup_percent) / 100 * amount.value;
     // The mark-up is stored beside the amount and must fit the books too.
     if (!fits_single(markup)) {
-      refuse_figure(host, kRow);
+      refuse_figure(host, prompt_row(Prompt::Prepaid));
       continue;
     }
     entry.amount = amount.value;

@@ -10,6 +10,7 @@
 #include "datafiles/client_lookup.h"
 #include "datafiles/table_loading.h"
 #include "entry/entry_screen.h"
+#include "entry/help_windows.h"
 #include "platform/host.h"
 
 namespace lx::entry {
@@ -21,10 +22,7 @@ constexpr int kLastListRow = 20;
 constexpr int kListColumn = 43;
 
 std::string ask_search_text(Host& host, SearchBy by) {
-  draw_help(host, by == SearchBy::Name ? " Possible Names " : " Possible File Number ");
-  if (by == SearchBy::Name) say(host, 12, 44, kLabel, " This <IS> case sensitive -- ");
-  say(host, 13, 44, kLabel, " Search for what string?");
-  say(host, 14, 44, kLabel, " --->> ");
+  show_help(host, by == SearchBy::Name ? Help::NameSearch : Help::NumberSearch);
   return line_input_here(host, kValue, "", false);
 }
 
@@ -58,7 +56,7 @@ void show_search_end(Host& host, bool nothing_found, const std::string& text) {
 void search_clients(EntrySession& run, SearchBy by) {
   Host& host = run.host;
   const std::string text = ask_search_text(host, by);
-  draw_help(host, " File  Name ");
+  show_help(host, Help::SearchList);
   // Every search reads the clients afresh from the ledger file.
   const std::vector<data::ClientLedger> clients = data::load_ledgers(run.ledger, run.client_count);
   const std::vector<int> matches = data::records_containing(

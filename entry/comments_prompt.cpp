@@ -4,6 +4,8 @@
 #include "common/tunes.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
+#include "entry/help_windows.h"
+#include "entry/prompts.h"
 #include "platform/host.h"
 #include "platform/number_text.h"
 
@@ -12,17 +14,6 @@ namespace lx::entry {
 namespace {
 
 constexpr float kHighMiles = 500;
-
-void show_comments_help(Host& host) {
-  draw_help(host, " Comments / Subject ");
-  say(host, 12, 45, kLabel, "In this version there is no");
-  say(host, 13, 45, kLabel, "line length checking.  The");
-  say(host, 14, 45, kLabel, "two _____  mark the length.");
-  say(host, 15, 45, kValue, "   ^     ^");
-  say(host, 20, 10, kValue, std::string(25, '_'));
-  say(host, 21, 10, {10, 1}, "^");
-  say(host, 21, 34, {10, 1}, "^");
-}
 
 // Miles of 500 or more are questioned before the comment is typed.
 bool high_miles_accepted(Host& host, float miles) {
@@ -42,7 +33,7 @@ bool high_miles_accepted(Host& host, float miles) {
 Step comments_prompt(EntrySession& run) {
   Host& host = run.host;
   EntryInProgress& entry = run.current;
-  show_comments_help(host);
+  show_help(host, Help::Comments);
   if (entry.type == 'A' && entry.miles >= kHighMiles && !high_miles_accepted(host, entry.miles)) {
     return Step::NewEntry;
   }
@@ -56,11 +47,9 @@ Step comments_prompt(EntrySession& run) {
     return Step::Review;
   }
   if (entry.type == 'R') {
-    say(host, 18, 45, kLabel, "Enter the Check Register");
-    say(host, 19, 45, kLabel, "Number.  A blank is O.K.,");
-    say(host, 20, 45, kLabel, "but poor business practice.");
+    show_help(host, Help::ReceiptComments);
     entry.subject = "Received " + entry.typed_file_number + "-";
-    say(host, 19, 8, kLabel, " Comments:");
+    show_prompt(host, Prompt::Comments);
     say_stored(host, 20, 10, kValue, entry.subject);
     const int col = 20 + static_cast<int>(entry.typed_file_number.size());
     const std::string check_number = line_editor(host, 20, col, kValue);
@@ -68,7 +57,7 @@ Step comments_prompt(EntrySession& run) {
     entry.subject += check_number.empty() ? std::string(" No Input") : check_number;
     return Step::Review;
   }
-  say(host, 19, 8, kLabel, entry.type == 'P' ? " Comments:    Markup>>" : " Comments:");
+  show_prompt(host, entry.type == 'P' ? Prompt::PrepaidComments : Prompt::Comments);
   const std::string typed = line_editor(host, 20, 10, kValue);
   // Only the whole word cancels here: a comment may well begin with R.
   if (to_capitals(typed) == "REDO") return Step::NewEntry;

@@ -6,6 +6,8 @@
 #include "common/tunes.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
+#include "entry/help_windows.h"
+#include "entry/prompts.h"
 #include "platform/host.h"
 #include "platform/number_text.h"
 
@@ -26,9 +28,8 @@ void show_ledger_panel(EntrySession& run) {
 
 void show_consultant_help(EntrySession& run) {
   Host& host = run.host;
-  draw_help(host, " Consultant I.D./ Default ");
-  say(host, 11, 44, kLabel, "Tap <RETURN> for ");
-  say_stored_here(host, kValue, run.default_id);
+  show_help(host, Help::Consultant);
+  say_stored(host, 11, 61, kValue, run.default_id);
   for (std::size_t j = 0; j < run.professionals.size(); ++j) {
     const Professional& professional = run.professionals[j];
     say_stored(host, 13 + static_cast<int>(j), 49, kLabel, professional.id.substr(0, 4));
@@ -58,8 +59,8 @@ Step consultant_prompt(EntrySession& run) {
   show_ledger_panel(run);
   draw_error_recovery(host);
   show_consultant_help(run);
-  say(host, 15, 8, kLabel, " Consultant Number ---- ");
-  std::string answer = to_capitals(line_editor(host, 15, 32, kValue));
+  show_prompt(host, Prompt::Consultant);
+  std::string answer = to_capitals(edit_answer(host, Prompt::Consultant));
   if (cancels(answer)) return Step::NewEntry;
   if (answer.empty()) answer = run.default_id;
   const double wanted = text_value(answer);
@@ -67,7 +68,7 @@ Step consultant_prompt(EntrySession& run) {
     if (text_value(professional.id) != wanted) continue;
     run.current.associate = professional.name;
     run.current.hourly_rate = professional.hourly_rate;
-    say_stored(host, 15, 32, kValue, professional.name.substr(0, 8));
+    show_answer(host, Prompt::Consultant, professional.name.substr(0, 8));
     return Step::EntryType;
   }
   tell_wrong_number(run);

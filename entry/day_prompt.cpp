@@ -5,6 +5,8 @@
 #include "entry/audit_print.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
+#include "entry/help_windows.h"
+#include "entry/prompts.h"
 #include "platform/host.h"
 #include "platform/number_text.h"
 
@@ -13,28 +15,14 @@ namespace lx::entry {
 namespace {
 
 void show_day_help(EntrySession& run) {
-  Host& host = run.host;
-  draw_help(host, " Choices: ");
-  say(host, 12, 44, kLabel, "a] -- THE END");
-  say(host, 13, 44, kLabel, "b] -- Tap <RETURN>");
-  say(host, 14, 44, kLabel, "      Return gives a default");
-  say(host, 15, 44, kLabel, "      value of: ");
-  say_stored_here(host, kValue, run.last_day);
-  say(host, 16, 44, kLabel, "c] -- Enter a new date");
-  say(host, 17, 44, kLabel, "d] -- Enter date of -1 for");
-  say(host, 18, 44, kLabel, "      a calender.");
-  say(host, 17, 64, kValue, "-1");
+  show_help(run.host, Help::Day);
+  say_stored(run.host, 15, 60, kValue, run.last_day);
 }
 
 // The calendar of the clock's month; the day must still be typed afterwards.
 void show_calendar(Host& host) {
   draw_window(host, {4, 6, 8, 74, 0, 7, 1, 0, 0});
-  draw_help(host, " Dates ");
-  say(host, 15, 44, kValue, "   Cursor Left-Right --");
-  say(host, 16, 44, kValue, "          Changes MONTHS");
-  say(host, 17, 44, kValue, "   Cursor    UP-DOWN --");
-  say(host, 18, 44, kValue, "           Changes YEARS");
-  say(host, 20, 44, kValue, " Tap <RETURN> to Continue.");
+  show_help(host, Help::Calendar);
   const ClockReading now = host.clock();
   int month = now.month;
   int year = now.year;
@@ -47,11 +35,11 @@ void show_calendar(Host& host) {
 Step day_prompt(EntrySession& run) {
   Host& host = run.host;
   show_day_help(run);
-  say(host, 12, 8, kLabel, " Month ---------------- ");
+  show_prompt(host, Prompt::Month);
   say_stored_here(host, kValue, run.month.substr(0, 3));
-  say(host, 13, 8, kLabel, " Date ----------------- ");
-  say(host, 13, 32, kValue, std::string(7, ' '));
-  std::string day = to_capitals(line_editor(host, 13, 32, kValue));
+  show_prompt(host, Prompt::Day);
+  show_answer(host, Prompt::Day, std::string(7, ' '));
+  std::string day = to_capitals(edit_answer(host, Prompt::Day));
   if (text_value(day) == -1) {
     show_calendar(host);
     return Step::Day;
@@ -61,7 +49,7 @@ Step day_prompt(EntrySession& run) {
   } else {
     run.last_day = day;
   }
-  say_stored(host, 13, 32, kValue, day);
+  show_answer(host, Prompt::Day, day);
   if (day == "THE END") {
     if (run.printing) print_closing_line(run);
     return Step::EndOfRun;

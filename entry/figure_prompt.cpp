@@ -7,7 +7,6 @@
 namespace lx::entry {
 
 namespace {
-constexpr int kAnswerColumn = 32;
 constexpr int kAnswerWidth = 9;  // to the prompt window's right edge
 }  // namespace
 
@@ -16,12 +15,13 @@ void refuse_figure(Host& host, int row) {
   say(host, row, kAnswerColumn, kValue, std::string(kAnswerWidth, ' '));
 }
 
-TypedFigure ask_figure(Host& host, int row, int label_col, std::string_view label, FigureEditor editor) {
+TypedFigure ask_figure(Host& host, Prompt prompt, FigureEditor editor) {
+  const int row = prompt_row(prompt);
   for (;;) {
-    say(host, row, label_col, kLabel, label);
+    show_prompt(host, prompt);
     host.console().locate(row, kAnswerColumn);
-    const std::string typed = editor == FigureEditor::LineEditor ? line_editor(host, row, kAnswerColumn, kValue)
-                                                                 : line_input_here(host, kValue, "", false);
+    const std::string typed =
+        editor == FigureEditor::LineEditor ? edit_answer(host, prompt) : line_input_here(host, kValue, "", false);
     TypedFigure figure{to_capitals(typed), text_value(typed)};
     // An infinite or huge figure would poison every balance it is posted to.
     if (fits_single(figure.value)) return figure;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "entry/entry_session.h"
+#include "entry/prompts.h"
 
 namespace lx::entry {
 
@@ -17,10 +18,10 @@ struct TypedFigure {
 
 enum class FigureEditor { LineEditor, LineInput };
 
-// Asks at (row, 32) after `label` at (row, label_col). A figure the books
+// Asks at column 32 of the prompt's row, after its label. A figure the books
 // cannot hold (not finite, beyond a single) beeps and is asked again; every
 // other text comes back for the caller's cancel rule.
-TypedFigure ask_figure(Host& host, int row, int label_col, std::string_view label, FigureEditor editor);
+TypedFigure ask_figure(Host& host, Prompt prompt, FigureEditor editor);
 // The same prompt refused for another reason (a product too large): beep
 // and the prompt is asked again by the caller.
 void refuse_figure(Host& host, int row);

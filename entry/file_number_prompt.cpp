@@ -6,6 +6,8 @@
 #include "entry/client_search.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
+#include "entry/help_windows.h"
+#include "entry/prompts.h"
 #include "platform/host.h"
 
 namespace lx::entry {
@@ -13,20 +15,8 @@ namespace lx::entry {
 namespace {
 
 void show_file_number_help(EntrySession& run) {
-  Host& host = run.host;
-  draw_help(host, " File Number ");
-  say(host, 12, 44, kLabel, " LAST FILE NUMBER: ");
-  say_stored_here(host, kValue, run.last_file_number);
-  say(host, 14, 44, kLabel, "  You must always type in the");
-  say(host, 15, 44, kLabel, "  correct File Number, or");
-  say(host, 16, 44, kLabel, "  tap RETURN for last number.");
-  say(host, 17, 44, kLabel, "  Type a  -1  for Name Search.");
-  say(host, 18, 44, kLabel, "  Type a  -2  for Number Srch");
-  say(host, 19, 44, kLabel, " SUGGESTION:");
-  say(host, 20, 44, kLabel, "  Use only FOUR digit numbers.");
-  say(host, 15, 67, kValue, "or");
-  say(host, 17, 54, kValue, "-1");
-  say(host, 18, 54, kValue, "-2");
+  show_help(run.host, Help::FileNumber);
+  say_stored(run.host, 12, 63, kValue, run.last_file_number);
 }
 
 // The ledger has no such client; it can only be added in the client master list.
@@ -50,12 +40,12 @@ Step file_number_prompt(EntrySession& run) {
   Host& host = run.host;
   show_file_number_help(run);
   draw_error_recovery(host);
-  say(host, 14, 32, kValue, std::string(8, ' '));
-  say(host, 14, 8, kLabel, " File Number ---------- ");
-  std::string typed = to_capitals(line_editor(host, 14, 32, kValue));
+  show_answer(host, Prompt::FileNumber, std::string(8, ' '));
+  show_prompt(host, Prompt::FileNumber);
+  std::string typed = to_capitals(edit_answer(host, Prompt::FileNumber));
   if (typed.empty()) {
     typed = run.last_file_number;
-    say_stored(host, 14, 32, kValue, typed);
+    show_answer(host, Prompt::FileNumber, typed);
   }
   run.last_file_number = typed;
   if (typed.empty()) {

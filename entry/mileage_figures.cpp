@@ -5,6 +5,7 @@
 
 #include "entry/entry_screen.h"
 #include "entry/figures.h"
+#include "entry/help_windows.h"
 #include "platform/host.h"
 #include "platform/number_text.h"
 
@@ -13,22 +14,18 @@ namespace lx::entry {
 bool mileage_figures(EntrySession& run) {
   Host& host = run.host;
   EntryInProgress& entry = run.current;
-  draw_help(host, " Mileage Charges ");
-  say(host, 15, 45, kLabel, "Enter the starting and");
-  say(host, 16, 45, kLabel, "ending mileages.  It makes");
-  say(host, 17, 45, kLabel, "no difference as to which");
-  say(host, 18, 45, kLabel, "is entered first.");
-  const TypedFigure start = ask_figure(host, 18, 9, "Starting Mileage ----- ", FigureEditor::LineInput);
+  show_help(host, Help::Mileage);
+  const TypedFigure start = ask_figure(host, Prompt::StartingMileage, FigureEditor::LineInput);
   if (cancels(start.text)) return false;
   const auto starting = static_cast<float>(start.value);
   for (;;) {
-    const TypedFigure end = ask_figure(host, 19, 9, "Ending Mileage ------- ", FigureEditor::LineInput);
+    const TypedFigure end = ask_figure(host, Prompt::EndingMileage, FigureEditor::LineInput);
     if (cancels(end.text)) return false;
     const float miles = std::fabs(static_cast<float>(end.value) - starting);
     const float charge = miles * run.mileage_rate;
     // Readings far apart could give miles or a charge the books cannot hold.
     if (!fits_single(miles) || !fits_single(charge)) {
-      refuse_figure(host, 19);
+      refuse_figure(host, prompt_row(Prompt::EndingMileage));
       continue;
     }
     entry.miles = miles;

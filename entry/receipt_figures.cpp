@@ -6,6 +6,7 @@
 #include "common/tunes.h"
 #include "entry/entry_screen.h"
 #include "entry/figures.h"
+#include "entry/help_windows.h"
 #include "platform/host.h"
 
 namespace lx::entry {
@@ -13,7 +14,7 @@ namespace lx::entry {
 namespace {
 
 void show_account_status(Host& host, double balance, double receipt) {
-  draw_help(host, " Account Status ");
+  show_help(host, Help::AccountStatus);
   say(host, 12, 45, kLabel, picture_double("Previous Balance ######,.##", balance));
   say(host, 13, 45, kLabel, picture_double("Current Receipts ######,.##", receipt));
   say(host, 14, 62, kLabel, std::string(10, static_cast<char>(196)));
@@ -30,7 +31,7 @@ bool receipt_figures(EntrySession& run) {
   Host& host = run.host;
   EntryInProgress& entry = run.current;
   const double balance = entry.client.balance_due;
-  const TypedFigure receipt = ask_figure(host, 18, 8, " Amount Received ------ ", FigureEditor::LineInput);
+  const TypedFigure receipt = ask_figure(host, Prompt::Received, FigureEditor::LineInput);
   show_account_status(host, balance, receipt.value);
   if (whole_cents(receipt.value) != whole_cents(balance)) {
     beep_tune(host);
