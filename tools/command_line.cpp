@@ -14,18 +14,21 @@
 namespace lx::tools {
 namespace {
 
+// A command and the number of words that follow its name; the words reach
+// it as CommandLine::arguments after the name.
 struct Command {
   std::string_view name;
   std::string_view summary;
+  std::size_t words;
   int (*run)(const CommandLine&);
 };
 
 int show_help(const CommandLine& command_line);
 
 constexpr std::array<Command, 3> kCommands{{
-    {"check", "check every rule the data files must keep (exit status 0: in order, 1: not)", run_check},
-    {"where", "print the program directory, the data directory and the printouts folder", run_where},
-    {"help", "print this help (also --help, -h)", show_help},
+    {"check", "check every rule the data files must keep (exit status 0: in order, 1: not)", 0, run_check},
+    {"where", "print the program directory, the data directory and the printouts folder", 0, run_where},
+    {"help", "print this help (also --help, -h)", 0, show_help},
 }};
 
 int show_help(const CommandLine& command_line) {
@@ -64,9 +67,15 @@ int run_command_line(const CommandLine& command_line) {
   if (name == "--help" || name == "-h") return show_help(command_line);
   for (const Command& command : kCommands) {
     if (name != command.name) continue;
-    if (arguments.size() > 1) {
-      if (arguments[1] == "--help" || arguments[1] == "-h") return show_help(command_line);
-      return usage_error(command_line, "'" + name + "' takes no argument, not '" + arguments[1] + "'");
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+      if (arguments[i] == "--help" || arguments[i] == "-h") return show_help(command_line);
+    }
+    if (arguments.size() - 1 != command.words) {
+      if (command.words == 0) {
+        return usage_error(command_line, "'" + name + "' takes no argument, not '" + arguments[1] + "'");
+      }
+      return usage_error(command_line, "'" + name + "' takes " + std::to_string(command.words) +
+                                           (command.words == 1 ? " argument" : " arguments"));
     }
     try {
       return command.run(command_line);
