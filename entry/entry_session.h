@@ -50,7 +50,6 @@ struct Professional {
 struct EntryInProgress {
   std::string day;
   std::string typed_file_number;
-  int client_row = 0;  // row of the client table, from 1
   data::ClientLedger client;
   std::string associate;
   float hourly_rate = 0;

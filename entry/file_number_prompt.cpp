@@ -70,7 +70,6 @@ Step file_number_prompt(EntrySession& run) {
   }
   EntryInProgress& entry = run.current;
   entry.typed_file_number = typed;
-  entry.client_row = row;
   entry.client = run.ledger.read(run.client_table[static_cast<std::size_t>(row - 1)].record_number);
   run.last_found_file_number = typed;
   run.last_found_row = row;
