@@ -18,7 +18,8 @@ namespace lx::posting {
 namespace {
 
 constexpr std::string_view kJournalTitle = " A Posting Was Stopped Part-Way ";
-constexpr std::size_t kClientsListed = 6;
+// Rows 6 to 9 of the window; with more clients the last row says how many more.
+constexpr std::size_t kClientRows = 4;
 
 void report_journal(PostingSession& session, const std::string& problem) {
   const std::string file = data::posting_journal_path(session.data_directory).string();
@@ -38,26 +39,28 @@ int entries_held(const PostingSession& session) {
 bool offer_to_finish(PostingSession& session) {
   Host& host = session.host;
   draw_program_frame(host, program_frame());
-  draw_window(host, {3, 6, 13, 74, 2, 15, 4, 0, 1}, kJournalTitle);
+  draw_window(host, {3, 6, 10, 74, 2, 15, 4, 0, 1}, kJournalTitle);
   say(host, 4, 8, kOnRed, "The last posting of this batch was stopped before it was finished.");
   say(host, 5, 8, kOnRed, "These clients were posted and their ledger sheets printed:");
   const auto& posted = session.already_posted;
-  for (std::size_t i = 0; i < posted.size() && i < kClientsListed; ++i) {
+  const std::size_t listed = posted.size() <= kClientRows ? posted.size() : kClientRows - 1;
+  for (std::size_t i = 0; i < listed; ++i) {
     const data::ClientLedger client = data::ClientLedger::decode(posted[i].ledger_bytes);
     say_stored(host, 6 + static_cast<int>(i), 10, kOnRed, client.file_number);
     say(host, 6 + static_cast<int>(i), 17, kOnRed, "");
     say_stored_here(host, kOnRed, client.ledger_name);
   }
-  if (posted.size() > kClientsListed) {
-    say(host, 12, 10, kOnRed, "... and " + std::to_string(posted.size() - kClientsListed) + " more");
+  if (listed < posted.size()) {
+    say(host, 6 + static_cast<int>(listed), 10, kOnRed,
+        "... and " + std::to_string(posted.size() - listed) + " more");
   }
-  say(host, 13, 8, kOnRed, "They are not printed or posted again.");
+  say(host, 10, 8, kOnRed, "They are not printed or posted again.");
   const std::array<std::string, 2> lines{
       "CONTINUE posts the clients not yet posted.",
       "CANCEL returns to the Main Menu; nothing is written.",
   };
   int choice = 0;
-  WARNING(host, static_cast<int>(lines.size()), lines, "14:14", choice);
+  WARNING(host, static_cast<int>(lines.size()), lines, "12:14", choice);
   return choice == 1;
 }
 
