@@ -113,10 +113,28 @@ TEST(ReadOnly, DamagedFilesOfAnyLengthAreShownAndChecked) {
     EXPECT_EQ(session.run_to_end().started_program, "LXMAIN.EXE");
     const auto result = session.command({"check"});
     EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(result.status == 0 || result.status == 1);
     const bool closed = result.out.ends_with("found.\n") || result.out.ends_with("All the files are in order.\n");
     EXPECT_TRUE(closed) << result.out;
     EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
   }
+}
+
+TEST(ReadOnly, AHugeFileIsPagedToItsEndAndChecked) {
+  ToolsFlow session;
+  session.store_office();
+  // Three gigabytes of holes: no disk is used, but every offset is real.
+  const auto ledgers = session.data().data_directory() / "LXACCTS.DAT";
+  std::filesystem::resize_file(ledgers, 3'000'000'000);
+  session.host().type("1").key(kEnd);
+  session.run_until_waiting();
+  EXPECT_TRUE(session.row_shows(3, "Record 21582734 of 21582734")) << session.page().dump();
+  EXPECT_TRUE(session.row_shows(4, "Past ledger_count 3: in no list (113 of 139 bytes there)"));
+  const auto result = session.command({"check"});
+  EXPECT_NE(result.out.find("LXACCTS.DAT: ends in a partial record of 113 bytes after 21582733 whole records"),
+            std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("records 4 to 21582733 are in no list"), std::string::npos);
 }
 
 TEST(ReadOnly, AFolderOrAnUnreadableFileIsNamed) {
