@@ -10,6 +10,7 @@
 #include "datafiles/client_ledger.h"
 #include "datafiles/client_lookup.h"
 #include "datafiles/daily_entry.h"
+#include "datafiles/office_lock.h"
 #include "datafiles/rate_record.h"
 
 namespace lx {
@@ -64,11 +65,18 @@ struct EntryInProgress {
 };
 
 struct EntrySession {
-  EntrySession(Host& run_host, data::LedgerFile& ledger_file, data::RatesFile& rates_file,
-               data::EntryFile& entry_file, int clients)
-      : host(run_host), ledger(ledger_file), rates(rates_file), entries(entry_file), client_count(clients) {}
+  EntrySession(Host& run_host, const data::OfficeLock& office_lock, data::LedgerFile& ledger_file,
+               data::RatesFile& rates_file, data::EntryFile& entry_file, int clients)
+      : host(run_host),
+        lock(office_lock),
+        ledger(ledger_file),
+        rates(rates_file),
+        entries(entry_file),
+        client_count(clients) {}
 
   Host& host;
+  // Held shared with other daily inputs; the batch alone while an entry is stored.
+  const data::OfficeLock& lock;
   data::LedgerFile& ledger;
   data::RatesFile& rates;
   data::EntryFile& entries;
@@ -89,7 +97,8 @@ struct EntrySession {
   // Printer line the next audit line takes on this sheet; keeps the fraction
   // of a fractional lines answer.
   double sheet_line = 1;
-  // Record number the entry being typed will be stored as.
+  // Record number the entry being typed will be stored as; another daily
+  // input storing meanwhile moves it on.
   int entry_number = 1;
   // Entry number of the last entry stored in this run (0: none stored).
   int stored_count = 0;

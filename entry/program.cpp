@@ -87,7 +87,8 @@ void run(Host& host) {
   data::SectionFiles files = start_section(host, startup);
   if (files.ledger_count() == 0 || files.entries() == nullptr) refuse_without_clients(host);
 
-  EntrySession session(host, *files.ledger(), files.rates(), *files.entries(), files.ledger_count());
+  EntrySession session(host, files.office_lock(), *files.ledger(), files.rates(), *files.entries(),
+                       files.ledger_count());
   load_rates(session);
   session.entry_number = data::entry_number_at_start(files.rates()) + 1;
 

@@ -20,7 +20,9 @@ Step store_entry(EntrySession& run) {
                        " entries): post it before typing more.");
   }
   const data::DailyEntry record = print_entry_line(run);
-  data::store_batch_entry(run.rates, run.entries, run.entry_number, record);
+  // The batch may have grown by another operator's entries since this run
+  // last stored: the entry goes after them.
+  run.entry_number = data::store_batch_entry(run.lock, run.rates, run.entries, record);
   run.stored_count = run.entry_number;
   if (run.current.type == 'R') run.receipts_total += run.current.amount;
   run.last_day = run.current.day;

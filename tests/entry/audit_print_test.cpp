@@ -110,28 +110,6 @@ class FailingSink : public PrinterSink {
   std::size_t lines_taken_;
 };
 
-// The keys, clock and settings of a scripted host, with the failing printer.
-class FailingPrinterHost : public Host {
- public:
-  FailingPrinterHost(ScriptedHost& keys, std::size_t lines_taken)
-      : Host(std::make_unique<FailingSink>(lines_taken)), keys_(keys) {}
-  std::string inkey() override { return keys_.inkey(); }
-  ClockReading clock() override { return keys_.clock(); }
-  void pause(double seconds) override { keys_.pause(seconds); }
-  // Scripted keys are all waiting from the start, so a pause that would end
-  // at a key is an ordinary pause here.
-  bool pause_until_key(double seconds) {
-    keys_.pause(seconds);
-    return false;
-  }
-  void tone(double frequency, double ticks) override { keys_.tone(frequency, ticks); }
-  std::filesystem::path program_directory() override { return keys_.program_directory(); }
-  std::optional<std::string> setting(std::string_view name) override { return keys_.setting(name); }
-
- private:
-  ScriptedHost& keys_;
-};
-
 TEST(AuditPrint, APrinterThatFailsStopsTheRunBeforeTheEntryIsStored) {
   struct Case {
     std::size_t lines_taken;
@@ -144,7 +122,7 @@ TEST(AuditPrint, APrinterThatFailsStopsTheRunBeforeTheEntryIsStored) {
     flow.start_printing();
     flow.entry_head("5", "12", "", "M").answers({"10", "first", ""});
     flow.entry_head("5", "12", "", "M").answers({"20", "second", ""});
-    FailingPrinterHost host(flow.host(), c.lines_taken);
+    OwnPrinterHost host(flow.host(), std::make_unique<FailingSink>(c.lines_taken));
     EXPECT_THROW(entry::run(host), RuntimeError);
     EXPECT_EQ(flow.stored_entry_count(), c.stored);
     EXPECT_EQ(flow.entry_file().size(), static_cast<std::size_t>(c.stored) * data::DailyEntry::kLength);

@@ -80,6 +80,15 @@ int EntryFlow::beeps() const {
   return count;
 }
 
+std::string run_to_end_on(Host& host) {
+  try {
+    entry::run(host);
+  } catch (const ProgramExit& exit) {
+    return exit.started_program;
+  }
+  return {};
+}
+
 data::ClientLedger client(std::string_view name, std::string_view file_number, double balance) {
   data::ClientLedger record = lx::testing::ledger_record(name, file_number);
   record.balance_due = balance;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,32 @@ class EntryFlow {
   lx::testing::DataFixture data_;
   ScriptedHost host_;
 };
+
+// The keys, clock and settings of a scripted host with a printer of the
+// test's own (one that fails, or one that lets another operator in).
+class OwnPrinterHost : public Host {
+ public:
+  OwnPrinterHost(ScriptedHost& keys, std::unique_ptr<PrinterSink> printer)
+      : Host(std::move(printer)), keys_(keys) {}
+  std::string inkey() override { return keys_.inkey(); }
+  ClockReading clock() override { return keys_.clock(); }
+  void pause(double seconds) override { keys_.pause(seconds); }
+  // Scripted keys are all waiting from the start, so a pause that would end
+  // at a key is an ordinary pause here.
+  bool pause_until_key(double seconds) {
+    keys_.pause(seconds);
+    return false;
+  }
+  void tone(double frequency, double ticks) override { keys_.tone(frequency, ticks); }
+  std::filesystem::path program_directory() override { return keys_.program_directory(); }
+  std::optional<std::string> setting(std::string_view name) override { return keys_.setting(name); }
+
+ private:
+  ScriptedHost& keys_;
+};
+
+// Runs the daily input on such a host to its end; the program it started.
+std::string run_to_end_on(Host& host);
 
 // A client with a balance due.
 data::ClientLedger client(std::string_view name, std::string_view file_number, double balance = 0);
