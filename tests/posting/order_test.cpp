@@ -59,6 +59,46 @@ INSTANTIATE_TEST_SUITE_P(
                   1}),
     CaseName());
 
+// The day sort works on runs of rows of one client value, as the file-number
+// sort left them; rows worth 0 stay where they are.
+TEST(PostingOrder, DaysAreSortedWithinEachRunOfOneClient) {
+  struct Case {
+    const char* name;
+    std::vector<EntryRow> rows;            // record, file number, day
+    std::vector<int> records_after;        // in row order
+    std::vector<std::string> days_after;
+    int runs_sorted;
+    int groups;
+  };
+  const Case cases[] = {
+      {"TwoClients", {{1, "0005 ", "9 "}, {2, "0005 ", "2 "}, {3, "0012 ", "30"}, {4, "0012 ", "4 "}},
+       {2, 1, 4, 3}, {"2 ", "9 ", "4 ", "30"}, 2, 2},
+      {"ValueZeroStays", {{1, "ABC  ", "9 "}, {2, "ABC  ", "2 "}}, {1, 2}, {"9 ", "2 "}, 0, 1},
+      {"OneEntryIsNoRun", {{1, "0005 ", "9 "}, {2, "0012 ", "2 "}}, {1, 2}, {"9 ", "2 "}, 0, 2},
+      // The same value under two texts is one run of days but two groups.
+      {"SameValueTwoTexts", {{1, "012  ", "9 "}, {2, "12   ", "2 "}}, {2, 1}, {"2 ", "9 "}, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<EntryRow> rows = c.rows;
+    int runs = 0;
+    sort_days_within_clients(rows, [&] { ++runs; });
+    std::vector<int> records;
+    std::vector<std::string> days;
+    for (const EntryRow& row : rows) {
+      records.push_back(row.record_no);
+      days.push_back(row.day);
+    }
+    EXPECT_EQ(records, c.records_after);
+    EXPECT_EQ(days, c.days_after);
+    EXPECT_EQ(rows[0].file_number, c.rows[0].file_number) << "file numbers stay in their rows";
+    EXPECT_EQ(runs, c.runs_sorted);
+    const std::vector<ClientGroup> groups = number_groups(rows);
+    EXPECT_EQ(static_cast<int>(groups.size()), c.groups);
+    EXPECT_EQ(groups.back().last_row, rows.size() - 1);
+  }
+}
+
 TEST(PostingOrder, TheClientIsTheOneWhoseFileNumberTheEntryCarries) {
   // "12" and "0012" have the same value; the daily input stored the text of the one it found.
   const std::vector<LedgerRow> index{{12, "12   ", 4}, {12, "0012 ", 9}, {13, "13   ", 2}};

@@ -94,6 +94,7 @@ TEST_P(SheetLines, FeedPrintAndCountTheLines) {
   ASSERT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE") << flow.host().page().dump();
   EXPECT_EQ(line_kinds(flow.printed()), c.kinds);
   EXPECT_EQ(flow.ledger(1).last_line, c.last_line_after);
+  EXPECT_EQ(flow.entry_count(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
