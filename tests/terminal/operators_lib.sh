@@ -16,8 +16,10 @@ answer() {
   tmux_keys Enter
 }
 
-# The session the tmux_* functions act on from here.
-at() { TMUX_LIB_SESSION="$1"; }
+# The session the tmux_* functions act on from here. Named exactly ("=NAME:"):
+# a bare name would also match, as a prefix, a window named after the
+# program running in another session ("lx" in "lxmain").
+at() { TMUX_LIB_SESSION="=$1:"; }
 
 # Skips the test (exit 77) unless every named program is built.
 operators_skip_unless_built() {
@@ -102,4 +104,108 @@ operators_client_names() {
     dd if="$file" bs=1 skip=$((n * 139)) count=30 status=none | tr -d '\0' | sed 's/ *$//'
     echo
   done
+}
+
+# Professional slot $1 (1 to 8): identifier, name, whole hourly rate.
+operators_professional() {
+  local offset=$((($1 - 1) * 86))
+  # shellcheck disable=SC2059
+  printf "$(single_bytes "$4")" | dd of="$OPERATORS_DATA/LXSCHED.DAT" bs=1 seek=$((offset + 7)) conv=notrunc status=none
+  printf '%-10.10s%-3.3s' "$3" "$2" | dd of="$OPERATORS_DATA/LXSCHED.DAT" bs=1 seek=$((offset + 23)) conv=notrunc status=none
+}
+
+# Record 21: month, year and the default identifier (the flag amount stays).
+operators_rates_dates() {
+  local offset=$((20 * 86))
+  printf '%-3.3s%-4.4s' "$1" "$2" | dd of="$OPERATORS_DATA/LXSCHED.DAT" bs=1 seek=$offset conv=notrunc status=none
+  printf '%-3.3s' "$3" | dd of="$OPERATORS_DATA/LXSCHED.DAT" bs=1 seek=$((offset + 33)) conv=notrunc status=none
+}
+
+# An office ready for the daily input: one professional (100 SMITH at 60 an
+# hour, the default), DEC 1989, and N clients.
+operators_daily_office() {
+  operators_rates_file
+  operators_professional 1 100 SMITH 60
+  operators_rates_dates DEC 1989 100
+  operators_clients "$1"
+}
+
+# In the current session: the daily input started from the shell, through
+# its start-up questions, to the first entry's day prompt.
+operators_entry_started() {
+  tmux_type 'lxentry'; tmux_keys Enter
+  tmux_wait_for 'Compressed Font REQUIRED' || exit 1
+  tmux_keys x
+  tmux_wait_for 'How many lines OF DATA can you print on this sheet - 55 MAX ?' || exit 1
+  answer 55
+  tmux_wait_for 'Is the printer ready   Y/N  ?' || exit 1
+  answer y
+  tmux_wait_for 'These are the Rates & Dates in Effect for this Session' || exit 1
+  tmux_keys x
+  tmux_wait_for 'Tap <RETURN> or type REDO when ready.' || exit 1
+  answer ''
+  tmux_wait_for '[ Choices: ]' || exit 1
+}
+
+# A time entry typed up to the final check: day, file number, hours, subject.
+operators_time_entry() {
+  tmux_wait_for '[ Choices: ]' || exit 1
+  answer "$1"
+  tmux_wait_for 'LAST FILE NUMBER:' || exit 1
+  answer "$2"
+  tmux_wait_for '[ Consultant I.D./ Default ]' || exit 1
+  answer ''
+  tmux_wait_for 'Tap <RETURN> for type T' || exit 1
+  answer T
+  tmux_wait_for ' Source of Charge ----- ' || exit 1
+  answer ''
+  tmux_wait_for ' Time - Hours/Tenths -- ' || exit 1
+  answer "$3"
+  tmux_wait_for '[ Comments / Subject ]' || exit 1
+  answer "$4"
+  tmux_wait_for 'Please type REDO or if all is O.K. then tap <RETURN>' || exit 1
+}
+
+# The entry at its final check stored, back at the day prompt.
+operators_entry_stored() {
+  answer ''
+  tmux_wait_for '[ Choices: ]' || exit 1
+}
+
+# THE END of the daily input, to the main menu.
+operators_entry_ended() {
+  answer 'the end'
+  tmux_wait_for 'Be <SURE> you have printed out the raw input data.' || exit 1
+  tmux_keys Enter
+  tmux_wait_for '[ About the TIME & EXPENSE billing suite ]' || exit 1
+}
+
+# The subjects of the daily entries held (bytes 58 to 87), one a line.
+operators_entry_subjects() {
+  local file="$OPERATORS_DATA/LXENTRY.DAT" size n
+  size=$(stat -c %s "$file")
+  for ((n = 0; n < size / 136; n++)); do
+    dd if="$file" bs=1 skip=$((n * 136 + 58)) count=30 status=none | tr -d '\0' | sed 's/ *$//'
+    echo
+  done
+}
+
+# From the main menu's opening notice to its selections.
+operators_menu_selections() {
+  tmux_wait_for '[There may be a slight pause]' || exit 1
+  tmux_keys a
+  tmux_wait_for '[ Selections ]' || exit 1
+}
+
+# From the main menu's opening notice back to the shell (item 6, F3).
+operators_menu_to_shell() {
+  operators_menu_selections
+  tmux_keys 6
+  tmux_wait_for '[ #6 - The End ]' || exit 1
+  tmux_keys Enter
+  tmux_wait_for 'Make BACKUP DISKS !!!' || exit 1
+  tmux_keys Enter
+  tmux_wait_for 'Tap F3 to END' || exit 1
+  tmux_keys F3
+  tmux_wait_for 'lx$' || exit 1
 }

@@ -32,14 +32,14 @@ for program in lxmain lxclient lxfees lxentry lxpost lxsumm lxlists; do
     "env LX_HOME=$(printf '%q' "$TMUX_LIB_HOME") TERM=xterm-256color bash --norc --noprofile -c 'trap \"\" HUP; exec $LX_BIN_DIR/$program'"
   pid=""
   for _ in $(seq 100); do
-    pid="$(tmux_run display-message -p -t "$session" '#{pane_pid}' 2>/dev/null)"
+    pid="$(tmux_run display-message -p -t "=$session:" '#{pane_pid}' 2>/dev/null)"
     [ -n "$pid" ] && [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$LX_BIN_DIR/$program" ] && break
     sleep 0.05
   done
   [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$LX_BIN_DIR/$program" ] || fail "$program did not start"
   sleep 0.5  # at its first key wait
   ticks_before="$(cpu_ticks "$pid")"
-  tmux_run kill-session -t "$session"
+  tmux_run kill-session -t "=$session"
   ended=""
   last="$ticks_before"
   for _ in $(seq 100); do

@@ -55,8 +55,7 @@ leave_for_the_menu
 
 step "operator 2 now gets the client master list from the main menu and adds record 5"
 at op2
-tmux_keys q
-tmux_wait_for '[ Selections ]' || exit 1
+operators_menu_selections
 tmux_keys 1 Enter
 tmux_wait_for 'Tap <RETURN> when ready' || exit 1
 tmux_keys Enter
