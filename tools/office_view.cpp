@@ -99,7 +99,7 @@ std::uint64_t OfficeView::last_record(DataFile which) const {
 
 OfficeView open_office(const data::LocationContext& context) {
   OfficeView office{data::ReadOnlyFile(data::data_file_path(context.program_directory, data::kLocationFileName)),
-                    {}, {}, std::nullopt, std::nullopt, std::nullopt, {}, {}};
+                    {}, {}, std::nullopt, std::nullopt, std::nullopt, {}, {}, std::nullopt};
   office.location = data::DataLocation::decode(office.location_file.read(0, data::DataLocation::kSetupRecordLength));
   office.resolved = data::resolve_location(context, office.location, data::MissingFolders::Report);
   const bool folder_known = office.resolved.ready() || office.resolved.status == data::LocationStatus::FolderMissing;
@@ -114,6 +114,16 @@ OfficeView open_office(const data::LocationContext& context) {
   };
   office.ledger_count = counter(data::kLedgerCountRecord);
   office.entry_count = counter(data::kEntryCountRecord);
+  if (office.ledgers->state() != data::ReadOnlyFile::State::Unreadable && !office.ledger_count.damaged) {
+    const std::uint64_t present = std::min<std::uint64_t>(
+        static_cast<std::uint64_t>(std::max(office.ledger_count.value, 0)),
+        data::whole_records(office.ledgers->size(), data::ClientLedger::kLength));
+    std::vector<float>& values = office.client_file_values.emplace();
+    for (std::uint64_t n = 1; n <= present; ++n) {
+      const auto client = data::ClientLedger::decode(office.ledgers->record(n, data::ClientLedger::kLength));
+      values.push_back(static_cast<float>(text_value(client.file_number)));
+    }
+  }
   return office;
 }
 

@@ -32,6 +32,9 @@ struct OfficeView {
   std::optional<data::ReadOnlyFile> rates, ledgers, entries;
   // The counters as stored (record 22 and 23 of the rates file).
   data::CounterReading ledger_count, entry_count;
+  // The live clients' file numbers by value, as the posting finds a client;
+  // absent when the client file or its count cannot be read.
+  std::optional<std::vector<float>> client_file_values;
 
   const data::ReadOnlyFile* file(DataFile which) const;
   // Records the reader can page through: those in the file (a partial last

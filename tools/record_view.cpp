@@ -1,5 +1,6 @@
 #include "tools/record_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <span>
@@ -75,12 +76,18 @@ std::span<const FieldLayout> fields_of(DataFile file) {
 }
 
 // The meaning or the fault of a text field, where its set is known.
-void judge_text(FieldRow& row, DataFile file, std::uint64_t record, const std::string& text) {
+void judge_text(FieldRow& row, const OfficeView& office, DataFile file, std::uint64_t record,
+                const std::string& text) {
   const auto fault = [&row](std::string_view note) {
     row.note = note;
     row.flagged = true;
   };
-  if (file == DataFile::Ledgers && row.name == "status") {
+  if (file == DataFile::Entries && row.name == "file_number" && office.client_file_values) {
+    const auto& values = *office.client_file_values;
+    if (std::find(values.begin(), values.end(), static_cast<float>(text_value(text))) == values.end()) {
+      fault("no client");
+    }
+  } else if (file == DataFile::Ledgers && row.name == "status") {
     if (text == "O") row.note = "open";
     else if (text == "C") row.note = "closed";
     else fault("not O or C");
@@ -101,8 +108,8 @@ void judge_text(FieldRow& row, DataFile file, std::uint64_t record, const std::s
   }
 }
 
-FieldRow field_row(const FieldLayout& field, std::span<const std::uint8_t> bytes, DataFile file,
-                   std::uint64_t record, bool judge) {
+FieldRow field_row(const FieldLayout& field, std::span<const std::uint8_t> bytes, const OfficeView& office,
+                   DataFile file, std::uint64_t record, bool judge) {
   FieldRow row;
   row.name = std::string(field.name);
   row.offset = field.offset;
@@ -111,7 +118,7 @@ FieldRow field_row(const FieldLayout& field, std::span<const std::uint8_t> bytes
     case FieldKind::Text: {
       const std::string text = data::get_text(bytes, field.offset, field.width);
       row.value = "\"" + text + "\"";
-      if (judge) judge_text(row, file, record, text);
+      if (judge) judge_text(row, office, file, record, text);
       break;
     }
     case FieldKind::Single:
@@ -216,7 +223,7 @@ RecordView view_record(const OfficeView& office, DataFile file, std::uint64_t n)
   } else if (!in_file && view.standing != Standing::Missing && file != DataFile::Location) {
     view.standing_text += " (past the end: zero bytes)";
   }
-  for (const FieldLayout& field : fields_of(file)) view.rows.push_back(field_row(field, bytes, file, n, in_file));
+  for (const FieldLayout& field : fields_of(file)) view.rows.push_back(field_row(field, bytes, office, file, n, in_file));
   return view;
 }
 

@@ -190,6 +190,15 @@ TEST(Reader, DamagedFieldsAreFlaggedAndStoredBytesShowAsGlyphs) {
   EXPECT_EQ(session.page().attr_at(session.row_of("total_hours"), 28), attribute_of(kOnBlue));
 }
 
+TEST(Reader, EntryWithoutAClientIsFlagged) {
+  ToolsFlow session;
+  session.store_office();
+  session.data().set_ledger_count(1);  // the client of entry 2 (0013) is no longer counted
+  session.host().type("4").key(keys::kDown);
+  session.run_until_waiting();
+  EXPECT_EQ(session.note_of("file_number"), "no client") << session.page().dump();
+}
+
 TEST(Reader, CheckShowsTheSameLinesAsTheCommand) {
   ToolsFlow session;
   session.store_office();
