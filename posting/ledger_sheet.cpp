@@ -123,7 +123,7 @@ const std::string kFileMarkPicture = "[[ ##### ]]<<" + std::string(9, '\xCD');
 void change_paper(Host& host, PostingTotals& totals) {
   draw_window(host, {16, 4, 18, 76, 1, 15, 0, 0, 0}, " Please Insert A Blank Sheet of Ledger Paper ");
   beep_tune(host);
-  host.printer().form_feed();
+  host.printer().form_feed();  // the entry is then line 1 of the new sheet
   totals.sheet_line = 1;
   say(host, 17, 23, {16, 4}, "=====----- CHANGE PAPER -----=====");
   say(host, 18, 12, {15, 0}, "Load a NEW SHEET into the printer and then tap <RETURN>");
@@ -225,8 +225,8 @@ void print_closing_lines(Host& host, const data::ClientLedger& client, PostingTo
   printer.end_line();
   at_column(printer, 8, "******************");
   printer.end_line();
-  // The sheet is ejected; the end of line that followed the eject on the old
-  // printer would start the next client's sheet one line low.
+  // No end of line follows the eject: it would start the next sheet (and,
+  // with a print command, the next client's job) one line low.
   printer.form_feed();
 }
 

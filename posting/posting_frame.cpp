@@ -11,6 +11,6 @@ ProgramFrame program_frame() { return {{2, 2, 24, 78, 2, 15, 7, 0, 0}, kTitle}; 
 
 ProgramFrame warning_frame() { return {{2, 2, 24, 78, 2, 15, 7, 0, 1}, kTitle}; }
 
-ProgramFrame advice_frame() { return {kNoRecordsFrameValues, kTitle}; }
+ProgramFrame advice_frame() { return {{2, 2, 24, 78, 2, 11, 1, 0, 0}, kTitle}; }
 
 }  // namespace lx::posting
