@@ -119,6 +119,8 @@ FieldRow field_row(const FieldLayout& field, std::span<const std::uint8_t> bytes
       const std::string text = data::get_text(bytes, field.offset, field.width);
       row.value = "\"" + text + "\"";
       if (judge) judge_text(row, office, file, record, text);
+      // Zero bytes show as blanks; say which they are.
+      if (row.note.empty() && all_bytes(field_bytes, 0)) row.note = "zero bytes";
       break;
     }
     case FieldKind::Single:
