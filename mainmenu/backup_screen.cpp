@@ -60,9 +60,10 @@ void run_backup_screen(Host& host) {
   do {
     key = host.inkey();
     print_centred(host, 16, kNoPathLine, 15, 7);
-    host.pause(kFlashSeconds);
+    // A key typed meanwhile is read at once instead of at the end of the cycle.
+    host.pause_until_key(kFlashSeconds);
     print_centred(host, 16, blanks, 0, 7);
-    host.pause(kFlashSeconds);
+    host.pause_until_key(kFlashSeconds);
   } while (!is_f3(key));
 
   host.console().cls();

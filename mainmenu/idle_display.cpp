@@ -54,7 +54,8 @@ void draw_idle_frame(Host& host, IdleCounters& counters) {
   Console& console = host.console();
   console.color(15, 4);
   console.locate(12, 16);
-  host.pause(kFrameSeconds);
+  // A key typed meanwhile ends the wait: the frame is drawn and the key read at once.
+  host.pause_until_key(kFrameSeconds);
 
   if (counters.marquee == kMarqueePositions) counters.marquee = 0;
   const int i = counters.marquee;

@@ -16,19 +16,21 @@ namespace {
 constexpr double kFlashSeconds = 0.25;
 constexpr unsigned char kNoticeFill = 221;  // left half block
 
+// The flash ends at the key itself, not at the end of its cycle; the screen
+// is left as a whole cycle leaves it (the flashing lines blanked).
 void flash_until_key(Host& host) {
   const std::string blanks(35, ' ');
-  std::string key;
-  do {
-    key = host.inkey();
+  bool key_typed = false;
+  while (!key_typed) {
     print_centred(host, 14, "Tap any key when ready", 15, 1);
     print_centred(host, 15, "   [There may be a slight pause]   ", 15, 1);
     print_centred(host, 6, " Use this program at your own risk ", 31, 0);
-    host.pause(kFlashSeconds);
+    key_typed = host.pause_until_key(kFlashSeconds);
     print_centred(host, 14, blanks, 15, 1);
     say(host, 6, 21, {31, 0}, blanks);
-    host.pause(kFlashSeconds);
-  } while (key.empty());
+    if (!key_typed) key_typed = host.pause_until_key(kFlashSeconds);
+  }
+  host.inkey();  // any key will do
 }
 
 }  // namespace

@@ -52,6 +52,14 @@ class Host {
   double seconds_since_midnight();
   // Waits until the clock has moved on by at least `seconds` (the page is shown first).
   virtual void pause(double seconds) = 0;
+  // The same wait inside a loop that waits for a key: it ends as soon as a key
+  // has been typed (true), which stays for the next inkey(), so the loop
+  // answers at once instead of at the end of its pause. A host that cannot
+  // tell early waits the whole pause.
+  virtual bool pause_until_key(double seconds) {
+    pause(seconds);
+    return false;
+  }
 
   // Speaker: a tone of `frequency` hertz for `ticks` clock ticks (18.2 a second).
   virtual void tone(double frequency, double ticks) = 0;

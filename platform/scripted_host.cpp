@@ -98,6 +98,24 @@ ClockReading ScriptedHost::clock() {
 
 void ScriptedHost::pause(double seconds) { advance(seconds); }
 
+bool ScriptedHost::pause_until_key(double seconds) {
+  // An idle stretch next in the script starts now, as a keyboard read would start it.
+  if (idle_until_ < 0 && !script_.empty() && script_.front().key.empty()) {
+    idle_until_ = elapsed_ + script_.front().idle_seconds;
+    script_.pop_front();
+  }
+  if (idle_until_ >= 0 && elapsed_ < idle_until_) {
+    const double left = idle_until_ - elapsed_;
+    pause(std::min(seconds, left));
+    return seconds >= left && !script_.empty() && !script_.front().key.empty();
+  }
+  // With the script used up a key counts as typed, so that a loop waiting for
+  // one goes on to read it and the test fails there with the page it waits on.
+  const bool key_next = script_.empty() || !script_.front().key.empty();
+  pause(key_next ? 0 : seconds);
+  return key_next;
+}
+
 void ScriptedHost::tone(double frequency, double ticks) {
   tones_.push_back(RecordedTone{frequency, ticks});
   advance(ticks / 18.2);

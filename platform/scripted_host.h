@@ -73,6 +73,10 @@ class ScriptedHost : public Host {
   std::string inkey() override;
   ClockReading clock() override;
   void pause(double seconds) override;
+  // Ends early at the end of an idle stretch; with a key next in the script
+  // (or the script used up) it is a pause of no time (still a pause, for
+  // hosts that watch them).
+  bool pause_until_key(double seconds) override;
   void tone(double frequency, double ticks) override;
   std::filesystem::path program_directory() override { return program_directory_; }
   std::optional<std::string> setting(std::string_view name) override;

@@ -123,6 +123,11 @@ void TerminalHost::collect(int timeout_ms) {
 
 std::string TerminalHost::inkey() {
   render();
+  if (held_key_) {
+    std::string key = std::move(*held_key_);
+    held_key_.reset();
+    return key;
+  }
   collect(0);
   if (auto key = decoder_.next_key(Clock::now())) return *key;
   int wait = kEmptyReadWaitMs;
@@ -145,6 +150,19 @@ void TerminalHost::pause(double seconds) {
   if (!(seconds > 0)) return;
   const auto length = std::chrono::duration<double>(std::min(seconds, 86400.0));
   wait_until(Clock::now() + std::chrono::duration_cast<Clock::duration>(length), true);
+}
+
+bool TerminalHost::pause_until_key(double seconds) {
+  render();
+  const auto length = std::chrono::duration<double>(std::clamp(seconds, 0.0, 86400.0));
+  const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(length);
+  for (;;) {
+    if (!held_key_) held_key_ = decoder_.next_key(Clock::now());
+    if (held_key_) return true;
+    if (Clock::now() >= deadline) return false;
+    collect(std::max(1, milliseconds_until(deadline)));
+    render();  // cheap when nothing changed; follows a resize at once
+  }
 }
 
 void TerminalHost::tone(double frequency, double ticks) {

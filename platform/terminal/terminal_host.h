@@ -42,6 +42,7 @@ class TerminalHost : public Host {
   std::string inkey() override;
   ClockReading clock() override;
   void pause(double seconds) override;
+  bool pause_until_key(double seconds) override;
   void tone(double frequency, double ticks) override;
   std::filesystem::path program_directory() override;
   std::optional<std::string> setting(std::string_view name) override;
@@ -67,6 +68,8 @@ class TerminalHost : public Host {
   TerminalOptions options_;
   FrameRenderer renderer_;
   KeyDecoder decoder_;
+  // A key that ended a pause_until_key(), handed out by the next inkey().
+  std::optional<std::string> held_key_;
   termios cooked_{};
   bool owns_terminal_ = false;
   bool bell_rung_ = false;  // a run of tones rings once

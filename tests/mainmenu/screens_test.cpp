@@ -59,13 +59,20 @@ TEST(Screens, NoticeScreenAfterOneFlash) {
                                                   });
 }
 
-TEST(Screens, NoticeKeyEndsTheFlashOnlyAfterAWholeCycle) {
-  MenuFlow session;
-  session.host().type(kPastNotice);
-  session.run_until_waiting();
-  // The key is read as the cycle starts; both halves still run.
-  EXPECT_EQ(session.pages_at_pauses().size(), 2u);
-  EXPECT_NE(session.page().row_text(10).find("[ Selections ]"), std::string::npos) << session.page().dump();
+TEST(Screens, NoticeKeyEndsTheFlashAtTheKeyItself) {
+  // Typed at once, or 0.1 s into the first half of a cycle: the menu follows
+  // without waiting for the cycle's end (0.5 s).
+  for (const double typed_after : {0.0, 0.1}) {
+    MenuFlow session;
+    const double start = session.host().seconds_since_midnight();
+    if (typed_after > 0) session.host().idle(typed_after);
+    session.host().type(kPastNotice);
+    session.run_until_waiting();
+    EXPECT_EQ(session.pages_at_pauses().size(), 1u) << typed_after;
+    // A few empty keyboard reads of the menu follow; a whole cycle would be 0.5 s.
+    EXPECT_LT(session.host().seconds_since_midnight() - start, typed_after + 0.2) << typed_after;
+    EXPECT_NE(session.page().row_text(10).find("[ Selections ]"), std::string::npos) << session.page().dump();
+  }
 }
 
 TEST(Screens, NoticeTextsFitTheirWindows) {

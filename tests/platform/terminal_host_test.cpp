@@ -12,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/runtime_error.h"
 #include "platform/terminal/terminal_host.h"
@@ -79,6 +80,24 @@ struct PtyFixture : testing::Test {
   TerminalOptions options;
   std::unique_ptr<TerminalHost> host;
 };
+
+TEST_F(PtyFixture, PauseUntilKeyEndsAtTheKeyAndKeepsItForTheNextRead) {
+  start();
+  // No key: the whole pause.
+  auto began = SteadyClock::now();
+  EXPECT_FALSE(host->pause_until_key(0.05));
+  EXPECT_GE(SteadyClock::now() - began, 50ms);
+  // A key typed during a long pause ends it at once, and is read next.
+  std::thread typist([this] {
+    std::this_thread::sleep_for(30ms);
+    type("7");
+  });
+  began = SteadyClock::now();
+  EXPECT_TRUE(host->pause_until_key(5));
+  typist.join();
+  EXPECT_LT(SteadyClock::now() - began, 1s);
+  EXPECT_EQ(host->inkey(), "7");
+}
 
 TEST_F(PtyFixture, ReadingTheKeyboardShowsThePageAndDecodesKeys) {
   start();

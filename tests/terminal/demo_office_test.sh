@@ -9,7 +9,8 @@ demo_home="$(mktemp -d)/lx-demo"
 tmux_start_shell "LX_DEMO_HOME=$demo_home" "LX_DRIVE_C=/nonexistent/office-share" "LX_PRINTER=/nonexistent/printer" || exit 1
 office_home="$TMUX_LIB_HOME"
 trap 'rm -rf "$(dirname "$demo_home")"; tmux_stop' EXIT
-before=$(ls -la "$office_home")
+snapshot() { find "$office_home" -printf "%P %s %T@\n" | sort; }
+before=$(snapshot)
 
 start_demo() {  # [--afresh]
   tmux_type "$LX_SOURCE_DIR/demooffice/start_demo.sh $LX_BIN_DIR $1"
@@ -56,7 +57,7 @@ tmux_wait_for 'Are you adding a new client / ledger sheet    YES/NO' || exit 1
 
 step "the office's own program directory is untouched"
 tmux_run kill-server >/dev/null 2>&1 || true
-after=$(ls -la "$office_home")
+after=$(snapshot)
 if [ "$before" != "$after" ]; then
   echo "FAIL: the demo changed \$LX_HOME:"; diff <(echo "$before") <(echo "$after"); exit 1
 fi

@@ -1,0 +1,211 @@
+// Key-to-screen latency of the real programs on a pseudo-terminal: the time
+// from a key written to the terminal until the screen bytes that answer it
+// arrive. Four cases: the notice screen's key (the menu appears), a menu digit
+// (its help window), a character typed in a text entry (the rates editor's
+// code prompt) and one typed in a line input (the setup's drive question).
+//   key_latency_bench [KEYS]   (default 100 keys a case)
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datafiles/data_location.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+class Program {
+ public:
+  Program(const fs::path& executable, const fs::path& home) {
+    controller_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ::grantpt(controller_);
+    ::unlockpt(controller_);
+    const std::string terminal_name = ::ptsname(controller_);
+    winsize size{};
+    size.ws_col = 80;
+    size.ws_row = 25;
+    ::ioctl(controller_, TIOCSWINSZ, &size);
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::setsid();
+      const int terminal = ::open(terminal_name.c_str(), O_RDWR);
+      ::ioctl(terminal, TIOCSCTTY, 0);
+      ::dup2(terminal, 0);
+      ::dup2(terminal, 1);
+      ::dup2(terminal, 2);
+      ::setenv("LX_HOME", home.c_str(), 1);
+      ::setenv("LX_DRIVE_C", (home / "C").c_str(), 1);
+      ::setenv("TERM", "xterm-256color", 1);
+      ::setenv("LX_SOUND", "off", 1);
+      ::execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+  ~Program() {
+    ::kill(child_, SIGTERM);
+    drain(50);
+    ::waitpid(child_, nullptr, 0);
+    ::close(controller_);
+  }
+  void type(const std::string& bytes) const {
+    if (::write(controller_, bytes.data(), bytes.size()) < 0) std::perror("write");
+  }
+  // Reads the screen bytes until `marker` has come (true) or `limit_ms` passed.
+  bool wait_for(const std::string& marker, int limit_ms) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(limit_ms);
+    for (;;) {
+      if (seen_.find(marker) != std::string::npos) {
+        seen_.clear();
+        return true;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) return false;
+      read_some(static_cast<int>(left));
+    }
+  }
+  void drain(int quiet_ms) {
+    while (read_some(quiet_ms)) {
+    }
+    seen_.clear();
+  }
+
+ private:
+  bool read_some(int timeout_ms) {
+    pollfd entry{controller_, POLLIN, 0};
+    if (::poll(&entry, 1, timeout_ms) <= 0) return false;
+    char buffer[8192];
+    const ssize_t got = ::read(controller_, buffer, sizeof buffer);
+    if (got <= 0) return false;
+    seen_.append(buffer, static_cast<std::size_t>(got));
+    if (seen_.size() > (1u << 20)) seen_.erase(0, seen_.size() - 4096);
+    return true;
+  }
+  int controller_ = -1;
+  pid_t child_ = -1;
+  std::string seen_;
+};
+
+struct Figures {
+  std::vector<double> ms;
+  int missed = 0;
+  void add(Clock::time_point typed, bool answered) {
+    if (!answered) {
+      ++missed;
+      return;
+    }
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - typed).count());
+  }
+  void print(const char* name) {
+    std::sort(ms.begin(), ms.end());
+    if (ms.empty()) {
+      std::printf("%-34s no answers (%d missed)\n", name, missed);
+      return;
+    }
+    std::printf("%-34s keys %3zu  median %6.2f ms  90%% %6.2f ms  worst %6.2f ms%s\n", name, ms.size(),
+                ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back(), missed ? "  (some missed)" : "");
+  }
+};
+
+void write_setup(const fs::path& home) {
+  fs::create_directories(home / "C" / "LEDGERS");
+  lx::data::DataLocation location;
+  location.data_drive = "C";
+  location.data_path = "LEDGERS";
+  lx::data::LocationFile(home, lx::data::DataLocation::kSetupRecordLength).write(location);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int keys = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+  std::error_code error;
+  const fs::path bin = fs::read_symlink("/proc/self/exe", error).parent_path();
+  const fs::path home = fs::temp_directory_path() / ("lx-latency-" + std::to_string(::getpid()));
+  write_setup(home);
+
+  Figures notice, digit, text_entry, line_input;
+  {
+    // The notice screen's key: the menu's window title follows.
+    for (int i = 0; i < std::min(keys, 20); ++i) {
+      Program menu(bin / "lxmain", home);
+      if (!menu.wait_for("slight pause", 3000)) break;
+      menu.drain(120);
+      const auto typed = Clock::now();
+      menu.type("a");
+      notice.add(typed, menu.wait_for("Selections", 2000));
+    }
+  }
+  {
+    Program menu(bin / "lxmain", home);
+    menu.wait_for("slight pause", 3000);
+    menu.type("a");
+    menu.wait_for("Selections", 2000);
+    for (int i = 0; i < keys; ++i) {
+      menu.drain(30 + (i * 37) % 90);  // keys land at every point of the idle display's tick
+      const char item = static_cast<char>('1' + i % 2);
+      const auto typed = Clock::now();
+      menu.type(std::string(1, item));
+      digit.add(typed, menu.wait_for(std::string("#") + item + " - ", 1000));
+    }
+    // Item 7's drive question is a line input.
+    menu.type("7");
+    menu.wait_for("#7 - ", 1000);
+    menu.type("\r");
+    if (menu.wait_for("New Drive:", 2000)) {
+      for (int i = 0; i < keys; ++i) {
+        menu.drain(20);
+        const auto typed = Clock::now();
+        if (i % 2 == 0) {
+          menu.type("Q");
+          line_input.add(typed, menu.wait_for("Q", 1000));
+        } else {
+          menu.type("\x7f");
+          line_input.add(typed, menu.wait_for("\x1b", 1000));
+        }
+      }
+    }
+  }
+  {
+    // The rates editor's code prompt is a text entry.
+    Program rates(bin / "lxfees", home);
+    {
+      if (rates.wait_for("Normally just tap", 3000)) {
+        for (int i = 0; i < keys; ++i) {
+          rates.drain(20 + (i * 13) % 40);
+          const auto typed = Clock::now();
+          // A letter, then Backspace, so the entry never reaches the row's end.
+          if (i % 2 == 0) {
+            const char letter = static_cast<char>('K' + i % 10);
+            rates.type(std::string(1, letter));
+            text_entry.add(typed, rates.wait_for(std::string(1, letter), 1000));
+          } else {
+            rates.type("\x7f");
+            text_entry.add(typed, rates.wait_for("\x1b", 1000));
+          }
+        }
+      }
+    }
+  }
+  fs::remove_all(home, error);
+
+  std::printf("key-to-screen latency on a pseudo-terminal\n");
+  notice.print("notice screen key -> menu");
+  digit.print("menu digit -> help window");
+  text_entry.print("text entry character -> echo");
+  line_input.print("line input character -> echo");
+  return 0;
+}
