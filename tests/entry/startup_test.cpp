@@ -2,10 +2,12 @@
 // printer questions, the confirmation, and where the run's entries are
 // numbered from.
 
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "datafiles/posting_journal.h"
 #include "tests/entry/entry_flow.h"
 
 namespace lx::entry::testing {
@@ -66,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "LXACCTS.DAT holds 3 client records, but 5 are counted."},
         ProblemCase{"EntryCountPastTheEndOfTheFile", [](EntryFlow& f) { f.set_entry_count(4); },
                     "LXENTRY.DAT holds 0 daily entries, but 4 are counted."},
+        ProblemCase{"PostingStoppedPartWay",
+                    [](EntryFlow& f) {
+                      std::ofstream(data::posting_journal_path(f.data().data_directory())) << "journal";
+                    },
+                    "finished through item 3 of the main menu"},
         ProblemCase{"LocationNeverSetUp",
                     [](EntryFlow& f) { std::filesystem::remove(f.data().program_directory() / "LXDRIVE.DAT"); },
                     "SETUP"}),
