@@ -115,6 +115,11 @@ JournalReading read_posting_journal(const std::filesystem::path& data_directory)
   const std::filesystem::path path = posting_journal_path(data_directory);
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return reading;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    reading.state = JournalState::Damaged;
+    reading.problem = path.filename().string() + " is not an ordinary file.";
+    return reading;
+  }
 
   std::ifstream in(path, std::ios::binary);
   if (!in) throw RuntimeError("Cannot read " + path.string());

@@ -97,6 +97,15 @@ TEST(PostingJournal, ARecordChangedOrOutOfPlaceIsDamage) {
   }
 }
 
+TEST(PostingJournal, AFolderInItsPlaceIsDamageNotAnEmptyJournal) {
+  testing::DataFixture fixture;
+  std::filesystem::create_directory(posting_journal_path(fixture.data_directory()));
+  const JournalReading reading = read_posting_journal(fixture.data_directory());
+  EXPECT_EQ(reading.state, JournalState::Damaged);
+  EXPECT_NE(reading.problem.find("LXPOST.JNL is not an ordinary file."), std::string::npos) << reading.problem;
+  EXPECT_TRUE(posting_interrupted(fixture.data_directory()));
+}
+
 TEST(PostingJournal, TheBatchIdentityFollowsItsRecordsAndCount) {
   testing::DataFixture fixture;
   DailyEntry entry;
