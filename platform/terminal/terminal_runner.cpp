@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -55,6 +56,16 @@ int start_next_program(TerminalHost& host, const std::string& name) {
   return 1;
 }
 
+// At the end of the suite, the one line that tells where the printouts went
+// when the printer is the default: a folder of text files.
+void tell_where_printouts_are(const terminal::TerminalOptions& options) {
+  if (options.printer && !options.printer->empty()) return;
+  const std::filesystem::path folder = options.program_directory / "print";
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return;
+  std::cout << "Printouts are in " << folder.string() << std::endl;
+}
+
 }  // namespace
 
 int run_on_terminal(ProgramEntry program) {
@@ -75,9 +86,8 @@ int run_on_terminal(ProgramEntry program) {
     auto device = handover ? TerminalDevice(handover->fd, false) : TerminalDevice::open_controlling();
     std::optional<termios> handed_over_modes;
     if (handover) handed_over_modes = handover->cooked;
-    host = std::make_unique<TerminalHost>(std::move(device),
-                                          terminal::TerminalOptions::from(terminal::process_environment),
-                                          handed_over_modes);
+    const auto options = terminal::TerminalOptions::from(terminal::process_environment);
+    host = std::make_unique<TerminalHost>(std::move(device), options, handed_over_modes);
     std::string started;
     try {
       program(*host);
@@ -87,6 +97,7 @@ int run_on_terminal(ProgramEntry program) {
     if (!started.empty()) return start_next_program(*host, started);
     host->printer().flush();
     host->give_back_terminal();
+    tell_where_printouts_are(options);
     return 0;
   } catch (const std::exception& error) {
     give_back();

@@ -326,6 +326,8 @@ tmux_keys Enter
 tmux_wait_for 'Tap F3 to END' || exit 1
 tmux_keys F3
 tmux_wait_for 'ended with 0' || exit 1
+# The printer is the default folder of text files: the last line says where.
+tmux_expect "Printouts are in $home/print" || exit 1
 
 step "LXACCTS.DAT: the corrected file number, the closed file, nothing else changed"
 expect_size "$accounts" 417
