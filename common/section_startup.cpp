@@ -55,6 +55,20 @@ std::string files_in_use_problem(const data::OfficeHolder& holder) {
   return text + ".";
 }
 
+SectionStartup ledger_reader_startup(std::string_view unusable_advice) {
+  SectionStartup startup;
+  startup.needs.ledger_file = true;
+  startup.needs.entry_file = data::EntryFileUse::No;
+  // The batch waiting to be posted is not a reader's business: a damaged
+  // batch count must not keep the office from its listings.
+  startup.needs.entry_count = false;
+  startup.needs.use = data::OfficeUse::ReadsOnly;
+  startup.unusable_advice = unusable_advice;
+  startup.short_ledger_file = ShortLedgerFile::GoOn;
+  startup.short_file_advice = "The missing records are listed empty, with a balance of 0.";
+  return startup;
+}
+
 data::SectionFiles start_section(Host& host, const SectionStartup& startup) {
   data::SectionStart start = data::open_section_files(host, startup.needs);
   if (start.status == data::SectionStatus::NoDataDirectory) {

@@ -39,6 +39,11 @@ inline constexpr std::string_view kFilesInUseAdvice = "Nothing has been changed.
 // files, for whom, on which computer and since when.
 std::string files_in_use_problem(const data::OfficeHolder& holder);
 
+// What the programs that only read the client file (the summaries and the
+// listings) need: the client file and the rates, no batch; a short client file
+// lists its missing records empty, with a balance of 0.
+SectionStartup ledger_reader_startup(std::string_view unusable_advice);
+
 // The program's open files, or (never returning) the notice and the main menu.
 data::SectionFiles start_section(Host& host, const SectionStartup& startup);
 

@@ -38,15 +38,7 @@ void run(Host& host) {
   host.console().reset();
   host.printer().set_width(140);
 
-  SectionStartup startup;
-  startup.needs.ledger_file = true;
-  startup.needs.entry_file = data::EntryFileUse::No;
-  // The batch waiting to be posted is not the listings' business.
-  startup.needs.entry_count = false;
-  startup.needs.use = data::OfficeUse::ReadsOnly;
-  startup.unusable_advice = "No listing can be printed until this is put right.";
-  startup.short_ledger_file = ShortLedgerFile::GoOn;
-  startup.short_file_advice = "The missing records are listed empty, with a balance of 0.";
+  const SectionStartup startup = ledger_reader_startup("No listing can be printed until this is put right.");
   data::SectionFiles files = start_section(host, startup);
 
   if (files.ledger_count() == 0) {
