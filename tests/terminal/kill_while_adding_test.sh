@@ -26,7 +26,11 @@ to_the_name_prompt() {
 step "killed at the name prompt"
 to_the_name_prompt
 shell_pid="$(tmux_run display-message -p -t "$TMUX_LIB_SESSION" '#{pane_pid}')"
-program_pid="$(pgrep -P "$shell_pid" lxclient)" || fail "no lxclient under the shell"
+program_pid=""
+for child in $(cat "/proc/$shell_pid/task/$shell_pid/children" 2>/dev/null); do
+  [ "$(readlink "/proc/$child/exe")" = "$LX_BIN_DIR/lxclient" ] && program_pid="$child"
+done
+[ -n "$program_pid" ] || fail "no lxclient under the shell"
 kill -9 "$program_pid"
 tmux_wait_for 'lx$' || exit 1
 [ "$(od -An -tx1 -v "$OPERATORS_DATA/LXACCTS.DAT" "$OPERATORS_DATA/LXSCHED.DAT")" = "$before" ] ||

@@ -1,0 +1,35 @@
+#pragma once
+// The suite's programs that the key storm and the start-up fuzzer run, by
+// the name they are started with. A program that lands is one more line here
+// (its library is linked in by tests/storm and tests/fuzz already).
+
+#include <array>
+#include <string_view>
+
+#include "clients/program.h"
+#include "entry/program.h"
+#include "listings/program.h"
+#include "mainmenu/program.h"
+#include "platform/host.h"
+#include "posting/program.h"
+#include "rates/program.h"
+#include "summary/program.h"
+
+namespace lx::testing {
+
+struct SuiteProgram {
+  std::string_view name;
+  ProgramEntry run;
+};
+
+inline constexpr std::array<SuiteProgram, 7> kSuitePrograms = {{
+    {"LXMAIN", mainmenu::run},
+    {"LXCLIENT", clients::run},
+    {"LXFEES", rates::run},
+    {"LXENTRY", entry::run},
+    {"LXPOST", posting::run},
+    {"LXSUMM", summary::run},
+    {"LXLISTS", listings::run},
+}};
+
+}  // namespace lx::testing
