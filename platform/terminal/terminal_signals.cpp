@@ -21,6 +21,7 @@ struct GuardState {
   volatile std::sig_atomic_t active = 0;
   volatile std::sig_atomic_t resized = 0;
   volatile std::sig_atomic_t taken_back = 0;
+  bool installed = false;  // guard_terminal has put its handlers in place (only the guard reads it)
   int fd = -1;
   termios cooked{};
   termios raw{};
@@ -136,11 +137,15 @@ void guard_terminal(int fd, const termios& cooked, const termios& raw) {
   install(SIGXFSZ, on_file_size_limit);
   // A printer command that ends early must give an error, not end the program.
   ::signal(SIGPIPE, SIG_IGN);
+  guard_state.installed = true;
   guard_state.active = 1;
 }
 
 void release_terminal_guard() {
-  if (!guard_state.active) return;
+  // Also after an ending signal has given the terminal back (active is then
+  // 0) and the program went on: its other handlers are still installed.
+  if (!guard_state.installed) return;
+  guard_state.installed = false;
   guard_state.active = 0;
   for (int signal_number : kEndingSignals) restore(signal_number);
   for (int signal_number : kOtherSignals) restore(signal_number);
