@@ -1,7 +1,9 @@
 # The terminal closed under each program of the suite while it waits for a
-# key, with hangups ignored (as under a wrapper that ignores HUP), so only
-# the closed terminal can tell the program: it ends within a second, using
-# next to no CPU, and leaves no lock behind.
+# key, with hangups and TERM ignored (as under a wrapper that ignores them;
+# tmux sends both when it closes a pane), so only the closed terminal can
+# tell the program: it ends within a second, using
+# next to no CPU, and leaves no lock behind. Each program waits at a prompt
+# of its own, a typed answer where it has one.
 set -u
 : "${TMUX_LIB_TIMEOUT:=30}"
 . "$(dirname "$0")/operators_lib.sh"
@@ -23,13 +25,24 @@ cpu_ticks() {
   echo $((${12} + ${13}))
 }
 
+# program | its first screen | the keys (tmux names) from there to a still prompt | that prompt
+cases=(
+  "lxmain|[There may be a slight pause]||[There may be a slight pause]"
+  "lxclient|Tap any key|Space|Are you adding a new client"
+  "lxfees|Normally just tap <RETURN>|Enter|Do You Want To Make Any Changes?"
+  "lxentry|Compressed Font REQUIRED||Compressed Font REQUIRED"
+  "lxpost|NEVER RUN THIS SECTION TWICE||NEVER RUN THIS SECTION TWICE"
+  "lxsumm|Tap any Key When Ready||Tap any Key When Ready"
+  "lxlists|Tap any Key When Ready||Tap any Key When Ready"
+)
 tested=0
-for program in lxmain lxclient lxfees lxentry lxpost lxsumm lxlists; do
+for case in "${cases[@]}"; do
+  IFS='|' read -r program first keys prompt <<<"$case"
   [ -x "$LX_BIN_DIR/$program" ] || { echo "-- $program is not built yet: left out"; continue; }
-  step "$program: the terminal closed under it"
+  step "$program: the terminal closed under it at '$prompt'"
   session="closed-$program"
   tmux_run new-session -d -s "$session" -x 80 -y 25 \
-    "env LX_HOME=$(printf '%q' "$TMUX_LIB_HOME") TERM=xterm-256color bash --norc --noprofile -c 'trap \"\" HUP; exec $LX_BIN_DIR/$program'"
+    "env LX_HOME=$(printf '%q' "$TMUX_LIB_HOME") TERM=xterm-256color bash --norc --noprofile -c 'trap \"\" HUP TERM; exec $LX_BIN_DIR/$program'"
   pid=""
   for _ in $(seq 100); do
     pid="$(tmux_run display-message -p -t "=$session:" '#{pane_pid}' 2>/dev/null)"
@@ -37,7 +50,12 @@ for program in lxmain lxclient lxfees lxentry lxpost lxsumm lxlists; do
     sleep 0.05
   done
   [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$LX_BIN_DIR/$program" ] || fail "$program did not start"
-  sleep 0.5  # at its first key wait
+  at "$session"
+  tmux_wait_for "$first" || exit 1
+  # shellcheck disable=SC2086
+  [ -z "$keys" ] || tmux_keys $keys
+  tmux_wait_for "$prompt" || exit 1
+  sleep 0.5  # waiting for its key
   ticks_before="$(cpu_ticks "$pid")"
   tmux_run kill-session -t "=$session"
   ended=""
