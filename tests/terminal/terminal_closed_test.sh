@@ -1,9 +1,8 @@
 # The terminal closed under each program of the suite while it waits for a
-# key, with hangups and TERM ignored (as under a wrapper that ignores them;
-# tmux sends both when it closes a pane), so only the closed terminal can
-# tell the program: it ends within a second, using
-# next to no CPU, and leaves no lock behind. Each program waits at a prompt
-# of its own, a typed answer where it has one.
+# key, with HUP and TERM ignored (as under a wrapper that ignores them), so
+# only the closed terminal can tell the program: it ends within a second,
+# using next to no CPU, and leaves no lock behind. Each program waits at a
+# prompt of its own, a typed answer where it has one.
 set -u
 : "${TMUX_LIB_TIMEOUT:=30}"
 . "$(dirname "$0")/operators_lib.sh"
