@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +14,7 @@
 namespace lx::data {
 namespace {
 
-std::string user_name(Host& host) {
+std::string user_name(const std::function<std::optional<std::string>(std::string_view)>& setting) {
   std::vector<char> buffer(16384);
   passwd entry{};
   passwd* found = nullptr;
@@ -22,7 +23,7 @@ std::string user_name(Host& host) {
     return found->pw_name;
   }
   for (const char* name : {"USER", "LOGNAME"}) {
-    if (auto value = host.setting(name); value && !value->empty()) return *value;
+    if (auto value = setting(name); value && !value->empty()) return *value;
   }
   return "user " + std::to_string(::geteuid());
 }
@@ -35,11 +36,18 @@ std::string host_name() {
 
 // Who this run is, for the operator of a program it keeps out.
 OfficeHolder this_run(Host& host, OfficeUse use) {
-  return OfficeHolder{terminal::running_program_name(), user_name(host), host_name(),
-                      host.date_text() + " " + host.time_text(), use};
+  return holder_for_this_run([&host](std::string_view name) { return host.setting(name); }, use,
+                             host.date_text() + " " + host.time_text());
 }
 
 }  // namespace
+
+OfficeHolder holder_for_this_run(const std::function<std::optional<std::string>(std::string_view)>& setting,
+                                 OfficeUse use, std::string since) {
+  return OfficeHolder{terminal::running_program_name(), user_name(setting), host_name(), std::move(since), use};
+}
+
+OfficeHolder holder_for_this_run(Host& host, OfficeUse use) { return this_run(host, use); }
 
 SectionFiles::SectionFiles(DataLocationResult location, OfficeLock lock, RatesFile rates)
     : location_(std::move(location)), lock_(std::move(lock)), rates_(std::move(rates)) {}

@@ -4,8 +4,10 @@
 // its whole run and read the counters. The files close and the lock goes
 // when the object goes.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "datafiles/client_ledger.h"
 #include "datafiles/daily_entry.h"
@@ -77,6 +79,12 @@ struct SectionStart {
   std::optional<SectionFiles> files;  // when Ready
   bool ready() const { return status == SectionStatus::Ready; }
 };
+
+// Who the running program is, as the office's lock tells other operators
+// (for a program that takes the lock itself, without the section start-up).
+OfficeHolder holder_for_this_run(Host& host, OfficeUse use);
+OfficeHolder holder_for_this_run(const std::function<std::optional<std::string>(std::string_view)>& setting,
+                                 OfficeUse use, std::string since);
 
 // Takes the office's lock for `needs.use` before any data file is opened, so
 // that a program refused has written nothing. Files that cannot be opened

@@ -1,23 +1,55 @@
 #include "mainmenu/backup_screen.h"
 
+#include <array>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "common/centre.h"
 #include "common/key_codes.h"
 #include "common/screen_text.h"
+#include "common/section_startup.h"
 #include "common/video.h"
 #include "common/window.h"
+#include "datafiles/backup_copy.h"
+#include "datafiles/data_directory.h"
+#include "datafiles/office_lock.h"
+#include "datafiles/section_files.h"
+#include "platform/cp437.h"
 #include "platform/host.h"
 
 namespace lx::mainmenu {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr double kFlashSeconds = 0.25;
 constexpr std::string_view kNoPathLine = "No Path is currently selected.  Path will be the current directory.";
+constexpr std::size_t kFlashWidth = kNoPathLine.size();
+constexpr int kPathWindowLeft = 3;
+constexpr std::size_t kPathWindowWidth = 76;
+constexpr Colours kOnMagenta{15, 5};
 
-void draw_backup_screen(Host& host) {
+// What the screen knows about the backups of this visit.
+enum class BackupState {
+  NoneYet,  // no backup made since the screen came up
+  Made,     // the last F1 made a backup and compared it
+  Failed,   // the last F1 could not
+};
+
+struct BackupView {
+  std::optional<fs::path> folder;  // the stored backup folder
+  BackupState state = BackupState::NoneYet;
+  // What the path window says below the folder: rows 20 to 22.
+  std::array<std::string, 3> report;
+};
+
+void draw_frame(Host& host) {
   draw_window(host, {2, 2, 23, 79, 1, 1, 15, 0, 0});
 
   draw_window(host, {3, 3, 14, 25, 1, 96, 12, 0, 0}, "  Backup  ");
@@ -38,33 +70,167 @@ void draw_backup_screen(Host& host) {
   say(host, 5, 55, {31, 4}, "      Tap F3 to END     ");
   draw_window(host, {9, 56, 13, 77, 1, 1, 1, 0, 0});
   say(host, 10, 57, kOnBlue, "Ends with no Backups");
-
-  draw_window(host, {18, 3, 22, 78, 1, 224, 31, 0, 0});
-  print_centred(host, 20, "Select one of the suggested keys.", 15, 5);
-  print_centred(host, 22, "Only F3 is active in this version", 15, 5);
 }
 
-// Only the function key ends the suite: a typed "=" carries the same code as
-// F3's scan code and must not end it.
-bool is_f3(std::string_view key) { return is_extended_key(key) && last_key_code(key) == scan::kF3; }
+// A path as screen bytes, its start cut off when it is too long, so the
+// end that names the folder stays in sight.
+std::string shown_path(const fs::path& path, std::size_t width) {
+  std::string text = utf8_to_cp437(path.string());
+  if (text.size() > width) text = "..." + text.substr(text.size() - (width - 3));
+  return text;
+}
+
+bool folder_is_there(const fs::path& folder) {
+  std::error_code unknown;
+  return fs::is_directory(folder, unknown);
+}
+
+void draw_path_window(Host& host, const BackupView& view) {
+  draw_window(host, {18, 3, 22, 78, 1, 224, 31, 0, 0});
+  if (!view.folder) {
+    print_centred(host, 20, "Select one of the suggested keys.", 15, 5);
+    print_centred(host, 22, "Only F3 is active in this version", 15, 5);
+    return;
+  }
+  const std::string label = "Backup path: ";
+  say(host, 18, kPathWindowLeft + 1, kOnMagenta, label + shown_path(*view.folder, kPathWindowWidth - 2 - label.size()));
+  for (int i = 0; i < 3; ++i) {
+    const std::string& line = view.report[static_cast<std::size_t>(i)];
+    if (!line.empty()) say(host, 20 + i, kPathWindowLeft + 1, kOnMagenta, line.substr(0, kPathWindowWidth - 2));
+  }
+}
+
+// The flashing line: today's text while no folder is chosen, else the state.
+std::string flashing_line(const BackupView& view) {
+  if (!view.folder) return std::string(kNoPathLine);
+  switch (view.state) {
+    case BackupState::Made: return "Backup made and compared byte for byte.  Tap F3 to END.";
+    case BackupState::Failed: return "The backup FAILED.  The data files are untouched.";
+    case BackupState::NoneYet: break;
+  }
+  if (!folder_is_there(*view.folder)) return "The backup path is not there: connect the disk, then tap F1.";
+  return "Tap F1 to back up into a new dated folder under the path below.";
+}
+
+void draw_screen(Host& host, const BackupView& view) {
+  draw_frame(host);
+  draw_path_window(host, view);
+}
+
+// A long message over the window's three report rows.
+std::array<std::string, 3> wrapped(std::string_view first, std::string_view text) {
+  std::array<std::string, 3> rows{std::string(first), "", ""};
+  const std::size_t width = kPathWindowWidth - 2;
+  std::string rest = utf8_to_cp437(text);
+  for (std::size_t r = 1; r < rows.size() && !rest.empty(); ++r) {
+    std::size_t cut = rest.size() <= width ? rest.size() : rest.rfind(' ', width);
+    if (cut == std::string::npos || cut == 0) cut = std::min(width, rest.size());
+    rows[r] = rest.substr(0, cut);
+    rest = rest.substr(std::min(rest.size(), cut + (cut < rest.size() && rest[cut] == ' ' ? 1 : 0)));
+  }
+  if (!rest.empty()) rows[2] = rows[2].substr(0, width - 3) + "...";
+  return rows;
+}
+
+void report_failure(BackupView& view, std::string_view why) {
+  view.state = BackupState::Failed;
+  view.report = wrapped("BACKUP FAILED - nothing was changed in the data files:", why);
+}
+
+// F2: the backup folder typed in the path window; an empty answer keeps it.
+void ask_for_folder(Host& host, BackupView& view) {
+  draw_window(host, {18, 3, 22, 78, 1, 224, 31, 0, 0});
+  say(host, 18, kPathWindowLeft + 1, kOnMagenta, "Type the backup path: a disk's folder or a network share.");
+  say(host, 19, kPathWindowLeft + 1, kOnMagenta, "<RETURN> alone keeps the present one.");
+  const std::string typed = cp437_to_utf8(ask_line(host, 21, kPathWindowLeft + 1, kOnMagenta, "Path: "));
+  std::string text = typed;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  if (text.empty()) return;
+  fs::path folder(text);
+  if (text == "~" || text.rfind("~/", 0) == 0) {
+    if (auto home = host.setting("HOME")) folder = fs::path(*home) / text.substr(text.size() > 1 ? 2 : 1);
+  }
+  std::error_code unknown;
+  if (folder.is_relative()) folder = fs::absolute(folder, unknown);
+  try {
+    data::store_backup_folder(host.program_directory(), folder.lexically_normal());
+    view.folder = folder.lexically_normal();
+    view.state = BackupState::NoneYet;
+    view.report = {"Select one of the suggested keys.", "", ""};
+  } catch (const std::exception& error) {
+    report_failure(view, std::string("The path could not be stored: ") + error.what());
+  }
+}
+
+// F1: the backup, under the office's lock so that no program changes the
+// books while their files are copied.
+void back_up(Host& host, BackupView& view) {
+  const data::DataLocationResult location = data::resolve_data_directory(host);
+  if (!location.ready()) {
+    report_failure(view, location.problem + " Run item 7 of the main menu (SETUP) first.");
+    return;
+  }
+  say(host, 20, kPathWindowLeft + 1, kOnMagenta, "Backing up ...");
+  try {
+    data::OfficeLockAttempt attempt =
+        data::OfficeLock::take(location.directory, data::holder_for_this_run(host, data::OfficeUse::ReadsOnly));
+    if (!attempt.granted()) {
+      report_failure(view, files_in_use_problem(attempt.holder) + " Back up when it has ended.");
+      return;
+    }
+    const data::OfficeLock::BatchHold batch(*attempt.lock);
+    const data::BackupMade made =
+        data::make_backup(host.program_directory(), location.directory, *view.folder, host.clock());
+    std::string names;
+    for (const data::CopiedFile& file : made.list.files) {
+      if (file.present) names += (names.empty() ? "" : " ") + file.name;
+    }
+    view.state = BackupState::Made;
+    view.report = {"Copied and compared byte for byte into the folder:",
+                   shown_path(made.folder, kPathWindowWidth - 2), names};
+  } catch (const std::exception& error) {
+    report_failure(view, error.what());
+  }
+}
+
+// Only the function keys count: a typed ";", "<" or "=" carries the same code
+// as F1's, F2's or F3's scan code.
+bool is_function_key(std::string_view key, int scan_code) {
+  return is_extended_key(key) && last_key_code(key) == scan_code;
+}
 
 }  // namespace
 
 void run_backup_screen(Host& host) {
   host.console().cls();
   set_blink(host, 0);
-  draw_backup_screen(host);
+  BackupView view;
+  view.folder = data::stored_backup_folder(host.program_directory());
+  if (view.folder) view.report = {"Select one of the suggested keys.", "", ""};
+  draw_screen(host, view);
 
-  const std::string blanks(kNoPathLine.size(), ' ');
+  const std::string blanks(kFlashWidth, ' ');
   std::string key;
   do {
     key = host.inkey();
-    print_centred(host, 16, kNoPathLine, 15, 7);
+    if (is_function_key(key, scan::kF2) || (is_function_key(key, scan::kF1) && !view.folder)) {
+      // F1 with no folder chosen yet asks for one first.
+      const bool then_back_up = is_function_key(key, scan::kF1);
+      ask_for_folder(host, view);
+      if (then_back_up && view.folder) back_up(host, view);
+      draw_screen(host, view);
+    } else if (is_function_key(key, scan::kF1)) {
+      back_up(host, view);
+      draw_screen(host, view);
+    }
+    print_centred(host, 16, blanks, 0, 7);
+    print_centred(host, 16, flashing_line(view), 15, 7);
     // A key typed meanwhile is read at once instead of at the end of the cycle.
     host.pause_until_key(kFlashSeconds);
     print_centred(host, 16, blanks, 0, 7);
     host.pause_until_key(kFlashSeconds);
-  } while (!is_f3(key));
+  } while (!is_function_key(key, scan::kF3));
 
   host.console().cls();
   set_blink(host, 1);

@@ -1,6 +1,7 @@
 #pragma once
-// The backup screen on the way out of the suite. It offers three function
-// keys, of which only F3 (end with no backup) does anything.
+// The backup screen on the way out of the suite: F1 backs the office's files
+// up into a new dated folder under the backup folder, F2 changes that
+// folder (kept in the program directory), F3 ends.
 
 namespace lx {
 class Host;

@@ -4,6 +4,8 @@
 
 #include "common/setup_notice.h"
 #include "datafiles/field_codec.h"
+#include "datafiles/snapshots.h"
+#include "platform/host.h"
 #include "posting/posting_session.h"
 
 namespace lx::posting {
@@ -57,6 +59,7 @@ Step check_clients(PostingSession& session) {
         "Nothing has been printed or posted.", kBackToMenuKeyHint);
     return Step::End;
   }
+  data::take_snapshot(session.data_directory, session.host.clock(), "posting");
   if (!session.already_posted.empty() && !finish_journalled_clients(session)) {
     report_journal_mismatch(session);
     return Step::End;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "datafiles/snapshots.h"
 #include "rates/rates_session.h"
 
 namespace lx::rates {
@@ -17,6 +18,7 @@ void erase_all_rates(RatesSession& session) {
     // The counters belong to the client master and the daily input: kept exactly as stored.
     erased[static_cast<std::size_t>(record - 1)].set_counter(file.read(record).counter());
   }
+  data::take_snapshot(file.records().path().parent_path(), session.host.clock(), "erase");
   // One write, so that a disk that refuses part of it never leaves the rates half erased.
   file.write_records(1, erased);
   for (Professional& professional : session.professionals) {

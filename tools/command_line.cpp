@@ -25,9 +25,11 @@ struct Command {
 
 int show_help(const CommandLine& command_line);
 
-constexpr std::array<Command, 3> kCommands{{
+constexpr std::array<Command, 5> kCommands{{
     {"check", "check every rule the data files must keep (exit status 0: in order, 1: not)", 0, run_check},
     {"where", "print the program directory, the data directory and the printouts folder", 0, run_where},
+    {"snapshots", "list the snapshots taken before each posting and erase, with their counts", 0, run_snapshots},
+    {"restore", "NAME|FOLDER: put a snapshot or a backup back (the present files saved first)", 1, run_restore},
     {"help", "print this help (also --help, -h)", 0, show_help},
 }};
 
@@ -37,11 +39,12 @@ int show_help(const CommandLine& command_line) {
          "\n"
          "The office's own file tool. Without a command it opens the full-screen reader of the\n"
          "four data files (LXACCTS.DAT, LXDRIVE.DAT, LXSCHED.DAT, LXENTRY.DAT), as the main\n"
-         "menu's utility area does. Nothing is ever written to the data files.\n"
+         "menu's utility area does. Only restore writes to the data files.\n"
          "\n"
          "Commands:\n";
   for (const Command& command : kCommands) {
-    out << "  " << command.name << std::string(8 - command.name.size(), ' ') << command.summary << "\n";
+    out << "  " << command.name << std::string(command.name.size() < 8 ? 8 - command.name.size() : 1, ' ')
+        << command.summary << "\n";
   }
   out << "\n"
          "Settings: LX_HOME (the program directory), LX_DRIVE_<letter>, LX_PRINTER, NO_COLOR.\n"

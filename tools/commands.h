@@ -8,6 +8,8 @@ namespace lx::tools {
 
 int run_check(const CommandLine& command_line);
 int run_where(const CommandLine& command_line);
+int run_snapshots(const CommandLine& command_line);
+int run_restore(const CommandLine& command_line);
 
 // What the commands resolve the data directory with: the program directory
 // and the settings from the environment, nothing made on disk.

@@ -172,12 +172,13 @@ INSTANTIATE_TEST_SUITE_P(Menu, UtilityKey,
 
 TEST(Menu, ItemSixEndsTheSuiteOnlyOnF3OfTheBackupScreen) {
   MenuFlow waiting;
-  waiting.host().type(kPastNotice + "6").key(kEnter).key(kEnter).key(keys::kF1).key(keys::kF2).type("=;");
+  // "=" carries F3's code as a typed character; only the function key ends.
+  waiting.host().type(kPastNotice + "6").key(kEnter).key(kEnter).type("=;<");
   waiting.run_until_waiting();
   EXPECT_EQ(waiting.page().text_at(5, 55, 24), "      Tap F3 to END     ") << waiting.page().dump();
 
   MenuFlow ending;
-  ending.host().type(kPastNotice + "6").key(kEnter).key(kEnter).key(keys::kF1).key(keys::kF2).key(keys::kF3);
+  ending.host().type(kPastNotice + "6").key(kEnter).key(kEnter).type("=").key(keys::kF3);
   const ScriptedOutcome outcome = ending.run_to_end();
   EXPECT_TRUE(outcome.ended_to_system);
   EXPECT_EQ(outcome.started_program, "");

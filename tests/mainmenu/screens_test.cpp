@@ -197,7 +197,8 @@ TEST(Screens, PrinterReminder) {
 
 TEST(Screens, BackupScreenFlashesItsLineUntilF3) {
   MenuFlow session;
-  session.host().type(kPastNotice + "6").key(keys::kEnter).key(keys::kEnter).key(keys::kF2);
+  // "<" carries F2's code as a typed character and changes nothing.
+  session.host().type(kPastNotice + "6").key(keys::kEnter).key(keys::kEnter).type("<");
   session.run_until_waiting();
   const ScreenPage& page = session.page();
   EXPECT_FALSE(page.blink_enabled);

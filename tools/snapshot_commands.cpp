@@ -1,0 +1,116 @@
+// lxtools snapshots and lxtools restore: the copies the posting and the erase
+// of the rates keep, listed and put back.
+
+#include <cstdio>
+#include <ctime>
+#include <ostream>
+
+#include "common/section_startup.h"
+#include "datafiles/office_lock.h"
+#include "datafiles/section_files.h"
+#include "datafiles/snapshots.h"
+#include "platform/host.h"
+#include "tools/commands.h"
+#include "tools/office_view.h"
+#include "tools/visible_text.h"
+
+namespace lx::tools {
+namespace {
+
+ClockReading local_time_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+          static_cast<double>(local.tm_sec)};
+}
+
+// "12-22-2026 07:05:30", as the other programs say since when they hold the files.
+std::string since_text(const ClockReading& now) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d %02d:%02d:%02d", now.month, now.day, now.year, now.hour,
+                now.minute, static_cast<int>(now.second));
+  return text;
+}
+
+// The data directory, or nullopt with the reason told on standard error.
+std::optional<std::filesystem::path> data_directory(const CommandLine& command_line, std::string_view command) {
+  const OfficeView office = open_office(location_context(command_line));
+  if (office.resolved.ready()) return office.resolved.directory;
+  command_line.err << "lxtools: " << command << ": " << visible_text(office.resolved.problem)
+                   << (office.resolved.status == data::LocationStatus::FolderMissing
+                           ? " No program of the suite has used it yet.\n"
+                           : " Run item 7 of the main menu (SETUP).\n");
+  return std::nullopt;
+}
+
+std::string padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+}  // namespace
+
+int run_snapshots(const CommandLine& command_line) {
+  const auto directory = data_directory(command_line, "snapshots");
+  if (!directory) return kExitProblem;
+  std::ostream& out = command_line.out;
+  const std::vector<data::SnapshotListing> listings = data::list_snapshots(*directory);
+  const std::string folder = visible_text(data::snapshots_folder(*directory).string());
+  if (listings.empty()) {
+    out << "No snapshots in " << folder
+        << " yet: the posting (item 3) and the erase of the rates take one before they write.\n";
+    return kExitSuccess;
+  }
+  out << "Snapshots in " << folder << " (oldest first; the last " << data::kSnapshotsKept << " are kept):\n";
+  bool damaged = false;
+  for (const data::SnapshotListing& listing : listings) {
+    out << "  " << padded(visible_text(listing.name), 26);
+    if (listing.check.sound()) {
+      out << listing.check.list->taken << "  " << padded(visible_text(listing.check.list->reason), 38)
+          << data::counts_text(listing.ledger_count, listing.entry_count) << "\n";
+      continue;
+    }
+    damaged = true;
+    out << "DAMAGED, cannot be restored:";
+    for (const std::string& problem : listing.check.problems) out << " " << visible_text(problem);
+    out << "\n";
+  }
+  out << "Put one back with: lxtools restore NAME\n";
+  return damaged ? kExitProblem : kExitSuccess;
+}
+
+int run_restore(const CommandLine& command_line) {
+  const auto directory = data_directory(command_line, "restore");
+  if (!directory) return kExitProblem;
+  const std::filesystem::path source = data::find_copy(*directory, command_line.arguments[1]);
+  const ClockReading now = local_time_now();
+
+  // The programs that change the books run alone; so does a restore.
+  const data::OfficeHolder me =
+      data::holder_for_this_run(command_line.environment, data::OfficeUse::ChangesBooks, since_text(now));
+  data::OfficeLockAttempt attempt = data::OfficeLock::take(*directory, me);
+  if (!attempt.granted()) {
+    command_line.err << "lxtools: restore: " << visible_text(files_in_use_problem(attempt.holder))
+                     << " Nothing was restored; try again when it has ended.\n";
+    return kExitProblem;
+  }
+
+  data::RestoreOutcome outcome;
+  try {
+    outcome = data::restore_copy(*directory, source, now);
+  } catch (const data::RestoreRefused& refused) {
+    command_line.err << "lxtools: restore: " << visible_text(refused.what()) << "\n";
+    for (const std::string& line : refused.lines()) command_line.err << "  " << visible_text(line) << "\n";
+    return kExitProblem;
+  }
+  std::ostream& out = command_line.out;
+  out << "Restored into " << visible_text(directory->string()) << " from " << visible_text(source.string()) << ":\n";
+  for (const std::string& name : outcome.restored) out << "  " << name << "  put back\n";
+  for (const std::string& name : outcome.removed) out << "  " << name << "  removed (the copy had none)\n";
+  out << "The files as they were before are snapshot " << visible_text(outcome.undo_snapshot)
+      << "; undo with: lxtools restore " << visible_text(outcome.undo_snapshot) << "\n";
+  return kExitSuccess;
+}
+
+}  // namespace lx::tools
