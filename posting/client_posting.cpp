@@ -1,5 +1,7 @@
 // One client: its sheet printed and its ledger record brought up to date.
 
+#include <vector>
+
 #include "platform/host.h"
 #include "posting/posting_session.h"
 #include "posting/sheet_preparation.h"
@@ -18,10 +20,13 @@ Step post_client(PostingSession& session) {
   prepare_sheet(host, client, group.entries(), totals);
   show_please_wait(host);
 
+  const data::ClientLedger as_read = client;
+  std::vector<data::DailyEntry> entries;
+  entries.reserve(group.entries());
   print_opening_lines(host, client, session.rates_in_force, totals);
   for (std::size_t r = group.first_row; r <= group.last_row; ++r) {
-    const data::DailyEntry entry = session.entry_file.read(session.entry_index[r].record_no);
-    print_entry_line(host, entry, session.rates_in_force, totals);
+    entries.push_back(session.entry_file.read(session.entry_index[r].record_no));
+    print_entry_line(host, entries.back(), session.rates_in_force, totals);
     show_position(host, r + 1);
   }
   print_closing_lines(host, client, totals);
@@ -30,6 +35,10 @@ Step post_client(PostingSession& session) {
   client.last_line = totals.sheet_line;
   client.total_hours = totals.hours_total;
   client.total_dollars = client.total_dollars + static_cast<double>(totals.dollars_this_run);
+  // The history has the client's transactions before the journal says the
+  // client is posted: a resumed run finds them there and does not add them again.
+  append_client_history(session, group, as_read, client.balance_due, entries);
+  session.reached(WritePoint::HistoryAppended);
   // The journal holds the new record on the disk before the ledger changes,
   // so a stop between the two can never post this client twice.
   if (!session.journal) session.journal.emplace(session.data_directory, session.batch);

@@ -21,6 +21,7 @@ Step end_of_run(PostingSession& session) {
       "to zero.  Possibly later versions will access this data.",
   };
   warning_continues(host, lines);
+  append_batch_end_to_history(session);
   session.reached(WritePoint::BeforeCount);
   // Every ledger record reaches the disk before the count says the batch is
   // posted, and the count before the journal goes.

@@ -8,6 +8,7 @@
 #include "common/screen_text.h"
 #include "common/tunes.h"
 #include "common/window.h"
+#include "datafiles/posting_history.h"
 #include "posting/batch_tables.h"
 #include "platform/host.h"
 
@@ -185,9 +186,9 @@ void print_entry_line(Host& host, const data::DailyEntry& entry, const RatesInFo
   figures.hourly_rate = entry.hourly_rate;
   figures.amount = entry.amount;
   figures.mileage_rate = rates.mileage_rate;
-  figures.time_charge = entry.hours * entry.hourly_rate;
+  figures.time_charge = data::time_charge(entry);
   // The mark-up in force now, not the one stored with the entry.
-  figures.markup = rates.markup_percent * entry.amount / 100.0F;
+  figures.markup = data::markup_in_force(rates.markup_percent, entry.amount);
   figures.markup_plus_amount = figures.markup + entry.amount;
 
   for (const PrintedItem& item : layout->items) {

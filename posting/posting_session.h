@@ -106,4 +106,11 @@ Step end_of_run(PostingSession& session);
 bool finish_journalled_clients(PostingSession& session);
 void report_journal_mismatch(PostingSession& session);
 
+// The posting history: a client's transactions as its sheet printed them
+// (`as_read` is its ledger record before the posting), and the batch's
+// closing line; each on the disk when it returns, and never twice.
+void append_client_history(PostingSession& session, const ClientGroup& group, const data::ClientLedger& as_read,
+                           double new_balance_due, std::span<const data::DailyEntry> entries);
+void append_batch_end_to_history(PostingSession& session);
+
 }  // namespace lx::posting

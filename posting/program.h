@@ -16,6 +16,7 @@ void run(Host& host);
 // The points at which a run writes to the office's files, in the order it
 // reaches them for each client and at the end.
 enum class WritePoint {
+  HistoryAppended,  // a client's transactions, or the batch's closing line, are on the disk in the history
   JournalAppended,  // a client's new ledger record is on the disk in the journal
   LedgerWritten,    // the client's ledger record is written
   BeforeCount,      // every client is posted; the count -1 comes next

@@ -8,6 +8,7 @@ namespace lx::tools {
 
 int run_check(const CommandLine& command_line);
 int run_where(const CommandLine& command_line);
+int run_export(const CommandLine& command_line);
 int run_snapshots(const CommandLine& command_line);
 int run_restore(const CommandLine& command_line);
 

@@ -8,6 +8,7 @@
 #include "datafiles/client_ledger.h"
 #include "datafiles/daily_entry.h"
 #include "datafiles/data_location.h"
+#include "datafiles/posting_history.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 
@@ -177,9 +178,15 @@ CheckReport check_report(const OfficeView& office) {
   const std::vector<data::Finding> findings = data::check_office_files(check_input(office));
   for (const data::Finding& finding : findings) lines.push_back(data::finding_line(finding));
   report.findings = findings.size();
+  if (office.resolved.ready()) {
+    for (const data::HistoryProblem& problem : data::read_posting_history(office.resolved.directory).problems) {
+      lines.push_back(data::history_problem_line(problem));
+      ++report.findings;
+    }
+  }
   lines.push_back(report.clean() ? "All the files are in order."
-                                 : std::to_string(findings.size()) +
-                                       (findings.size() == 1 ? " problem found." : " problems found."));
+                                 : std::to_string(report.findings) +
+                                       (report.findings == 1 ? " problem found." : " problems found."));
   return report;
 }
 

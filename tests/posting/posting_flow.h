@@ -71,6 +71,8 @@ class PostingFlow {
   std::string ledger_bytes() const { return data_.data_file_bytes("LXACCTS.DAT"); }
   std::string rates_bytes() const { return data_.data_file_bytes("LXSCHED.DAT"); }
   bool journal_present() const;
+  // The posting history as it stands ("" when there is none).
+  std::string history_text() const { return data_.data_file_bytes("LXHIST.journal"); }
   int beeps() const;
 
  private:

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "datafiles/posting_history.h"
 #include "datafiles/posting_journal.h"
 #include "tests/posting/posting_flow.h"
 
@@ -20,9 +21,11 @@ void store_small_posting(PostingFlow& flow) {
 }
 
 constexpr int kClients = 3;
-constexpr int kWritePoints = 2 * kClients + 1;  // journal and ledger per client, then the count
+// History, journal and ledger per client, then the history's closing line and the count.
+constexpr int kPointsPerClient = 3;
+constexpr int kWritePoints = kPointsPerClient * kClients + 2;
 
-// Stops the run at write point `stop` (0 = the first client's journal record).
+// Stops the run at write point `stop` (0 = the first client's history block).
 WriteWatch stop_at(int stop) {
   return [stop, reached = 0](WritePoint) mutable {
     if (reached++ == stop) throw Stopped{};
@@ -30,8 +33,9 @@ WriteWatch stop_at(int stop) {
 }
 
 struct Reference {
-  std::string ledgers, rates;
+  std::string ledgers, rates, history;
   std::vector<std::string> printed;
+  std::vector<std::size_t> sheet_starts;  // the first printed line of each client's sheet (its paper feed)
 };
 
 Reference uninterrupted_run() {
@@ -40,7 +44,14 @@ Reference uninterrupted_run() {
   flow.past_start().sheet().sheet().sheet().final_warning();
   EXPECT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
   EXPECT_EQ(flow.entry_count(), -1);
-  return {flow.ledger_bytes(), flow.rates_bytes(), flow.printed()};
+  Reference reference{flow.ledger_bytes(), flow.rates_bytes(), flow.history_text(), flow.printed(), {}};
+  const std::string kinds = line_kinds(flow.printed());
+  reference.sheet_starts.push_back(0);
+  for (std::size_t i = 0; i + 1 < kinds.size(); ++i) {
+    if (kinds[i] == 'F') reference.sheet_starts.push_back(i + 1);
+  }
+  EXPECT_EQ(reference.sheet_starts.size(), static_cast<std::size_t>(kClients));
+  return reference;
 }
 
 // Stops a run at `stop`; gives what it printed.
@@ -51,7 +62,8 @@ std::vector<std::string> stopped_run(PostingFlow& flow, int stop) {
   return flow.printed();
 }
 
-// Continue at the offer, the printer screen, then the clients not yet posted.
+// Continue at the offer (or at the first warning, when no client reached the
+// journal), the printer screen, then the clients not yet posted.
 void resume_script(PostingFlow& flow, int clients_left) {
   flow.new_host();
   flow.host().key(keys::kRight).key(keys::kEnter).type(" ");
@@ -59,29 +71,56 @@ void resume_script(PostingFlow& flow, int clients_left) {
   flow.final_warning();
 }
 
-int clients_posted_at(int stop) { return stop == kWritePoints - 1 ? kClients : stop / 2 + 1; }
+// Clients the journal holds as posted at the stop: a client whose history
+// block is written but whose journal record is not is posted again.
+int clients_posted_at(int stop) {
+  if (stop >= kPointsPerClient * kClients) return kClients;
+  return stop / kPointsPerClient + (stop % kPointsPerClient == 0 ? 0 : 1);
+}
+
+enum class Tear { None, JournalAppend, HistoryAppend };
 
 TEST(Recovery, ResumingFromEveryWritePointGivesTheFilesOfAnUninterruptedRun) {
   const Reference reference = uninterrupted_run();
   for (int stop = 0; stop < kWritePoints; ++stop) {
-    for (const bool torn_append : {false, true}) {
-      SCOPED_TRACE("stop " + std::to_string(stop) + (torn_append ? ", with a torn journal append" : ""));
+    for (const Tear tear : {Tear::None, Tear::JournalAppend, Tear::HistoryAppend}) {
+      const int posted = clients_posted_at(stop);
+      // The history's next append starts after a ledger record is written, or after the last client.
+      const bool next_is_history = stop % kPointsPerClient == 2 && stop < kPointsPerClient * kClients;
+      if (tear == Tear::HistoryAppend && !next_is_history) continue;
+      SCOPED_TRACE("stop " + std::to_string(stop) + (tear == Tear::JournalAppend   ? ", with a torn journal append"
+                                                     : tear == Tear::HistoryAppend ? ", with a torn history append"
+                                                                                   : ""));
       PostingFlow flow;
       std::vector<std::string> printed = stopped_run(flow, stop);
-      EXPECT_TRUE(flow.journal_present());
+      EXPECT_EQ(flow.journal_present(), stop > 0) << "the journal is made with the first client's record";
       EXPECT_EQ(flow.entry_count(), 4) << "the count is written only at the very end";
-      if (torn_append) {
+      const std::string history = flow.history_text();
+      ASSERT_TRUE(reference.history.starts_with(history)) << history;
+      if (tear == Tear::JournalAppend) {
         // A power cut in the middle of the next client's journal record.
         std::ofstream(data::posting_journal_path(flow.data().data_directory()), std::ios::app | std::ios::binary)
             << std::string(60, 'x');
       }
+      if (tear == Tear::HistoryAppend) {
+        // A power cut in the middle of the next block of the history.
+        const std::size_t next_block = reference.history.find("\n; batch ", history.size() + 1);
+        const std::size_t half = (next_block - history.size()) / 2;
+        std::ofstream(data::posting_history_path(flow.data().data_directory()), std::ios::app | std::ios::binary)
+            << reference.history.substr(history.size(), half);
+      }
 
-      resume_script(flow, kClients - clients_posted_at(stop));
+      resume_script(flow, kClients - posted);
       ASSERT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE") << flow.host().page().dump();
       EXPECT_EQ(flow.ledger_bytes(), reference.ledgers);
       EXPECT_EQ(flow.rates_bytes(), reference.rates);
+      EXPECT_EQ(flow.history_text(), reference.history) << "every client's transactions exactly once";
       EXPECT_FALSE(flow.journal_present());
-      // The posted clients' sheets were printed before the stop and are not printed again.
+      // The journalled clients' sheets were printed before the stop and are
+      // not printed again; a client stopped before its journal record is.
+      if (posted < kClients && stop % kPointsPerClient == 0) {
+        printed.resize(reference.sheet_starts[static_cast<std::size_t>(posted)]);
+      }
       printed.insert(printed.end(), flow.printed().begin(), flow.printed().end());
       EXPECT_EQ(printed, reference.printed);
     }
@@ -90,7 +129,7 @@ TEST(Recovery, ResumingFromEveryWritePointGivesTheFilesOfAnUninterruptedRun) {
 
 TEST(Recovery, TheOperatorIsToldWhoWasPostedAndMayCancel) {
   PostingFlow flow;
-  stopped_run(flow, 3);  // BOLT and ACME posted
+  stopped_run(flow, 4);  // BOLT and ACME posted
   const std::string ledgers = flow.ledger_bytes();
   EXPECT_TRUE(data::posting_interrupted(flow.data().data_directory())) << "the daily input must refuse to add";
 
@@ -145,7 +184,7 @@ TEST(Recovery, AJournalThatDoesNotFitIsReportedAndNothingWritten) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PostingFlow flow;
-    stopped_run(flow, 3);
+    stopped_run(flow, 4);
     c.change(flow);
     const std::string ledgers = flow.ledger_bytes();
     const std::string rates = flow.rates_bytes();

@@ -1,0 +1,48 @@
+// The batch written into the posting history, client by client as each is
+// posted, then its closing line before the batch is marked as posted.
+
+#include <optional>
+
+#include "datafiles/posting_history.h"
+#include "platform/host.h"
+#include "platform/number_text.h"
+#include "posting/posting_session.h"
+
+namespace lx::posting {
+namespace {
+
+// An entry whose day, month and year are no real date is dated the first of
+// the billing month or, failing that, the day of the posting.
+data::CalendarDate undated_entries_date(PostingSession& session) {
+  const RatesInForce& rates = session.rates_in_force;
+  if (const auto first = data::first_of_month(rates.month, rates.year)) return *first;
+  const std::string today = session.host.date_text();  // "MM-DD-YYYY"
+  const data::CalendarDate date{static_cast<int>(text_value(today.substr(6))), static_cast<int>(text_value(today)),
+                                static_cast<int>(text_value(today.substr(3)))};
+  return data::parse_iso_date(data::iso_date(date)).value_or(data::CalendarDate{2000, 1, 1});
+}
+
+}  // namespace
+
+void append_client_history(PostingSession& session, const ClientGroup& group, const data::ClientLedger& as_read,
+                           double new_balance_due, std::span<const data::DailyEntry> entries) {
+  const data::HistoryClient client{session.batch,
+                                   group.group_no,
+                                   static_cast<int>(session.groups.size()),
+                                   group.ledger_record,
+                                   as_read.file_number,
+                                   as_read.ledger_name,
+                                   as_read.balance_due,
+                                   new_balance_due};
+  data::append_history_block(session.data_directory,
+                             data::client_history_block(client, entries, session.rates_in_force.markup_percent,
+                                                        undated_entries_date(session)));
+}
+
+void append_batch_end_to_history(PostingSession& session) {
+  if (session.groups.empty()) return;
+  data::append_history_block(session.data_directory, data::batch_end_block(session.batch));
+  session.reached(WritePoint::HistoryAppended);
+}
+
+}  // namespace lx::posting
