@@ -63,7 +63,7 @@ fi
 size="$(stat -c %s "$location")"
 if [ "$size" != 72 ]; then echo "FAIL: LXDRIVE.DAT is $size bytes long, not 72"; exit 1; fi
 
-step "item 6: the backup reminder, the backup screen ignoring F1 and F2, then F3 ends"
+step "item 6: the backup reminder, the backup screen ignoring the characters of F1, F2 and F3's codes, then F3 ends"
 tmux_keys a
 tmux_wait_for '[ Selections ]' || exit 1
 tmux_keys 6 Enter
@@ -71,7 +71,7 @@ tmux_wait_for 'Make BACKUP DISKS !!!' || exit 1
 tmux_keys Enter
 tmux_wait_for 'Tap F3 to END' || exit 1
 tmux_wait_for 'No Path is currently selected.  Path will be the current directory.' || exit 1
-tmux_keys F1 F2
+tmux_type ';<='
 sleep 0.6
 tmux_expect 'Tap F3 to END' || exit 1
 tmux_keys F3
