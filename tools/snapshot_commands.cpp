@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
 #include "common/section_startup.h"
 #include "datafiles/office_lock.h"
@@ -84,6 +86,12 @@ int run_restore(const CommandLine& command_line) {
   const auto directory = data_directory(command_line, "restore");
   if (!directory) return kExitProblem;
   const std::filesystem::path source = data::find_copy(*directory, command_line.arguments[1]);
+  std::error_code unknown;
+  if (!std::filesystem::is_directory(source, unknown)) {
+    command_line.err << "lxtools: restore: no snapshot is named " << visible_text(command_line.arguments[1])
+                     << " (lxtools snapshots lists them), and no such folder is there.\n";
+    return kExitProblem;
+  }
   const ClockReading now = local_time_now();
 
   // The programs that change the books run alone; so does a restore.
