@@ -45,12 +45,16 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // there (":" splits an account, ";" starts a comment, ")" ends the code)
 // replaced by harmless look-alikes.
 std::string readable_words(std::string_view stored, bool in_code = false) {
-  const std::string text = cp437_to_utf8(stored);
+  std::string plain(stored);
+  for (char& c : plain) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
+  const std::string text = cp437_to_utf8(plain);
   std::string words;
   bool blank_pending = false;
   for (const char c : text) {
     char shown = c;
-    if (static_cast<unsigned char>(c) < 0x20 || c == ' ') {
+    if (c == ' ') {
       blank_pending = !words.empty();
       continue;
     }

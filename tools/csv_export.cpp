@@ -54,6 +54,9 @@ class CsvTable {
 std::string number_cell(double value, Precision precision) {
   std::string text = number_text(value, precision);
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  // ".25" as the run-time writes it; "0.25" as spreadsheets and people write it.
+  if (text.starts_with('.')) text.insert(0, "0");
+  if (text.starts_with("-.")) text.insert(1, "0");
   return text;
 }
 

@@ -1,0 +1,178 @@
+// lxtools export: a small office's CSV tables and journal compared in full,
+// what cannot be read named and left out, and the check reading the history.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "tests/tools/tools_flow.h"
+
+namespace lx::tools::testing {
+namespace {
+
+const std::string kHistory =
+    "; batch 2/0000ABCD client 1/1 record 3 opening $0.00: 31 Cole\n"
+    "1990-01-04 (31) DT Letter, \"urgent\"\n"
+    "    assets:receivable:31 Cole                         $40.00\n"
+    "    income:miscellaneous                             $-40.00\n"
+    "\n"
+    "1990-01-04 (31) DT Call\n"
+    "    ; no charge, hours: 0.5\n"
+    "\n"
+    "; batch 2/0000ABCD posted\n"
+    "\n";
+
+std::string file_text(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The tools' office, with Cole posted once: its history and its balance due after it.
+void store_posted_office(ToolsFlow& session, double cole_balance_due = 40) {
+  session.store_office();
+  data::ClientLedger cole = lx::testing::ledger_record("Cole", "31", "SELF");
+  cole.balance_due = cole_balance_due;
+  session.data().write_ledger(3, cole);
+  std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::binary) << kHistory;
+}
+
+TEST(Export, CsvTablesOfASmallOffice) {
+  ToolsFlow session;
+  store_posted_office(session);
+  const std::filesystem::path folder = session.data().program_directory() / "for the accountant";
+  const auto result = session.command({"export", "csv", folder.string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, folder.string() + "/clients.csv  3 clients\n" + folder.string() +
+                            "/batch.csv  2 entries waiting\n" + folder.string() + "/rates.csv  the rates in force\n" +
+                            folder.string() + "/professionals.csv  8 professionals\n" + folder.string() +
+                            "/history.csv  3 posting lines\n");
+
+  EXPECT_EQ(file_text(folder / "clients.csv"),
+            "record,ledger_name,responsibility,file_number,status,charged_this_period,balance_due,last_line,"
+            "received_this_period,total_hours,total_dollars,services_dollars,prepaid_this_period,prepaid_addon\r\n"
+            "1,Acme Ltd,SELF,12,O,0,250,7,0,12.5,0,0,0,0\r\n"
+            "2,Baker & Sons,BANK,0013,C,0,0,0,0,0,0,0,0,0\r\n"
+            "3,Cole,SELF,31,O,0,40,0,0,0,0,0,0,0\r\n");
+  EXPECT_EQ(file_text(folder / "batch.csv"),
+            "entry,file_number,client_name,source,day,month,year,entry_type,associate,subject,hourly_rate,hours,"
+            "amount,markup_amount,date\r\n"
+            "1,12,Acme Ltd,DT,5,JAN,1990,T,SMITH,Meeting,60,1.5,90,0,1990-01-05\r\n"
+            "2,0013,Baker & Sons,CR,5,JAN,1990,R,SMITH,Meeting,0,0,250,0,1990-01-05\r\n");
+  EXPECT_EQ(file_text(folder / "rates.csv"),
+            "billing_month,rate_month,rate_year,mileage_rate,markup_percent,flag_amount,default_id\r\n"
+            "1990-01,JAN,1990,0.25,15,500,100\r\n");
+  EXPECT_EQ(file_text(folder / "professionals.csv"),
+            "slot,prof_id,prof_name,prof_rate\r\n1,100,SMITH,60\r\n2,200,JONES,80\r\n3,,,0\r\n4,,,0\r\n5,,,0\r\n"
+            "6,,,0\r\n7,,,0\r\n8,,,0\r\n");
+  EXPECT_EQ(file_text(folder / "history.csv"),
+            "transaction,date,file_number,description,account,amount,note,record\r\n"
+            "1,1990-01-04,31,\"DT Letter, \"\"urgent\"\"\",assets:receivable:31 Cole,40.00,,3\r\n"
+            "1,1990-01-04,31,\"DT Letter, \"\"urgent\"\"\",income:miscellaneous,-40.00,,3\r\n"
+            "2,1990-01-04,31,DT Call,,,\"no charge, hours: 0.5\",3\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 5) << "no part files left";
+}
+
+TEST(Export, JournalOpensEveryClientAtItsBalanceBeforeItsFirstPosting) {
+  const std::string opening =
+      "; The office's posting history from %s,\n"
+      "; opened with each client's balance due before its first posting.\n"
+      "\n"
+      "1990-01-04 Opening balances\n"
+      "    assets:receivable:12 Acme Ltd                    $250.00\n"
+      "    equity:opening balances                         $-250.00\n"
+      "\n";
+  const std::string history =
+      "1990-01-04 (31) DT Letter, \"urgent\"\n"
+      "    assets:receivable:31 Cole                         $40.00\n"
+      "    income:miscellaneous                             $-40.00\n"
+      "\n"
+      "1990-01-04 (31) DT Call\n"
+      "    ; no charge, hours: 0.5\n"
+      "\n";
+  const std::string changed_by_hand =
+      "1990-01-04 Balance due changed outside the posting\n"
+      "    assets:receivable:31 Cole                          $5.00\n"
+      "    equity:adjustments                                $-5.00\n"
+      "\n";
+  struct Case {
+    const char* name;
+    double cole_balance_due;
+    std::string after_history;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"AsPosted", 40, "", "  2 transactions, 1 opening balances\n"},
+      {"ColeChangedByHand", 45, changed_by_hand,
+       "  2 transactions, 1 opening balances, 1 balances changed outside the posting\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToolsFlow session;
+    store_posted_office(session, c.cole_balance_due);
+    const std::filesystem::path file = session.data().program_directory() / "books.journal";
+    const auto result = session.command({"export", "journal", file.string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, file.string() + c.said);
+    std::string expected = opening;
+    expected.replace(expected.find("%s"), 2, session.data().data_directory().string());
+    EXPECT_EQ(file_text(file), expected + history + c.after_history);
+  }
+}
+
+TEST(Export, WhatCannotBeDoneOrReadIsSaid) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string history;  // appended to the posted office's
+    int status;
+    std::string err;  // a part of standard error
+  };
+  const Case cases[] = {
+      {"UnknownKind", {"export", "xml", "out"}, "", 2, "lxtools: export: 'xml' is neither csv nor journal"},
+      {"NoTarget", {"export", "csv"}, "", 2, "'export' takes 2 arguments"},
+      {"FolderIsAFile", {"export", "csv", "LXDRIVE.DAT/x"}, "", 1, "Cannot make the folder"},
+      {"UnreadableHistoryLine", {"export", "journal", "books.journal"}, "12-01-1990 Typed by hand\n", 1,
+       "lxtools: export: LXHIST.journal line 11: a date that cannot be read: \"12-01-1990 Typed by hand\" (left out)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToolsFlow session;
+    store_posted_office(session);
+    std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::app | std::ios::binary) << c.history;
+    std::vector<std::string> arguments = c.arguments;
+    if (arguments.size() == 3) arguments[2] = (session.data().program_directory() / arguments[2]).string();
+    const auto result = session.command(arguments);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+  }
+  // The rest of a history with a line it cannot read is still exported.
+  ToolsFlow session;
+  store_posted_office(session);
+  std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::app | std::ios::binary) << "junk\n";
+  const std::filesystem::path file = session.data().program_directory() / "books.journal";
+  EXPECT_EQ(session.command({"export", "journal", file.string()}).status, 1);
+  EXPECT_NE(file_text(file).find("DT Call"), std::string::npos);
+}
+
+TEST(Export, TheCheckNamesWhatItCannotReadInTheHistory) {
+  ToolsFlow session;
+  store_posted_office(session);
+  auto result = session.command({"check"});
+  EXPECT_EQ(result.status, 0) << result.out;
+
+  std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::app | std::ios::binary)
+      << "1990-01-05 (12) DT Edited\n    assets:cash  $1.00\n    income:time  $-2.00\n\n1990-01-06 Cut";
+  result = session.command({"check"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.out.find("LXHIST.journal line 11: the transaction of 1990-01-05 does not balance (off by "
+                            "$-1.00)\nLXHIST.journal line 15: the last line is cut short (it has no end of line)\n"
+                            "2 problems found.\n"),
+            std::string::npos)
+      << result.out;
+}
+
+}  // namespace
+}  // namespace lx::tools::testing
