@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -486,29 +487,26 @@ void write_all(int descriptor, const std::filesystem::path& path, std::string_vi
   }
 }
 
-// From the start of the last "; batch" line to the end; the whole of a
-// short file without one (so that its last byte is known).
-std::string history_tail(int descriptor, const std::filesystem::path& path, std::uint64_t size) {
-  std::uint64_t window = 64 * 1024;
-  while (true) {
-    const std::uint64_t length = window < size ? window : size;
-    std::string bytes(length, '\0');
-    std::size_t got = 0;
-    while (got < length) {
-      const ssize_t n = ::pread(descriptor, bytes.data() + got, length - got,
-                                static_cast<off_t>(size - length + got));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) fail(path, "Cannot read the posting history", errno);
-      if (n == 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
-    const bool whole_file = length == size;
-    const std::size_t mark = bytes.rfind(std::string("\n") + std::string(kBatchMark));
-    if (mark != std::string::npos) return bytes.substr(mark + 1);
-    if (whole_file) return bytes.starts_with(kBatchMark) ? bytes : std::string();
-    window *= 2;
+// From the start of the last "; batch" line to the end, when it lies in the
+// last `longest` bytes (a tail any longer cannot be the start of a block of
+// that length); empty otherwise.
+std::string history_tail(int descriptor, const std::filesystem::path& path, std::uint64_t size,
+                         std::uint64_t longest) {
+  // One byte more, for the end of the line before it.
+  const std::uint64_t length = std::min(size, longest + 1);
+  std::string bytes(length, '\0');
+  std::size_t got = 0;
+  while (got < length) {
+    const ssize_t n = ::pread(descriptor, bytes.data() + got, length - got, static_cast<off_t>(size - length + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail(path, "Cannot read the posting history", errno);
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
   }
+  bytes.resize(got);
+  const std::size_t mark = bytes.rfind(std::string("\n") + std::string(kBatchMark));
+  if (mark != std::string::npos) return bytes.substr(mark + 1);
+  return length == size && bytes.starts_with(kBatchMark) ? bytes : std::string();
 }
 
 void sync_directory(const std::filesystem::path& directory) {
@@ -680,7 +678,7 @@ void append_history_block(const std::filesystem::path& data_directory, std::stri
 
   std::string missing(block);
   if (size > 0) {
-    const std::string tail = history_tail(descriptor, path, size);
+    const std::string tail = history_tail(descriptor, path, size, block.size());
     if (!tail.empty() && block.starts_with(tail)) {
       missing = block.substr(tail.size());
     } else {
