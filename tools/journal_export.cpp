@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "datafiles/client_ledger.h"
+#include "datafiles/data_location.h"
+#include "datafiles/posting_journal.h"
 #include "datafiles/posting_history.h"
 #include "platform/runtime_error.h"
 #include "tools/office_export.h"
@@ -67,12 +69,35 @@ std::vector<ClientBooks> client_books(const OfficeView& office, const data::Hist
   return books;
 }
 
+// The journal must never be written over one of the office's own files
+// (the history itself above all).
+void refuse_office_file(const OfficeView& office, const std::filesystem::path& file) {
+  const std::filesystem::path& data = office.resolved.directory;
+  const std::filesystem::path own[] = {
+      data::posting_history_path(data),
+      data::data_file_path(data, data::kLedgerFileName),
+      data::data_file_path(data, data::kRatesFileName),
+      data::data_file_path(data, data::kEntryFileName),
+      data::posting_journal_path(data),
+      office.location_file.path(),
+  };
+  std::error_code unknown;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(file, unknown);
+  for (const std::filesystem::path& path : own) {
+    std::error_code error;
+    if (std::filesystem::weakly_canonical(path, error) == target) {
+      throw RuntimeError(file.string() + " is one of the office's own files; nothing was written");
+    }
+  }
+}
+
 }  // namespace
 
 ExportReport export_journal(const OfficeView& office, const std::filesystem::path& file) {
   if (!office.resolved.ready()) {
     throw RuntimeError(office.resolved.problem.empty() ? "The data directory is not known" : office.resolved.problem);
   }
+  refuse_office_file(office, file);
   ExportReport report;
   const data::HistoryReading history = data::read_posting_history(office.resolved.directory);
   for (const data::HistoryProblem& problem : history.problems) {

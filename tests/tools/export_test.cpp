@@ -148,6 +148,16 @@ TEST(Export, WhatCannotBeDoneOrReadIsSaid) {
     EXPECT_EQ(result.status, c.status);
     EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
   }
+  // Never over the history itself (or another of the office's files).
+  {
+    ToolsFlow session;
+    store_posted_office(session);
+    const auto result = session.command({"export", "journal", session.data().data_file("LXHIST.journal").string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("is one of the office's own files; nothing was written"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(file_text(session.data().data_file("LXHIST.journal")), kHistory);
+  }
   // The rest of a history with a line it cannot read is still exported.
   ToolsFlow session;
   store_posted_office(session);
