@@ -92,7 +92,10 @@ answer YES
 tmux_wait_for 'of these rates will be saved unless this is done.' || exit 1
 tmux_keys Enter
 tmux_wait_for 'Do You Want To Make Any Changes?  Y/N' || exit 1
-erase_snapshot="$(ls "$data/LXSNAPS" | grep -- '-erase$')" || fail "no erase snapshot"
+# The first erase's snapshot: the confirmed erase is followed by the automatic
+# one (the flag amount is 0 then), whose snapshot may fall into another second.
+erase_snapshot="$(ls "$data/LXSNAPS" | grep -- '-erase' | head -1)"
+[ -n "$erase_snapshot" ] || fail "no erase snapshot"
 same_files "$home/after-posting" "$data/LXSNAPS/$erase_snapshot" "the erase's snapshot"
 refused="$(tools restore "$posting_snapshot" 2>&1)" && fail "a restore ran beside the rates program: $refused"
 echo "$refused" | grep -qF "LXFEES is changing the office's files" || fail "the refusal says: $refused"
@@ -126,7 +129,7 @@ tmux_keys 6 Enter
 tmux_wait_for 'Make BACKUP DISKS !!!' || exit 1
 tmux_keys Enter
 tmux_wait_for 'No Path is currently selected.  Path will be the current directory.' || exit 1
-tmux_expect 'Only F3 is active in this version' || exit 1
+tmux_wait_for 'Only F3 is active in this version' || exit 1
 tmux_keys F2
 tmux_wait_for 'Type the backup path' || exit 1
 answer "$home/usb"
@@ -134,7 +137,7 @@ tmux_wait_for "Backup path: $home/usb" || exit 1
 tmux_wait_for 'The backup path is not there: connect the disk, then tap F1.' || exit 1
 tmux_keys F1
 tmux_wait_for 'BACKUP FAILED - nothing was changed in the data files:' || exit 1
-tmux_expect 'is not there. Is the disk in its' || exit 1
+tmux_wait_for 'is not there. Is the disk in its' || exit 1
 [ -e "$home/usb" ] && fail "the missing backup folder was made"
 [ "$(cat "$home/LXBACKUP.CFG")" = "$home/usb" ] || fail "LXBACKUP.CFG holds $(cat "$home/LXBACKUP.CFG")"
 
