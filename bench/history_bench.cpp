@@ -1,0 +1,153 @@
+// The posting history after ten years of a busy office: 1,000 clients and
+// 120 monthly batches of 100 clients with 8 entries each (96,000
+// transactions). Prints the history's size, the wall time of one client's
+// append as the posting makes it (the median of a few), of reading the whole
+// history as the check does, of `lxtools export journal` and of
+// `lxtools export csv`, and the process's peak memory.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "datafiles/client_ledger.h"
+#include "datafiles/daily_entry.h"
+#include "datafiles/data_location.h"
+#include "datafiles/posting_history.h"
+#include "datafiles/rate_record.h"
+#include "tools/office_export.h"
+#include "tools/office_view.h"
+
+namespace {
+
+constexpr int kClients = 1000;
+constexpr int kBatches = 120;
+constexpr int kClientsPerBatch = 100;
+constexpr int kEntriesPerClient = 8;
+constexpr int kAppends = 9;
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+lx::data::DailyEntry entry_of(int n) {
+  lx::data::DailyEntry entry;
+  entry.source = "DT";
+  entry.day = std::to_string(1 + n % 28);
+  entry.month = "JAN";
+  entry.year = "1990";
+  entry.entry_type = std::string(1, "TMFAPNR"[n % 7]);
+  entry.subject = "Work on the file, part " + std::to_string(n);
+  entry.hours = 1.5F;
+  entry.hourly_rate = 80;
+  entry.amount = 12.5F + static_cast<float>(n % 100);
+  return entry;
+}
+
+lx::data::HistoryClient client_of(int batch, int group) {
+  const int record = 1 + (batch * kClientsPerBatch + group) % kClients;
+  return {{kClientsPerBatch * kEntriesPerClient, static_cast<std::uint32_t>(batch)},
+          group + 1,
+          kClientsPerBatch,
+          record,
+          std::to_string(1000 + record),
+          "Client " + std::to_string(record),
+          100.0 * record,
+          // No closing balance is known here, so no block gets a rounding transaction.
+          std::numeric_limits<double>::quiet_NaN()};
+}
+
+void make_office(const std::filesystem::path& home) {
+  const auto data = home / "C" / "LEDGERS";
+  std::filesystem::create_directories(data);
+  lx::data::DataLocation location;
+  location.data_drive = "C";
+  location.data_path = "LEDGERS";
+  lx::data::LocationFile(home, lx::data::DataLocation::kSetupRecordLength).write(location);
+  lx::data::RatesFile rates(data / "LXSCHED.DAT");
+  lx::data::RateRecord dates;
+  dates.set_rate_month("JAN");
+  dates.set_rate_year("1990");
+  rates.write(lx::data::kRatesRecord, dates);
+  rates.set_ledger_count(kClients);
+  rates.set_entry_count(-1);
+  lx::data::LedgerFile ledgers(data / "LXACCTS.DAT");
+  for (int n = 1; n <= kClients; ++n) {
+    lx::data::ClientLedger client;
+    client.ledger_name = "Client " + std::to_string(n);
+    client.file_number = std::to_string(1000 + n);
+    client.balance_due = 100.0 * n;
+    ledgers.write(n, client);
+  }
+  std::vector<lx::data::DailyEntry> entries;
+  for (int n = 0; n < kEntriesPerClient; ++n) entries.push_back(entry_of(n));
+  std::ofstream history(lx::data::posting_history_path(data), std::ios::binary);
+  for (int batch = 0; batch < kBatches; ++batch) {
+    for (int group = 0; group < kClientsPerBatch; ++group) {
+      history << lx::data::client_history_block(client_of(batch, group), entries, 15, {1990, 1, 1});
+    }
+    history << lx::data::batch_end_block({kClientsPerBatch * kEntriesPerClient, static_cast<std::uint32_t>(batch)});
+  }
+}
+
+}  // namespace
+
+int main() {
+  char pattern[] = "/tmp/lx-history-bench-XXXXXX";
+  if (::mkdtemp(pattern) == nullptr) return 1;
+  const std::filesystem::path home = pattern;
+  make_office(home);
+  const auto data = home / "C" / "LEDGERS";
+  const auto size = std::filesystem::file_size(lx::data::posting_history_path(data));
+
+  std::vector<lx::data::DailyEntry> entries;
+  for (int n = 0; n < kEntriesPerClient; ++n) entries.push_back(entry_of(n));
+  std::vector<double> appends;
+  for (int n = 0; n < kAppends; ++n) {
+    const std::string block = lx::data::client_history_block(client_of(kBatches, n), entries, 15, {1990, 1, 1});
+    const auto start = Clock::now();
+    lx::data::append_history_block(data, block);
+    appends.push_back(seconds_since(start));
+  }
+  std::sort(appends.begin(), appends.end());
+
+  auto start = Clock::now();
+  const lx::data::HistoryReading reading = lx::data::read_posting_history(data);
+  const double read_time = seconds_since(start);
+
+  const lx::data::LocationContext context{home, [home](std::string_view name) -> std::optional<std::string> {
+                                            if (name == "LX_DRIVE_C") return (home / "C").string();
+                                            return std::nullopt;
+                                          }};
+  const lx::tools::OfficeView office = lx::tools::open_office(context);
+  start = Clock::now();
+  lx::tools::export_journal(office, home / "books.journal");
+  const double journal_time = seconds_since(start);
+  start = Clock::now();
+  lx::tools::export_csv(office, home / "csv");
+  const double csv_time = seconds_since(start);
+
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  std::printf("posting history of %d batches of %d clients with %d entries (%zu transactions, %.1f MiB)\n",
+              kBatches, kClientsPerBatch, kEntriesPerClient, reading.transactions.size(),
+              static_cast<double>(size) / (1024.0 * 1024.0));
+  std::printf("  one client appended  %.3f ms (median of %d, flushed to the disk)\n", appends[kAppends / 2] * 1e3,
+              kAppends);
+  std::printf("  whole history read   %.3f s (as lxtools check reads it)\n", read_time);
+  std::printf("  export journal       %.3f s\n", journal_time);
+  std::printf("  export csv           %.3f s\n", csv_time);
+  std::printf("  peak memory          %ld KiB\n", usage.ru_maxrss);
+  std::filesystem::remove_all(home);
+  return 0;
+}
