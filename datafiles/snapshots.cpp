@@ -191,6 +191,11 @@ RestoreOutcome restore_copy(const fs::path& data_directory, const fs::path& sour
   }
   sync_folder(data_directory);
   fs::remove_all(work, ignored);
+  for (const CopiedFile& file : check.list->files) {
+    const bool restorable = std::any_of(targets.begin(), targets.end(),
+                                        [&file](const CopySource& target) { return target.name == file.name; });
+    if (file.present && !restorable) outcome.left.push_back(file.name);
+  }
   return outcome;
 }
 

@@ -66,6 +66,7 @@ struct RestoreOutcome {
   std::string undo_snapshot;          // the present files saved first
   std::vector<std::string> restored;  // files put back
   std::vector<std::string> removed;   // files there now that the copy did not have
+  std::vector<std::string> left;      // files of the copy not put back: a backup's LXDRIVE.DAT
 };
 
 // Puts the copy in `source` back into the data directory. The copy is

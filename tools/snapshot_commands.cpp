@@ -116,6 +116,8 @@ int run_restore(const CommandLine& command_line) {
   out << "Restored into " << visible_text(directory->string()) << " from " << visible_text(source.string()) << ":\n";
   for (const std::string& name : outcome.restored) out << "  " << name << "  put back\n";
   for (const std::string& name : outcome.removed) out << "  " << name << "  removed (the copy had none)\n";
+  // The data location says where this computer keeps the files; the files came to it.
+  for (const std::string& name : outcome.left) out << "  " << name << "  left as it is here\n";
   out << "The files as they were before are snapshot " << visible_text(outcome.undo_snapshot)
       << "; undo with: lxtools restore " << visible_text(outcome.undo_snapshot) << "\n";
   return kExitSuccess;

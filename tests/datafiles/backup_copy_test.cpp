@@ -66,6 +66,7 @@ TEST(Backups, EveryFileIsCopiedIntoANewDatedFolderAndCanBeRestored) {
                                               kNow);
   EXPECT_EQ(data.data_file_bytes("LXACCTS.DAT"), before);
   EXPECT_EQ(outcome.restored, (std::vector<std::string>{"LXSCHED.DAT", "LXACCTS.DAT"}));
+  EXPECT_EQ(outcome.left, std::vector<std::string>{"LXDRIVE.DAT"});
 }
 
 TEST(Backups, AFolderThatCannotTakeTheBackupIsReportedAndNothingChanges) {
