@@ -3,6 +3,7 @@
 // posting, so that each client's receivable ends at the balance due the
 // client file holds.
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -49,15 +50,10 @@ std::vector<ClientBooks> client_books(const OfficeView& office, const data::Hist
                                 ": the balance due is not an amount (left out)");
     }
     client_books.account = data::receivable_account(client.file_number, client.ledger_name);
-    // The balance the sheet printed before the client's first posting, under the name it was posted with.
-    bool first_seen = false;
-    for (const data::HistoryClientStart& start : history.client_starts) {
-      if (start.record_no != record) continue;
-      if (!first_seen) client_books.opening = start.opening;
-      first_seen = true;
-      client_books.account = std::string(kReceivable) + (start.client.empty() ? "unnamed" : start.client);
-    }
-    if (!first_seen) client_books.opening = client_books.due.value_or(0);
+    // The balance the sheet printed before the client's first posting.
+    const auto first = std::find_if(history.client_starts.begin(), history.client_starts.end(),
+                                    [record](const data::HistoryClientStart& start) { return start.record_no == record; });
+    client_books.opening = first != history.client_starts.end() ? first->opening : client_books.due.value_or(0);
     for (const data::HistoryTransaction& transaction : history.transactions) {
       if (transaction.record_no != record) continue;
       for (const data::HistoryPosting& posting : transaction.postings) {
@@ -130,7 +126,17 @@ ExportReport export_journal(const OfficeView& office, const std::filesystem::pat
     opening.postings.push_back({"equity:opening balances", -opened});
     text += data::transaction_text(opening);
   }
-  for (const data::HistoryTransaction& transaction : history.transactions) text += data::transaction_text(transaction);
+  // Each client's receivable under the name the client file gives it now, so
+  // that a client renamed since its first posting keeps one account.
+  for (data::HistoryTransaction transaction : history.transactions) {
+    const auto record = static_cast<std::size_t>(transaction.record_no);
+    if (record >= 1 && record <= books.size()) {
+      for (data::HistoryPosting& posting : transaction.postings) {
+        if (posting.account.starts_with(kReceivable)) posting.account = books[record - 1].account;
+      }
+    }
+    text += data::transaction_text(transaction);
+  }
 
   // A balance changed in the client file since (by hand, or a posting left
   // out of the history) shows as a difference of its own, never hidden.

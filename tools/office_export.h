@@ -23,7 +23,8 @@ struct ExportReport {
 ExportReport export_csv(const OfficeView& office, const std::filesystem::path& folder);
 
 // The posting history with every live client's opening balance as of its
-// first posting, and a marked difference for a balance changed since by hand.
+// first posting, each client's receivable under its present name, and a
+// marked difference for a balance changed since by hand.
 ExportReport export_journal(const OfficeView& office, const std::filesystem::path& file);
 
 // Writes `text` to `path` through a file beside it, so that a stop leaves

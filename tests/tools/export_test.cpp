@@ -100,25 +100,32 @@ TEST(Export, JournalOpensEveryClientAtItsBalanceBeforeItsFirstPosting) {
   struct Case {
     const char* name;
     double cole_balance_due;
+    std::string cole_now;  // the name in the client file now
     std::string after_history;
     std::string said;
   };
   const Case cases[] = {
-      {"AsPosted", 40, "", "  2 transactions, 1 opening balances\n"},
-      {"ColeChangedByHand", 45, changed_by_hand,
+      {"AsPosted", 40, "Cole", "", "  2 transactions, 1 opening balances\n"},
+      {"ColeChangedByHand", 45, "Cole", changed_by_hand,
        "  2 transactions, 1 opening balances, 1 balances changed outside the posting\n"},
+      {"ColeRenamedSince", 40, "Cole Ltd", "", "  2 transactions, 1 opening balances\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ToolsFlow session;
     store_posted_office(session, c.cole_balance_due);
+    data::ClientLedger cole = session.data().read_ledger(3);
+    cole.ledger_name = c.cole_now;
+    session.data().write_ledger(3, cole);
     const std::filesystem::path file = session.data().program_directory() / "books.journal";
     const auto result = session.command({"export", "journal", file.string()});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, file.string() + c.said);
     std::string expected = opening;
     expected.replace(expected.find("%s"), 2, session.data().data_directory().string());
-    EXPECT_EQ(file_text(file), expected + history + c.after_history);
+    std::string renamed = history;
+    if (c.cole_now != "Cole") renamed.replace(renamed.find("31 Cole    "), 11, "31 " + c.cole_now);
+    EXPECT_EQ(file_text(file), expected + renamed + c.after_history);
   }
 }
 
