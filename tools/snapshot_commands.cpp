@@ -36,9 +36,17 @@ std::string since_text(const ClockReading& now) {
 }
 
 // The data directory, or nullopt with the reason told on standard error.
-std::optional<std::filesystem::path> data_directory(const CommandLine& command_line, std::string_view command) {
+// With `make_missing` its folders are made, as the programs make them: a
+// backup restored onto a new computer right after its setup.
+std::optional<std::filesystem::path> data_directory(const CommandLine& command_line, std::string_view command,
+                                                    bool make_missing = false) {
   const OfficeView office = open_office(location_context(command_line));
   if (office.resolved.ready()) return office.resolved.directory;
+  if (make_missing && office.resolved.status == data::LocationStatus::FolderMissing) {
+    const data::DataLocationResult made =
+        data::resolve_location(location_context(command_line), office.location, data::MissingFolders::Make);
+    if (made.ready()) return made.directory;
+  }
   command_line.err << "lxtools: " << command << ": " << visible_text(office.resolved.problem)
                    << (office.resolved.status == data::LocationStatus::FolderMissing
                            ? " No program of the suite has used it yet.\n"
@@ -83,7 +91,7 @@ int run_snapshots(const CommandLine& command_line) {
 }
 
 int run_restore(const CommandLine& command_line) {
-  const auto directory = data_directory(command_line, "restore");
+  const auto directory = data_directory(command_line, "restore", true);
   if (!directory) return kExitProblem;
   const std::filesystem::path source = data::find_copy(*directory, command_line.arguments[1]);
   std::error_code unknown;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "datafiles/backup_copy.h"
 #include "datafiles/office_lock.h"
 #include "datafiles/snapshots.h"
 #include "tests/tools/tools_flow.h"
@@ -57,6 +58,22 @@ TEST(SnapshotCommands, RestorePutsTheFilesBackAndSaysHowToUndoIt) {
   result = session.command({"restore", undo});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(session.data().data_file_bytes("LXACCTS.DAT"), changed);
+}
+
+TEST(SnapshotCommands, ABackupIsRestoredOntoAComputerWhoseDataFolderIsNotMadeYet) {
+  ToolsFlow session;
+  session.store_office();
+  const std::string ledgers = session.data().data_file_bytes("LXACCTS.DAT");
+  const fs::path usb = session.data().program_directory() / "usb";
+  fs::create_directory(usb);
+  const data::BackupMade made =
+      data::make_backup(session.data().program_directory(), session.data().data_directory(), usb, kPosting);
+  fs::remove_all(session.data().data_directory());
+
+  const auto result = session.command({"restore", made.folder.string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("  LXDRIVE.DAT  left as it is here\n"), std::string::npos) << result.out;
+  EXPECT_EQ(session.data().data_file_bytes("LXACCTS.DAT"), ledgers);
 }
 
 TEST(SnapshotCommands, RestoreRefusesAndChangesNothing) {
