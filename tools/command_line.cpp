@@ -30,8 +30,7 @@ constexpr std::array<Command, 6> kCommands{{
     {"where", "print the program directory, the data directory and the printouts folder", 0, run_where},
     {"snapshots", "list the snapshots taken before each posting and erase, with their counts", 0, run_snapshots},
     {"restore", "NAME|FOLDER: put a snapshot or a backup back (the present files saved first)", 1, run_restore},
-    {"export", "csv DIR | journal FILE: the books for the accountant (CSV tables, or the posting journal)", 2,
-     run_export},
+    {"export", "csv DIR | journal FILE: the books for the accountant, as CSV or a journal", 2, run_export},
     {"help", "print this help (also --help, -h)", 0, show_help},
 }};
 
