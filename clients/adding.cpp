@@ -154,6 +154,8 @@ Step add_client(ClientSession& run) {
   draw_main_window(host);
   draw_window(host, {10, 10, 14, 70, 2, 12, 4, 0, 1}, " A 'YES' then will check for duplicate file numbers ");
   const std::string answer = ask_line(host, 12, 15, kOnRed, "Is this the last new ledger sheet?  YES/NO ");
+  // Only these four spellings (or nothing) mean another sheet: anything else,
+  // "No" and "yes" too, goes on to the check, as operators have always had it.
   const bool another = answer.empty() || answer == "NO" || answer == "no" || answer == "N" || answer == "n";
   return another ? Step::Adding : Step::Check;
 }

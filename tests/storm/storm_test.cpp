@@ -12,8 +12,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "datafiles/client_ledger.h"
@@ -138,6 +140,24 @@ StormFigures storm(const SuiteProgram& program, unsigned seed, long key_count, D
   return figures;
 }
 
+// A relative backup path typed into the backup screen lands in the working
+// directory: during the storm that is the office's own program directory.
+class WorkingDirectory {
+ public:
+  explicit WorkingDirectory(const std::filesystem::path& path) : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(path);
+  }
+  ~WorkingDirectory() {
+    std::error_code ignored;
+    std::filesystem::current_path(before_, ignored);
+  }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+ private:
+  std::filesystem::path before_;
+};
+
 class KeyStorm : public ::testing::TestWithParam<SuiteProgram> {};
 
 TEST_P(KeyStorm, DataFilesStaySound) {
@@ -146,6 +166,7 @@ TEST_P(KeyStorm, DataFilesStaySound) {
   const auto seed = static_cast<unsigned>(setting("LX_STORM_SEED", 1));
   DataFixture data;
   write_office(data);
+  const WorkingDirectory inside_the_office(data.program_directory());
   const std::string context = std::string(program.name) + " seed " + std::to_string(seed);
   const StormFigures figures = storm(program, seed, key_count, data, context);
   expect_office_sound(data, context);
