@@ -1,8 +1,7 @@
 #include "listings/program.h"
 
+#include "common/ledger_reader_start.h"
 #include "common/program_switch.h"
-#include "common/section_screens.h"
-#include "common/section_startup.h"
 #include "listings/listings_session.h"
 #include "platform/host.h"
 
@@ -35,18 +34,8 @@ Step perform(ListingsSession& run, Step step) {
 }  // namespace
 
 void run(Host& host) {
-  host.console().reset();
-  host.printer().set_width(140);
-
-  const SectionStartup startup = ledger_reader_startup("No listing can be printed until this is put right.");
-  data::SectionFiles files = start_section(host, startup);
-
-  if (files.ledger_count() == 0) {
-    show_no_records_screen(host, kListingsFrame.title);
-    host.printer().form_feed();
-    return_to_main_menu(host);
-  }
-
+  data::SectionFiles files =
+      start_ledger_reader(host, "No listing can be printed until this is put right.", kListingsFrame.title);
   ListingsSession listings_run(host, *files.ledger(), files.ledger_count(),
                                files.rates().read(data::kRatesRecord).flag_amount());
   Step step = Step::PrinterNote;
