@@ -7,6 +7,7 @@
 #include "datafiles/client_ledger.h"
 #include "datafiles/daily_entry.h"
 #include "datafiles/data_directory.h"
+#include "datafiles/posting_history.h"
 #include "datafiles/posting_journal.h"
 #include "datafiles/read_only_file.h"
 
@@ -88,6 +89,9 @@ std::vector<CopySource> office_files_to_copy(const fs::path& data_directory) {
       // A stopped posting's journal belongs with the files it was written
       // against: without it the files would post those clients a second time.
       {std::string(kPostingJournalName), posting_journal_path(data_directory)},
+      // The history goes back with the client file it was posted into: a
+      // batch posted again after a restore is then in the books once.
+      {std::string(kPostingHistoryName), posting_history_path(data_directory)},
   };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Snapshots: the three data files (and a stopped posting's journal) copied
-// into a folder of their own under "LXSNAPS" in the data directory, named by
+// Snapshots: the three data files, the posting history and a stopped
+// posting's journal copied into a folder of their own under "LXSNAPS" in the data directory, named by
 // the date and time, before the posting writes and before the rates are
 // erased, so that the office can go back. The last kSnapshotsKept are kept.
 // A restore puts a snapshot (or a backup folder) back, after saving the

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "datafiles/posting_history.h"
 #include "datafiles/posting_journal.h"
 #include "tests/support/child_process.h"
 #include "tests/support/data_fixture.h"
@@ -43,7 +44,7 @@ using FileBytes = std::map<std::string, std::string>;
 
 FileBytes office_bytes(const DataFixture& data) {
   FileBytes bytes;
-  for (const char* name : {"LXSCHED.DAT", "LXACCTS.DAT", "LXENTRY.DAT", "LXPOST.JNL"}) {
+  for (const char* name : {"LXSCHED.DAT", "LXACCTS.DAT", "LXENTRY.DAT", "LXPOST.JNL", "LXHIST.journal"}) {
     bytes[name] = fs::exists(data.data_file(name)) ? data.data_file_bytes(name) : "<none>";
   }
   return bytes;
@@ -57,16 +58,21 @@ void overwrite(const fs::path& path, std::string_view bytes) {
 TEST(Snapshots, RestoreGivesTheFilesBackByteForByteAndCanBeUndone) {
   DataFixture data;
   store_office(data);
+  overwrite(posting_history_path(data.data_directory()), "; batch 3/00000001 posted\n");
   const FileBytes before = office_bytes(data);
   const std::string taken = take_snapshot(data.data_directory(), at(5), "posting");
   EXPECT_EQ(taken, "20261222-070500-posting");
 
-  // The posting writes: a client's balance, the count, and a journal left by a stop.
+  // The posting writes: a client's balance, the count, its block in the
+  // history and a journal left by a stop. Restored, the history must lose the
+  // block too, or the batch posted again would be in the books twice.
   auto client = data.read_ledger(1);
   client.balance_due = 135;
   data.write_ledger(1, client);
   data.set_entry_count(-1);
   overwrite(posting_journal_path(data.data_directory()), "journal bytes");
+  overwrite(posting_history_path(data.data_directory()),
+            "; batch 3/00000001 posted\n\n; batch 1/0000ABCD client 1/1 record 1 opening $0.00: 0012 SMITH AND CO\n");
   const FileBytes after = office_bytes(data);
 
   const RestoreOutcome restored = restore_copy(data.data_directory(), find_copy(data.data_directory(), taken), at(9));
