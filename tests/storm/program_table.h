@@ -4,6 +4,7 @@
 // (its library is linked in by tests/storm and tests/fuzz already).
 
 #include <array>
+#include <ostream>
 #include <string_view>
 
 #include "clients/program.h"
@@ -21,6 +22,9 @@ struct SuiteProgram {
   std::string_view name;
   ProgramEntry run;
 };
+
+// The program's name where a test names its parameter (ctest's list too).
+inline void PrintTo(const SuiteProgram& program, std::ostream* out) { *out << program.name; }
 
 inline constexpr std::array<SuiteProgram, 7> kSuitePrograms = {{
     {"LXMAIN", mainmenu::run},
