@@ -64,6 +64,7 @@ void run(Host& host) {
   startup.unusable_advice = "The client list cannot be used until this is put right.";
   startup.short_ledger_file = ShortLedgerFile::GoOn;
   startup.short_file_advice = "The missing records show empty until they are edited.";
+  startup.refuse_while_posting_unfinished = true;
   data::SectionFiles files = start_section(host, startup);
   ClientSession client_run(host, *files.ledger(), files.rates(), files.ledger_count());
 

@@ -5,6 +5,7 @@
 
 #include "common/program_switch.h"
 #include "common/setup_notice.h"
+#include "datafiles/posting_journal.h"
 #include "platform/host.h"
 
 namespace lx {
@@ -86,6 +87,13 @@ data::SectionFiles start_section(Host& host, const SectionStartup& startup) {
     refuse(host, startup,
            "The number of client records in LXSCHED.DAT is " + std::to_string(files.ledger_count()) +
                ", below zero.");
+  }
+  if (startup.refuse_while_posting_unfinished && data::posting_interrupted(files.location().directory)) {
+    tell_operator_data_problem(host, kPostingNotFinishedTitle,
+                               "A posting of the daily entries was stopped part-way and must be "
+                               "finished through item 3 of the main menu first.",
+                               startup.unusable_advice, kBackToMenuKeyHint);
+    return_to_main_menu(host);
   }
   check_ledger_file(host, startup, files);
   check_entry_file(host, startup, files);

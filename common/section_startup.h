@@ -31,7 +31,14 @@ struct SectionStartup {
   ShortLedgerFile short_ledger_file = ShortLedgerFile::BackToMenu;
   // Shown with a short client file when the program goes on.
   std::string_view short_file_advice;
+  // Refused while a posting stopped part-way waits to be finished (its
+  // LXPOST.JNL is there): the rerun writes the clients' records as that
+  // posting made them and posts the batch as it stood, so an entry, a client
+  // or a rate changed in between would be lost or would change the batch.
+  bool refuse_while_posting_unfinished = false;
 };
+
+inline constexpr std::string_view kPostingNotFinishedTitle = " Posting Not Finished ";
 
 inline constexpr std::string_view kFilesInUseTitle = " Files in Use ";
 inline constexpr std::string_view kFilesInUseAdvice = "Nothing has been changed. Try again once it has ended.";

@@ -6,9 +6,7 @@
 #include "common/message_box.h"
 #include "common/program_switch.h"
 #include "common/section_startup.h"
-#include "common/setup_notice.h"
 #include "datafiles/entry_batch.h"
-#include "datafiles/posting_journal.h"
 #include "datafiles/table_loading.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
@@ -86,16 +84,8 @@ void run(Host& host) {
   startup.needs.use = data::OfficeUse::TypesEntries;
   startup.unusable_advice = "Nothing has been stored in the daily entries.";
   startup.short_ledger_file = ShortLedgerFile::BackToMenu;
+  startup.refuse_while_posting_unfinished = true;
   data::SectionFiles files = start_section(host, startup);
-  // A posting stopped part-way posts the batch as it stood: entries added
-  // now would change it under the posting that finishes it.
-  if (data::posting_interrupted(files.location().directory)) {
-    tell_operator_data_problem(host, " Posting Not Finished ",
-                               "A posting of the daily entries was stopped part-way and must be "
-                               "finished through item 3 of the main menu first.",
-                               "Nothing has been stored in the daily entries.", kBackToMenuKeyHint);
-    return_to_main_menu(host);
-  }
   if (files.ledger_count() == 0 || files.entries() == nullptr) refuse_without_clients(host);
 
   EntrySession session(host, files.office_lock(), *files.ledger(), files.rates(), *files.entries(),

@@ -49,6 +49,7 @@ void run(Host& host) {
   startup.needs.entry_file = data::EntryFileUse::No;
   startup.needs.entry_count = true;
   startup.unusable_advice = "Nothing has been changed in the rates file.";
+  startup.refuse_while_posting_unfinished = true;
   // The editor only shows the client count; it numbers no records from it.
   startup.refuse_negative_ledger_count = false;
   data::SectionFiles files = start_section(host, startup);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "datafiles/posting_journal.h"
 #include "tests/clients/client_flow.h"
 
 namespace lx::clients::testing {
@@ -61,6 +63,22 @@ TEST(StartUp, ADamagedLedgerCountIsReportedAndNothingIsWritten) {
     EXPECT_EQ(session.data().data_file_bytes("LXSCHED.DAT"), rates_before);
     EXPECT_TRUE(session.data().data_file_bytes("LXACCTS.DAT").empty());
   }
+}
+
+TEST(StartUp, APostingStoppedPartWayMustBeFinishedFirst) {
+  // Its rerun writes the clients' records as it made them: an edit made now would be lost.
+  ClientFlow waiting;
+  std::ofstream(data::posting_journal_path(waiting.data().data_directory())) << "journal";
+  waiting.run_until_waiting();
+  EXPECT_NE(waiting.page().dump().find("Posting Not Finished"), std::string::npos) << waiting.page().dump();
+  EXPECT_NE(waiting.page().dump().find("finished through item 3 of the main menu"), std::string::npos);
+
+  ClientFlow session;
+  std::ofstream(data::posting_journal_path(session.data().data_directory())) << "journal";
+  const std::string before = session.data().data_file_bytes("LXACCTS.DAT");
+  session.host().type(" ");
+  EXPECT_EQ(session.run_to_end().started_program, "LXMAIN.EXE");
+  EXPECT_EQ(session.data().data_file_bytes("LXACCTS.DAT"), before);
 }
 
 TEST(StartUp, AClientFileShorterThanTheCountIsReportedThenUsed) {

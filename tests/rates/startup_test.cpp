@@ -1,7 +1,10 @@
 // Start-up: a data location that is not set up, or a damaged counter, sends
 // the operator back to the main menu with nothing written.
 
+#include <fstream>
 #include <limits>
+
+#include "datafiles/posting_journal.h"
 
 #include "tests/rates/rates_flow.h"
 
@@ -20,6 +23,22 @@ TEST(StartUp, DataLocationNeverSetUpSendsTheOperatorToTheSetup) {
   again.type("x");
   EXPECT_EQ(run_scripted(lx::rates::run, again).started_program, "LXMAIN.EXE");
   EXPECT_TRUE(files.data_file_bytes("LXSCHED.DAT").empty());
+}
+
+TEST(StartUp, APostingStoppedPartWayMustBeFinishedFirst) {
+  // Its rerun posts the rest of the batch at the rates it started with.
+  RatesFlow flow;
+  std::ofstream(data::posting_journal_path(flow.files.data_directory())) << "journal";
+  const std::string before = flow.files.data_file_bytes("LXSCHED.DAT");
+  const std::string page = flow.run_until_waiting();
+  EXPECT_NE(page.find("Posting Not Finished"), std::string::npos) << page;
+  EXPECT_NE(page.find("Nothing has been changed in the rates file."), std::string::npos) << page;
+
+  PauseWatchingHost again(flow.files.program_directory());
+  flow.files.attach(again);
+  again.key(keys::kEnter);
+  EXPECT_EQ(run_scripted(lx::rates::run, again).started_program, "LXMAIN.EXE");
+  EXPECT_EQ(flow.files.data_file_bytes("LXSCHED.DAT"), before);
 }
 
 struct DamageCase {
