@@ -1,20 +1,13 @@
 // CPU used while a program waits for a key in an inkey() polling loop, on a
 // pseudo-terminal of its own (no real terminal needed).
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <thread>
 
+#include "bench/support/pseudo_terminal.h"
 #include "platform/terminal/terminal_host.h"
 
 namespace {
@@ -29,36 +22,13 @@ double cpu_seconds() {
 }  // namespace
 
 int main() {
-  const int controller = ::posix_openpt(O_RDWR | O_NOCTTY);
-  if (controller < 0 || ::grantpt(controller) != 0 || ::unlockpt(controller) != 0) {
-    std::perror("pseudo-terminal");
-    return 1;
-  }
-  const int terminal = ::open(::ptsname(controller), O_RDWR | O_NOCTTY);
-  if (terminal < 0) {
-    std::perror("pseudo-terminal");
-    return 1;
-  }
-  winsize size{};
-  size.ws_col = 80;
-  size.ws_row = 25;
-  ::ioctl(controller, TIOCSWINSZ, &size);
-
-  // Whatever the host draws is read and dropped, as a terminal would show it.
-  std::atomic<bool> done{false};
-  std::thread drain([&] {
-    char buffer[4096];
-    while (!done) {
-      pollfd entry{controller, POLLIN, 0};
-      if (::poll(&entry, 1, 100) > 0 && ::read(controller, buffer, sizeof buffer) <= 0) break;
-    }
-  });
+  lx::bench::PseudoTerminal pty;
 
   lx::terminal::TerminalOptions options;
   options.program_directory = std::filesystem::temp_directory_path();
   options.program_name = "LXBENCH";
   {
-    lx::terminal::TerminalHost host(lx::terminal::TerminalDevice(terminal, false), options);
+    lx::terminal::TerminalHost host(lx::terminal::TerminalDevice(pty.terminal(), false), options);
     host.page().fill('.', 0x1F);
     host.inkey();  // the first render is not part of the wait
     constexpr double kSeconds = 3.0;
@@ -74,9 +44,5 @@ int main() {
     std::printf("waiting for a key for %.2f s: %ld empty reads (%.0f per second), CPU %.4f s = %.2f %% of one core\n",
                 wall, reads, static_cast<double>(reads) / wall, cpu, 100.0 * cpu / wall);
   }
-  done = true;
-  drain.join();
-  ::close(terminal);
-  ::close(controller);
   return 0;
 }

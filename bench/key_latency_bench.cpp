@@ -31,7 +31,9 @@ namespace fs = std::filesystem;
 class Program {
  public:
   Program(const fs::path& executable, const fs::path& home) {
-    controller_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    // Close-on-exec: the program must not hold its own terminal's other end,
+    // or it would outlive a benchmark that is stopped.
+    controller_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     ::grantpt(controller_);
     ::unlockpt(controller_);
     const std::string terminal_name = ::ptsname(controller_);
@@ -77,8 +79,11 @@ class Program {
       read_some(static_cast<int>(left));
     }
   }
+  // Reads until the screen has been quiet for `quiet_ms`, or for a second at
+  // most: the menu's idle display may never be quiet that long.
   void drain(int quiet_ms) {
-    while (read_some(quiet_ms)) {
+    const auto deadline = Clock::now() + std::chrono::seconds(1);
+    while (Clock::now() < deadline && read_some(quiet_ms)) {
     }
     seen_.clear();
   }

@@ -4,14 +4,10 @@
 // child process of its own on a pseudo-terminal of its own, so its peak is its
 // alone; an idle child gives the baseline.
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +16,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
+#include "bench/support/pseudo_terminal.h"
 #include "datafiles/client_ledger.h"
 #include "datafiles/data_location.h"
 #include "datafiles/rate_record.h"
@@ -34,50 +30,6 @@
 namespace {
 
 constexpr int kClients = 10000;
-
-// A pseudo-terminal of 80 x 25 whose output is read and dropped, as a
-// terminal would show it; the keys a run needs are typed into it first.
-class PseudoTerminal {
- public:
-  PseudoTerminal() {
-    controller_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (controller_ < 0 || ::grantpt(controller_) != 0 || ::unlockpt(controller_) != 0) {
-      throw std::runtime_error("no pseudo-terminal");
-    }
-    terminal_ = ::open(::ptsname(controller_), O_RDWR | O_NOCTTY);
-    if (terminal_ < 0) throw std::runtime_error("no pseudo-terminal");
-    winsize size{};
-    size.ws_col = 80;
-    size.ws_row = 25;
-    ::ioctl(controller_, TIOCSWINSZ, &size);
-    drain_ = std::thread([this] {
-      char buffer[4096];
-      while (!done_) {
-        pollfd entry{controller_, POLLIN, 0};
-        if (::poll(&entry, 1, 50) > 0 && ::read(controller_, buffer, sizeof buffer) <= 0) break;
-      }
-    });
-  }
-  ~PseudoTerminal() {
-    done_ = true;
-    drain_.join();
-    ::close(terminal_);
-    ::close(controller_);
-  }
-  PseudoTerminal(const PseudoTerminal&) = delete;
-  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
-
-  void type(std::string_view keys) {
-    if (::write(controller_, keys.data(), keys.size()) < 0) throw std::runtime_error("cannot type");
-  }
-  int terminal() const { return terminal_; }
-
- private:
-  int controller_ = -1;
-  int terminal_ = -1;
-  std::atomic<bool> done_{false};
-  std::thread drain_;
-};
 
 void write_office(const std::filesystem::path& home) {
   lx::data::DataLocation location;
@@ -115,7 +67,7 @@ struct Run {
 
 double run_program(const Run& run, const std::filesystem::path& home, const std::filesystem::path& printout) {
   ::setenv("LX_DRIVE_C", (home / "C").c_str(), 1);
-  PseudoTerminal pty;
+  lx::bench::PseudoTerminal pty;
   lx::terminal::TerminalOptions options;
   options.program_directory = home;
   options.program_name = "LXBENCH";
