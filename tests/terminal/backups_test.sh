@@ -7,23 +7,11 @@
 set -u
 : "${TMUX_LIB_TIMEOUT:=30}"  # generous: a loaded two-core machine must pass too
 . "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/bytes_lib.sh"
 tmux_require
 tmux_require_programs lxmain lxfees lxpost lxtools
 
-fail() { echo "FAIL: $*"; exit 1; }
-answer() {
-  if [ -n "$1" ]; then tmux_type "$1"; fi
-  tmux_keys Enter
-}
-
-hex_text() { printf "%-${2}.${2}s" "$1" | od -An -tx1 -v | tr -d ' \n'; }
-hex_zeros() { local i; for ((i = 0; i < $1; i++)); do printf '00'; done; }
-write_hex() { printf "$(printf '%s' "$2" | sed 's/../\\x&/g')" >>"$1"; }
 readonly S0=00000000 S1=0000803f S1_5=0000c03f S15=00007041 S60=00007042 S90=0000b442 S500=0000fa43
-rate_record() {  # MONTH YEAR HOURLY NAME ID COUNTER FLAG
-  printf '%s' "$(hex_text "$1" 3)$(hex_text "$2" 4)$3$S0$S0$S15$(hex_text "$4" 10)$(hex_text "$5" 3)$6"
-  printf '%s' "$(hex_zeros 12)$7$(hex_zeros 30)"
-}
 
 tmux_start_shell "LX_PRINTER=" "LX_DRIVE_C=" "LX_ERASE_CODE=" || exit 1
 home="$TMUX_LIB_HOME"
@@ -40,15 +28,14 @@ keep_files() {  # FOLDER: the three data files copied there
 }
 
 step "an office of one client, 0012, with a batch of one entry of 1.5 hours at 60 waiting"
-mkdir -p "$data"
-write_hex "$home/LXDRIVE.DAT" "$(hex_text C 1)$(hex_text LEDGERS 35)$(hex_zeros 36)"
-write_hex "$data/LXSCHED.DAT" "$(rate_record DEC 1989 $S60 SMITH 100 $S0 $S500)"
-for ((n = 2; n <= 20; n++)); do write_hex "$data/LXSCHED.DAT" "$(rate_record ___ ____ $S0 _____ ___ $S0 $S0)"; done
-write_hex "$data/LXSCHED.DAT" "$(rate_record DEC 1989 $S0 _____ 100 $S0 $S500)"
-write_hex "$data/LXSCHED.DAT" "$(rate_record ___ ____ $S0 _____ ___ $S1 $S0)"
-write_hex "$data/LXSCHED.DAT" "$(rate_record ___ ____ $S0 _____ ___ $S1 $S0)"
-write_hex "$data/LXACCTS.DAT" "$(hex_text 'Acme Hardware Co.' 30)$(hex_text ACME 5)$(hex_text 0012 5)$(hex_text O 1)$(hex_zeros 72)$(hex_text '' 10)$(hex_zeros 16)"
-write_hex "$data/LXENTRY.DAT" "$(hex_text 0012 5)$(hex_text 'Acme Hardware Co.' 30)$(hex_text DT 3)$(hex_text 5 2)$(hex_text DEC 3)$(hex_text 1989 4)$(hex_text T 1)$(hex_text SMITH 10)$(hex_text Review 30)$S60$S1_5$S0$S90$S0$(hex_zeros 28)"
+write_location "$home"
+append_hex "$data/LXSCHED.DAT" "$(rate_record DEC 1989 $S60 $S0 $S15 SMITH 100 $S0 $S500)"
+for ((n = 2; n <= 20; n++)); do append_hex "$data/LXSCHED.DAT" "$(rate_record ___ ____ $S0 $S0 $S15 _____ ___ $S0 $S0)"; done
+append_hex "$data/LXSCHED.DAT" "$(rate_record DEC 1989 $S0 $S0 $S15 _____ 100 $S0 $S500)"
+append_hex "$data/LXSCHED.DAT" "$(rate_record ___ ____ $S0 $S0 $S15 _____ ___ $S1 $S0)"
+append_hex "$data/LXSCHED.DAT" "$(rate_record ___ ____ $S0 $S0 $S15 _____ ___ $S1 $S0)"
+append_hex "$data/LXACCTS.DAT" "$(ledger_record 'Acme Hardware Co.' ACME 0012 O)"
+append_hex "$data/LXENTRY.DAT" "$(entry_record 0012 'Acme Hardware Co.' DT 5 T SMITH Review $S60 $S1_5 $S90 $S0)"
 keep_files "$home/before-posting"
 
 step "lxpost posts the batch; a snapshot of the files before it wrote"
@@ -58,12 +45,7 @@ tmux_wait_for 'NEVER RUN THIS SECTION TWICE ON THE SAME DATA !!' || exit 1
 tmux_keys Right Enter
 tmux_wait_for 'Tap any Key When Ready' || exit 1
 tmux_keys x
-tmux_wait_for 'If you are SURE this account is being printed for the first time' || exit 1
-tmux_keys x
-tmux_wait_for 'Which ROW on the Ledger Sheet do you want to start Printing?' || exit 1
-answer ''
-tmux_wait_for 'Tap ANY Key When Ready to PRINT or Input  99  to re-select.' || exit 1
-answer ''
+print_sheet new
 tmux_wait_for 'When you tap <RETURN> the old daily data is erased.' || exit 1
 tmux_keys Enter
 tmux_wait_for '[ About the TIME & EXPENSE billing suite ]' || exit 1
@@ -77,14 +59,7 @@ echo "$listing" | grep -qF "$posting_snapshot" || fail "the listing does not nam
 echo "$listing" | grep -qF "1 client, 1 entry waiting" || fail "the listing does not give the snapshot's counts"
 
 step "item 2 to the rates, erased with the code; a restore is refused while the rates program holds the files"
-tmux_wait_for '[There may be a slight pause]' || exit 1
-tmux_keys a
-tmux_wait_for '[ Selections ]' || exit 1
-tmux_keys 2
-tmux_wait_for '[ #2 - Daily Input ]' || exit 1
-tmux_keys Enter
-tmux_wait_for 'Set Lines per Page = 66' || exit 1
-tmux_keys Enter
+start_section_from_menu 2 '[ #2 - Daily Input ]'
 tmux_wait_for 'Normally just tap <RETURN> key to proceed' || exit 1
 answer WIPEEVERYFIGUREBEGINFRESHLY
 tmux_wait_for 'This ERASES ALL Professional' || exit 1
@@ -122,9 +97,7 @@ echo "$refused" | grep -qF "LXACCTS.DAT is 140 bytes, but 139 were copied." || f
 same_files "$home/after-erase" "$data" "after the refused restore"
 
 step "item 6, the backup screen: F2 a folder that is not there, F1 fails and says so"
-tmux_wait_for '[There may be a slight pause]' || exit 1
-tmux_keys a
-tmux_wait_for '[ Selections ]' || exit 1
+menu_selections
 tmux_keys 6 Enter
 tmux_wait_for 'Make BACKUP DISKS !!!' || exit 1
 tmux_keys Enter

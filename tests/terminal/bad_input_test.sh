@@ -64,10 +64,6 @@ tmux_wait_for '[ About the TIME & EXPENSE billing suite ]' || exit 1
 tmux_keys q
 tmux_wait_for '[ Selections ]' || exit 1
 tmux_keys 6 Enter
-tmux_wait_for 'Make BACKUP DISKS !!!' || exit 1
-tmux_keys Enter
-tmux_wait_for 'Tap F3 to END' || exit 1
-tmux_keys F3
-tmux_wait_for 'ended with 0' || exit 1
+end_suite_at_reminder 'ended with 0'
 tmux_expect_shell_restored || exit 1
 echo "PASS"

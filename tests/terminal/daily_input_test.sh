@@ -6,104 +6,38 @@
 set -u
 : "${TMUX_LIB_TIMEOUT:=30}"  # generous: a loaded two-core machine must pass too
 . "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/bytes_lib.sh"
 tmux_require
 tmux_require_programs lxmain lxfees lxentry
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-answer() {
-  if [ -n "$1" ]; then tmux_type "$1"; fi
-  tmux_keys Enter
-}
-
-wait_all() {
-  local text
-  for text in "$@"; do tmux_wait_for "$text" || exit 1; done
-}
-
-# --- bytes as hex ---
-
-hex_text() {  # TEXT WIDTH: the text padded with blanks (or cut) to WIDTH
-  printf "%-${2}.${2}s" "$1" | od -An -tx1 -v | tr -d ' \n'
-}
-hex_zeros() { local i; for ((i = 0; i < $1; i++)); do printf '00'; done; }
-file_hex() {  # FILE OFFSET LENGTH
-  od -An -tx1 -v -j "$2" -N "$3" "$1" | tr -d ' \n'
-}
-write_hex() {  # FILE HEX: appends the bytes
-  printf "$(printf '%s' "$2" | sed 's/../\\x&/g')" >>"$1"
-}
-expect_bytes() {  # WHAT FILE OFFSET HEX
-  local actual
-  actual="$(file_hex "$2" "$3" $((${#4} / 2)))"
-  if [ "$actual" != "$4" ]; then
-    echo "FAIL: $1 at byte $3 of $2"
-    echo "  expected: $4"
-    echo "  found:    $actual"
-    exit 1
-  fi
-}
-expect_size() {  # FILE BYTES
-  local size
-  size="$(stat -c %s "$1" 2>/dev/null || echo missing)"
-  [ "$size" = "$2" ] || fail "$1 is $size bytes long, not $2"
-}
 
 # Little-endian singles and doubles.
 readonly S0=00000000 S0_25=0000803e S1_5=0000c03f S2=00000040 S7=0000e040 S15=00007041 S30=0000f041
 readonly S45_5=00003642 S60=00007042 S85=0000aa42 S90=0000b442 S100=0000c842 S120=0000f042 S350=0000af43
 readonly S500=0000fa43 S3=00004040 D120=0000000000005e40
 
-# A record of LXSCHED.DAT: month, year, hourly rate, mileage, mark-up, name,
-# identifier, counter, flag amount.
-rate_record() {
-  printf '%s' "$(hex_text "$1" 3)$(hex_text "$2" 4)$3$S0$4$5$(hex_text "$6" 10)$(hex_text "$7" 3)$8"
-  printf '%s' "$(hex_zeros 12)$9$(hex_zeros 30)"
-}
-# A record of LXACCTS.DAT: name, responsibility, file number, balance due.
-ledger_record() {
-  printf '%s' "$(hex_text "$1" 30)$(hex_text "$2" 5)$(hex_text "$3" 5)$(hex_text O 1)$(hex_zeros 8)$4"
-  printf '%s' "$(hex_zeros 56)$(hex_text '' 10)$(hex_zeros 16)"
-}
-# A record of LXENTRY.DAT: file number, name, source, day, type, associate,
-# subject, hourly rate, hours, amount, mark-up.
-entry_record() {
-  printf '%s' "$(hex_text "$1" 5)$(hex_text "$2" 30)$(hex_text "$3" 3)$(hex_text "$4" 2)$(hex_text DEC 3)"
-  printf '%s' "$(hex_text 1989 4)$(hex_text "$5" 1)$(hex_text "$6" 10)$(hex_text "$7" 30)$8$9$(hex_zeros 4)"
-  printf '%s' "${10}${11}$(hex_zeros 28)"
-}
-
 tmux_start_shell "LX_PRINTER=" "LX_DRIVE_C=" || exit 1
 home="$TMUX_LIB_HOME"
 data="$home/C/LEDGERS"
 
 step "the office's files: drive C, path LEDGERS, the rates kept, two professionals, three clients"
-mkdir -p "$data"
-write_hex "$home/LXDRIVE.DAT" "$(hex_text C 1)$(hex_text LEDGERS 35)$(hex_zeros 36)"
+write_location "$home"
 rates="$data/LXSCHED.DAT"
-write_hex "$rates" "$(rate_record DEC 1989 $S60 $S0_25 $S15 SMITH 100 $S0 $S500)"
-write_hex "$rates" "$(rate_record DEC 1989 $S85 $S0_25 $S15 JONES 200 $S0 $S500)"
-for ((n = 3; n <= 20; n++)); do write_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S0 $S0)"; done
-write_hex "$rates" "$(rate_record DEC 1989 $S0 $S0_25 $S15 _____ 100 $S0 $S500)"
-write_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S3 $S0)"
-write_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S0 $S0)"
+append_hex "$rates" "$(rate_record DEC 1989 $S60 $S0_25 $S15 SMITH 100 $S0 $S500)"
+append_hex "$rates" "$(rate_record DEC 1989 $S85 $S0_25 $S15 JONES 200 $S0 $S500)"
+for ((n = 3; n <= 20; n++)); do append_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S0 $S0)"; done
+append_hex "$rates" "$(rate_record DEC 1989 $S0 $S0_25 $S15 _____ 100 $S0 $S500)"
+append_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S3 $S0)"
+append_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S0 $S0)"
 accounts="$data/LXACCTS.DAT"
-write_hex "$accounts" "$(ledger_record 'Acme Hardware Co.' ACME 0012 $D120)"
-write_hex "$accounts" "$(ledger_record 'Baker & Sons' SELF 1200 0000000000000000)"
-write_hex "$accounts" "$(ledger_record 'Carter Legal Group' INS 0031 0000000000000000)"
+append_hex "$accounts" "$(ledger_record 'Acme Hardware Co.' ACME 0012 O $D120)"
+append_hex "$accounts" "$(ledger_record 'Baker & Sons' SELF 1200 O 0000000000000000)"
+append_hex "$accounts" "$(ledger_record 'Carter Legal Group' INS 0031 O 0000000000000000)"
 accounts_before="$(file_hex "$accounts" 0 417)"
 
 step "item 2 of the main menu: the rates are shown, and N goes on to the daily input"
 tmux_type 'lxmain; echo "ended with $?"'
 tmux_keys Enter
-tmux_wait_for '[There may be a slight pause]' || exit 1
-tmux_keys a
-tmux_wait_for '[ Selections ]' || exit 1
-tmux_keys 2
-tmux_wait_for '[ #2 - Daily Input ]' || exit 1
-tmux_keys Enter
-tmux_wait_for 'Set Lines per Page = 66' || exit 1
-tmux_keys Enter
+start_section_from_menu 2 '[ #2 - Daily Input ]'
 wait_all 'The Printer is not used in this section' 'Normally just tap <RETURN> key to proceed'
 answer ''
 wait_all '6  - 100  SMITH   $   60.00 /HR' 'Do You Want To Make Any Changes?  Y/N'
@@ -112,37 +46,9 @@ tmux_wait_for 'Do you want to return to the MENU?' || exit 1
 answer N
 
 step "the daily input's start-up: paper, printer, rates in effect, confirmation"
-wait_all 'Charges/Receipts [ ver 3.00 ]' 'Compressed Font REQUIRED'
-tmux_keys x
-tmux_wait_for 'How many lines OF DATA can you print on this sheet - 55 MAX ?' || exit 1
-answer 55
-tmux_wait_for 'Is the printer ready   Y/N  ?' || exit 1
-answer y
-wait_all 'These are the Rates & Dates in Effect for this Session' 'Date ..................... DEC 1989' \
-  'Mileage Charge ........... $ 0.25 /Mile' 'Markup ...................  15.00%' '100-SMITH  60.00 /Hr'
-tmux_keys x
-tmux_wait_for 'Tap <RETURN> or type REDO when ready.' || exit 1
-answer ''
-
-# Day, file number, consultant and type; the source unless a receipt.
-entry_head() {  # DAY FILE-NUMBER CONSULTANT TYPE [SOURCE]
-  tmux_wait_for '[ Choices: ]' || exit 1
-  answer "$1"
-  tmux_wait_for 'LAST FILE NUMBER:' || exit 1
-  answer "$2"
-  tmux_wait_for '[ Consultant I.D./ Default ]' || exit 1
-  answer "$3"
-  tmux_wait_for 'Tap <RETURN> for type T' || exit 1
-  answer "$4"
-  if [ $# -ge 5 ]; then
-    tmux_wait_for ' Source of Charge ----- ' || exit 1
-    answer "$5"
-  fi
-}
-final_check() {  # ANSWER
-  tmux_wait_for 'Please type REDO or if all is O.K. then tap <RETURN>' || exit 1
-  answer "$1"
-}
+tmux_wait_for 'Charges/Receipts [ ver 3.00 ]' || exit 1
+entry_startup '' 'Date ..................... DEC 1989' 'Mileage Charge ........... $ 0.25 /Mile' \
+  'Markup ...................  15.00%' '100-SMITH  60.00 /Hr'
 
 step "T: 1.5 hours of the default professional for 12, which is client 0012"
 entry_head 5 12 '' T ''
@@ -240,17 +146,7 @@ tmux_wait_for '[ Choices: ]' || exit 1
 answer 'the end'
 tmux_wait_for 'Be <SURE> you have printed out the raw input data.' || exit 1
 tmux_keys Enter
-tmux_wait_for '[There may be a slight pause]' || exit 1
-tmux_keys a
-tmux_wait_for '[ Selections ]' || exit 1
-tmux_keys 6
-tmux_wait_for '[ #6 - The End ]' || exit 1
-tmux_keys Enter
-tmux_wait_for 'Make BACKUP DISKS !!!' || exit 1
-tmux_keys Enter
-tmux_wait_for 'Tap F3 to END' || exit 1
-tmux_keys F3
-tmux_wait_for 'ended with 0' || exit 1
+end_suite_from_menu 'ended with 0'
 
 step "LXENTRY.DAT: seven records, each byte as the entry was typed; the count 7"
 entries="$data/LXENTRY.DAT"

@@ -47,16 +47,7 @@ tmux_expect 'Quantity of Daily Sheets    40' || exit 1
 tmux_type N; tmux_keys Enter
 tmux_wait_for 'Do you want to return to the MENU?' || exit 1
 tmux_type N; tmux_keys Enter
-tmux_wait_for 'Compressed Font REQUIRED' || exit 1
-tmux_keys x
-tmux_wait_for 'How many lines OF DATA can you print on this sheet - 55 MAX ?' || exit 1
-tmux_type 55; tmux_keys Enter
-tmux_wait_for 'Is the printer ready   Y/N  ?' || exit 1
-tmux_type y; tmux_keys Enter
-tmux_wait_for 'These are the Rates & Dates in Effect for this Session' || exit 1
-tmux_keys x
-tmux_wait_for 'Tap <RETURN> or type REDO when ready.' || exit 1
-tmux_type REDO; tmux_keys Enter
+entry_startup REDO
 back_to_menu
 
 step "item 1: the client master list holds the demo's clients"

@@ -5,11 +5,11 @@
 set -u
 : "${TMUX_LIB_TIMEOUT:=30}"
 . "$(dirname "$0")/operators_lib.sh"
+. "$(dirname "$0")/bytes_lib.sh"
 tmux_require
 tmux_require_programs lxfees lxclient
 
 operators_start 1
-snapshot() { od -An -tx1 -v "$OPERATORS_DATA"/LX*.DAT; }
 
 step "the erase of the rates stopped by the limit leaves LXSCHED.DAT as it was"
 # 23 records (1978 bytes) with a flag amount of 100, two professionals and
@@ -19,7 +19,7 @@ printf '100Anna      ' | dd of="$OPERATORS_DATA/LXSCHED.DAT" bs=1 seek=$((23)) c
 printf '200Bert      ' | dd of="$OPERATORS_DATA/LXSCHED.DAT" bs=1 seek=$((86 + 23)) conv=notrunc status=none
 operators_set_counter 23 12
 truncate -s $((23 * 86)) "$OPERATORS_DATA/LXSCHED.DAT"
-before="$(snapshot)"
+before="$(snapshot "$OPERATORS_DATA")"
 tmux_type '(ulimit -f 2; lxfees); echo "ended with $?"'; tmux_keys Enter
 tmux_wait_for 'Normally just tap <RETURN> key to proceed' || exit 1
 answer WIPEEVERYFIGUREBEGINFRESHLY
@@ -27,25 +27,21 @@ tmux_wait_for "O.K?  Yes/No" || exit 1
 answer YES
 tmux_wait_for 'ended with 2' || exit 1
 tmux_expect 'the file is too large' || exit 1
-[ "$(snapshot)" = "$before" ] || fail "the rates file changed: $(od -Ax -tx1 "$OPERATORS_DATA/LXSCHED.DAT" | head -20)"
+[ "$(snapshot "$OPERATORS_DATA")" = "$before" ] || fail "the rates file changed: $(od -Ax -tx1 "$OPERATORS_DATA/LXSCHED.DAT" | head -20)"
 tmux_expect_shell_restored || exit 1
 
 step "a new client that would grow LXACCTS.DAT past the limit: the same"
 tmux_type 'clear'; tmux_keys Enter
 operators_rates_file 0
 operators_clients 7  # 973 bytes; record 8 would end at 1112, past a 1024-byte limit
-before="$(snapshot)"
+before="$(snapshot "$OPERATORS_DATA")"
 tmux_type '(ulimit -f 1; lxclient); echo "ended with $?"'; tmux_keys Enter
-tmux_wait_for 'Tap any key' || exit 1
-tmux_keys Space
-tmux_wait_for 'Are you adding a new client' || exit 1
-answer YES
-tmux_wait_for 'This is RECORD #  8' || exit 1
+operators_new_client 8
 answer 'PAST THE LIMIT'
 answer '8888'
 answer 'PL'
 tmux_wait_for 'ended with 2' || exit 1
 tmux_expect 'the file is too large' || exit 1
-[ "$(snapshot)" = "$before" ] || fail "a data file changed"
+[ "$(snapshot "$OPERATORS_DATA")" = "$before" ] || fail "a data file changed"
 tmux_expect_shell_restored || exit 1
 echo "PASS"

@@ -7,82 +7,13 @@
 set -u
 : "${TMUX_LIB_TIMEOUT:=30}"  # generous: a loaded two-core machine must pass too
 . "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/bytes_lib.sh"
 tmux_require
 tmux_require_programs lxmain lxfees lxclient
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-# Typed text and Enter.
-answer() {
-  if [ -n "$1" ]; then tmux_type "$1"; fi
-  tmux_keys Enter
-}
-
-# Waits for every text in turn (each a fixed string).
-wait_all() {
-  local text
-  for text in "$@"; do tmux_wait_for "$text" || exit 1; done
-}
-
-# --- the bytes the data files must hold, as hex ---
-
-hex_text() {  # TEXT WIDTH: the text padded with blanks (or cut) to WIDTH
-  printf "%-${2}.${2}s" "$1" | od -An -tx1 -v | tr -d ' \n'
-}
-hex_zeros() { local i; for ((i = 0; i < $1; i++)); do printf '00'; done; }
-file_hex() {  # FILE OFFSET LENGTH
-  od -An -tx1 -v -j "$2" -N "$3" "$1" | tr -d ' \n'
-}
-expect_bytes() {  # WHAT FILE OFFSET HEX
-  local actual
-  actual="$(file_hex "$2" "$3" $((${#4} / 2)))"
-  if [ "$actual" != "$4" ]; then
-    echo "FAIL: $1 at byte $3 of $2"
-    echo "  expected: $4"
-    echo "  found:    $actual"
-    exit 1
-  fi
-}
-expect_size() {  # FILE BYTES
-  local size
-  size="$(stat -c %s "$1" 2>/dev/null || echo missing)"
-  [ "$size" = "$2" ] || fail "$1 is $size bytes long, not $2"
-}
 
 # Little-endian singles of the figures typed.
 readonly SINGLE_0=00000000 SINGLE_3=00004040 SINGLE_0_25=0000803e SINGLE_17_5=00008c41
 readonly SINGLE_72_5=00009142 SINGLE_85=0000aa42 SINGLE_500=0000fa43
-
-# A record of LXSCHED.DAT: month, year, hourly rate, spare rate, mileage,
-# mark-up, name, identifier, counter, (12 bytes), flag amount, (30 bytes).
-rate_record() {
-  printf '%s' "$(hex_text "$1" 3)$(hex_text "$2" 4)$3$4$5$6$(hex_text "$7" 10)$(hex_text "$8" 3)$9"
-  printf '%s' "$(hex_zeros 12)${10}$(hex_zeros 30)"
-}
-
-# A new record of LXACCTS.DAT: name, responsibility, file number, status,
-# the nine totals 0, the reserved text blank and the reserved numbers 0.
-ledger_record() {
-  printf '%s' "$(hex_text "$1" 30)$(hex_text "$2" 5)$(hex_text "$3" 5)$(hex_text "$4" 1)"
-  printf '%s' "$(hex_zeros 72)$(hex_text '' 10)$(hex_zeros 16)"
-}
-
-# The main menu: from its notice screen to the menu, then an item's help
-# window and Enter.
-choose_item() {  # DIGIT HELP-TITLE
-  tmux_wait_for '[There may be a slight pause]' || exit 1
-  tmux_keys a
-  tmux_wait_for '[ Selections ]' || exit 1
-  tmux_keys "$1"
-  tmux_wait_for "$2" || exit 1
-  tmux_keys Enter
-}
-
-# A section program is started after the printer reminder.
-confirm_printer_reminder() {
-  tmux_wait_for 'Set Lines per Page = 66' || exit 1
-  tmux_keys Enter
-}
 
 tmux_start_shell "LX_PRINTER=" "LX_DRIVE_C=" || exit 1
 home="$TMUX_LIB_HOME"
@@ -103,8 +34,7 @@ expect_bytes "drive C and path LEDGERS" "$home/LXDRIVE.DAT" 0 \
   "$(hex_text C 1)$(hex_text LEDGERS 35)$(hex_zeros 36)"
 
 step "item 2: the rates editor on its first start erases and warns that nothing is kept"
-choose_item 2 '[ #2 - Daily Input ]'
-confirm_printer_reminder
+start_section_from_menu 2 '[ #2 - Daily Input ]'
 wait_all 'The Printer is not used in this section' 'Normally just tap <RETURN> key to proceed'
 answer ''
 tmux_wait_for 'of these rates will be saved unless this is done.' || exit 1
@@ -169,19 +99,18 @@ expect_size "$rates" $((26 * 86))
 # A professional's record is written from the buffer that holds record 21, so
 # it carries the rates too; record 21 keeps the last professional's rate and name.
 expect_bytes "record 1 (professional 100)" "$rates" 0 \
-  "$(rate_record JAN 1989 $SINGLE_85 $SINGLE_0 $SINGLE_0_25 $SINGLE_17_5 SMITH 100 $SINGLE_0 $SINGLE_500)"
+  "$(rate_record JAN 1989 $SINGLE_85 $SINGLE_0_25 $SINGLE_17_5 SMITH 100 $SINGLE_0 $SINGLE_500)"
 expect_bytes "record 2 (professional 200)" "$rates" 86 \
-  "$(rate_record JAN 1989 $SINGLE_72_5 $SINGLE_0 $SINGLE_0_25 $SINGLE_17_5 JONES 200 $SINGLE_0 $SINGLE_500)"
+  "$(rate_record JAN 1989 $SINGLE_72_5 $SINGLE_0_25 $SINGLE_17_5 JONES 200 $SINGLE_0 $SINGLE_500)"
 expect_bytes "record 3 (still erased)" "$rates" $((2 * 86)) \
-  "$(rate_record ___ ____ $SINGLE_0 $SINGLE_0 $SINGLE_0 $SINGLE_0 _____ ___ $SINGLE_0 $SINGLE_0)"
+  "$(rate_record ___ ____ $SINGLE_0 $SINGLE_0 $SINGLE_0 _____ ___ $SINGLE_0 $SINGLE_0)"
 expect_bytes "record 21 (the rates and the default identifier)" "$rates" $((20 * 86)) \
-  "$(rate_record JAN 1989 $SINGLE_72_5 $SINGLE_0 $SINGLE_0_25 $SINGLE_17_5 JONES 100 $SINGLE_0 $SINGLE_500)"
+  "$(rate_record JAN 1989 $SINGLE_72_5 $SINGLE_0_25 $SINGLE_17_5 JONES 100 $SINGLE_0 $SINGLE_500)"
 expect_bytes "record 22 (erased, no clients yet)" "$rates" $((21 * 86)) \
-  "$(rate_record ___ ____ $SINGLE_0 $SINGLE_0 $SINGLE_0 $SINGLE_0 _____ ___ $SINGLE_0 $SINGLE_0)"
+  "$(rate_record ___ ____ $SINGLE_0 $SINGLE_0 $SINGLE_0 _____ ___ $SINGLE_0 $SINGLE_0)"
 
 step "item 1: three new clients, the check, and the printed client list"
-choose_item 1 '[ #1 - Master List Of all File Numbers & Names ]'
-confirm_printer_reminder
+start_section_from_menu 1 '[ #1 - Master List Of all File Numbers & Names ]'
 wait_all 'Compressed Font Optional' 'Tap any key'
 tmux_keys x
 tmux_wait_for 'Are you adding a new client / ledger sheet    YES/NO' || exit 1
@@ -219,7 +148,7 @@ accounts="$data/LXACCTS.DAT"
 expect_size "$accounts" 417
 expect_bytes "record 2 as added" "$accounts" 139 "$(ledger_record 'Baker & Sons' SELF 1020 O)"
 expect_bytes "the ledger count, with the rest of record 22 as it was" "$rates" $((21 * 86)) \
-  "$(rate_record ___ ____ $SINGLE_0 $SINGLE_0 $SINGLE_0 $SINGLE_0 _____ ___ $SINGLE_3 $SINGLE_0)"
+  "$(rate_record ___ ____ $SINGLE_0 $SINGLE_0 $SINGLE_0 _____ ___ $SINGLE_3 $SINGLE_0)"
 
 step "the printed client list, in file-number order"
 shopt -s nullglob
@@ -257,8 +186,7 @@ rm -f "$expected_printout"
 sed 's/^/  | /' "$printout" | cat -A | sed 's/\$$//'
 
 step "item 1 again: the name search finds Baker; its file number is corrected and confirmed"
-choose_item 1 '[ #1 - Master List Of all File Numbers & Names ]'
-confirm_printer_reminder
+start_section_from_menu 1 '[ #1 - Master List Of all File Numbers & Names ]'
 tmux_wait_for 'Compressed Font Optional' || exit 1
 tmux_keys x
 tmux_wait_for 'Are you adding a new client / ledger sheet    YES/NO' || exit 1
@@ -320,12 +248,7 @@ answer N
 tmux_wait_for '[ About the TIME & EXPENSE billing suite ]' || exit 1
 
 step "item 6: the backup reminder, the backup screen, and F3 ends the suite"
-choose_item 6 '[ #6 - The End ]'
-tmux_wait_for 'Make BACKUP DISKS !!!' || exit 1
-tmux_keys Enter
-tmux_wait_for 'Tap F3 to END' || exit 1
-tmux_keys F3
-tmux_wait_for 'ended with 0' || exit 1
+end_suite_from_menu 'ended with 0'
 # The printer is the default folder of text files: the last line says where.
 tmux_expect "Printouts are in $home/print" || exit 1
 

@@ -23,14 +23,7 @@ tmux_start_shell "PATH=/usr/bin:/bin" "LX_DRIVE_C=" || exit 1
 trap cleanup_prefix EXIT
 tmux_type "$prefix/bin/lxmain"
 tmux_keys Enter
-tmux_wait_for '[There may be a slight pause]' || exit 1
-tmux_keys a
-tmux_wait_for '[ Selections ]' || exit 1
-tmux_keys 1
-tmux_wait_for '[ #1 - Master List Of all File Numbers & Names ]' || exit 1
-tmux_keys Enter
-tmux_wait_for 'Set Lines per Page = 66' || exit 1
-tmux_keys Enter
+start_section_from_menu 1 '[ #1 - Master List Of all File Numbers & Names ]'
 # No setup made yet: the client master list itself says so.
 tmux_wait_for 'Please run item 7 of the main menu (SETUP) first.' || exit 1
 tmux_keys x

@@ -16,11 +16,7 @@ before="$(od -An -tx1 -v "$OPERATORS_DATA/LXACCTS.DAT" "$OPERATORS_DATA/LXSCHED.
 # Opens the client master list and starts adding, up to the name prompt of record 4.
 to_the_name_prompt() {
   tmux_type 'lxclient'; tmux_keys Enter
-  tmux_wait_for 'Tap any key' || exit 1
-  tmux_keys Space
-  tmux_wait_for 'Are you adding a new client' || exit 1
-  answer YES
-  tmux_wait_for 'This is RECORD #  4' || exit 1
+  operators_new_client 4
 }
 
 step "killed at the name prompt"
@@ -40,18 +36,7 @@ step "the next run starts cleanly and adds the client as record 4"
 tmux_type 'stty sane; clear'; tmux_keys Enter
 to_the_name_prompt
 if tmux_capture | grep -qF 'client records, but'; then fail "the next run found the count wrong"; fi
-answer 'AFTER THE KILL'
-answer '4444'
-answer 'AK'
-tmux_wait_for 'Is this the last new ledger sheet?' || exit 1
-answer YES
-tmux_wait_for 'Is The Printer Ready' || exit 1
-answer Y
-tmux_wait_for 'Do you want to make any changes ?' || exit 1
-answer N
-tmux_wait_for 'Do you want a Complete Printed Client List ?' || exit 1
-answer N
-tmux_wait_for '[ About the TIME & EXPENSE billing suite ]' || exit 1
+operators_last_client 'AFTER THE KILL' 4444 AK
 
 step "no blank record, the count equal to the records held"
 names="$(operators_client_names | tr '\n' '|')"

@@ -11,8 +11,6 @@ set -u
 tmux_require
 tmux_require_programs lxmain lxlists
 
-fail() { echo "FAIL: $*"; exit 1; }
-
 tmux_start_shell "LX_PRINTER=" "LX_DRIVE_C=" "LX_SOUND=off" || exit 1
 home="$TMUX_LIB_HOME"
 data="$home/C/LEDGERS"
@@ -62,7 +60,7 @@ step "item 5 once more, choice 2: by name"
 to_listings_menu
 tmux_type 2
 tmux_keys Enter
-end_suite_from_menu
+end_suite_from_menu 'ended with 0'
 
 step "three printouts, line by line"
 mapfile -t printouts < <(ls -1tr "$home"/print/* 2>/dev/null)  # in the order they were printed

@@ -6,15 +6,9 @@
 #   operators_start 2          # sessions "lx" and "op2", one LX_HOME, data at C:\LEDGERS
 #   at op2; tmux_type lxclient; tmux_keys Enter
 #   at lx;  tmux_wait_for '...'
+#
+# fail, answer and the main menu's screens come from tmux_lib.sh.
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_lib.sh"
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-# Typed text and Enter.
-answer() {
-  if [ -n "$1" ]; then tmux_type "$1"; fi
-  tmux_keys Enter
-}
 
 # The session the tmux_* functions act on from here. Named exactly ("=NAME:"):
 # a bare name would also match, as a prefix, a window named after the
@@ -134,31 +128,13 @@ operators_daily_office() {
 # its start-up questions, to the first entry's day prompt.
 operators_entry_started() {
   tmux_type 'lxentry'; tmux_keys Enter
-  tmux_wait_for 'Compressed Font REQUIRED' || exit 1
-  tmux_keys x
-  tmux_wait_for 'How many lines OF DATA can you print on this sheet - 55 MAX ?' || exit 1
-  answer 55
-  tmux_wait_for 'Is the printer ready   Y/N  ?' || exit 1
-  answer y
-  tmux_wait_for 'These are the Rates & Dates in Effect for this Session' || exit 1
-  tmux_keys x
-  tmux_wait_for 'Tap <RETURN> or type REDO when ready.' || exit 1
-  answer ''
+  entry_startup ''
   tmux_wait_for '[ Choices: ]' || exit 1
 }
 
 # A time entry typed up to the final check: day, file number, hours, subject.
 operators_time_entry() {
-  tmux_wait_for '[ Choices: ]' || exit 1
-  answer "$1"
-  tmux_wait_for 'LAST FILE NUMBER:' || exit 1
-  answer "$2"
-  tmux_wait_for '[ Consultant I.D./ Default ]' || exit 1
-  answer ''
-  tmux_wait_for 'Tap <RETURN> for type T' || exit 1
-  answer T
-  tmux_wait_for ' Source of Charge ----- ' || exit 1
-  answer ''
+  entry_head "$1" "$2" '' T ''
   tmux_wait_for ' Time - Hours/Tenths -- ' || exit 1
   answer "$3"
   tmux_wait_for '[ Comments / Subject ]' || exit 1
@@ -190,22 +166,39 @@ operators_entry_subjects() {
   done
 }
 
-# From the main menu's opening notice to its selections.
-operators_menu_selections() {
-  tmux_wait_for '[There may be a slight pause]' || exit 1
-  tmux_keys a
-  tmux_wait_for '[ Selections ]' || exit 1
+# In the current session: the client master list from the main menu's opening
+# notice (item 1), to its first screen.
+operators_client_list_from_menu() {
+  menu_selections
+  tmux_keys 1 Enter
+  tmux_wait_for 'Tap <RETURN> when ready' || exit 1
+  tmux_keys Enter
+  tmux_wait_for 'Tap any key' || exit 1
 }
 
-# From the main menu's opening notice back to the shell (item 6, F3).
-operators_menu_to_shell() {
-  operators_menu_selections
-  tmux_keys 6
-  tmux_wait_for '[ #6 - The End ]' || exit 1
-  tmux_keys Enter
-  tmux_wait_for 'Make BACKUP DISKS !!!' || exit 1
-  tmux_keys Enter
-  tmux_wait_for 'Tap F3 to END' || exit 1
-  tmux_keys F3
-  tmux_wait_for 'lx$' || exit 1
+# From the client master list's first screen to the name prompt of a new
+# client, which is to be record RECORD.
+operators_new_client() {  # RECORD
+  tmux_wait_for 'Tap any key' || exit 1
+  tmux_keys Space
+  tmux_wait_for 'Are you adding a new client' || exit 1
+  answer YES
+  tmux_wait_for "This is RECORD #  $1" || exit 1
+}
+
+# At the name prompt: the client typed as the last new one, then the printer
+# ready, no changes, no printed list, back to the main menu.
+operators_last_client() {  # NAME FILE-NUMBER RESPONSIBILITY
+  answer "$1"
+  answer "$2"
+  answer "$3"
+  tmux_wait_for 'Is this the last new ledger sheet?' || exit 1
+  answer YES
+  tmux_wait_for 'Is The Printer Ready' || exit 1
+  answer Y
+  tmux_wait_for 'Do you want to make any changes ?' || exit 1
+  answer N
+  tmux_wait_for 'Do you want a Complete Printed Client List ?' || exit 1
+  answer N
+  tmux_wait_for '[ About the TIME & EXPENSE billing suite ]' || exit 1
 }

@@ -9,8 +9,6 @@ set -u
 tmux_require
 tmux_require_programs lxpost lxtools lxdemo-office
 
-fail() { echo "FAIL: $*"; exit 1; }
-
 tmux_start_shell "LX_PRINTER=" "LX_DRIVE_C=" || exit 1
 home="$TMUX_LIB_HOME"
 
@@ -49,17 +47,7 @@ answer_sheets() {
 finish_posting() {
   tmux_wait_for "old daily data is erased" || exit 1
   tmux_keys Enter
-  tmux_wait_for '[There may be a slight pause]' || exit 1
-  tmux_keys a
-  tmux_wait_for '[ Selections ]' || exit 1
-  tmux_keys 6
-  tmux_wait_for '[ #6 - The End ]' || exit 1
-  tmux_keys Enter
-  tmux_wait_for 'Make BACKUP DISKS !!!' || exit 1
-  tmux_keys Enter
-  tmux_wait_for 'Tap F3 to END' || exit 1
-  tmux_keys F3
-  tmux_wait_for 'posting ended' || exit 1
+  end_suite_from_menu 'posting ended'
 }
 
 step "the batch posted straight through"

@@ -6,46 +6,13 @@
 set -u
 : "${TMUX_LIB_TIMEOUT:=30}"  # generous: a loaded two-core machine must pass too
 . "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/bytes_lib.sh"
 tmux_require
 tmux_require_programs lxmain lxfees lxentry lxpost
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-answer() {
-  if [ -n "$1" ]; then tmux_type "$1"; fi
-  tmux_keys Enter
-}
-
-wait_all() {
-  local text
-  for text in "$@"; do tmux_wait_for "$text" || exit 1; done
-}
-
-# --- bytes as hex ---
-
-hex_text() {  # TEXT WIDTH: the text padded with blanks (or cut) to WIDTH
-  printf "%-${2}.${2}s" "$1" | od -An -tx1 -v | tr -d ' \n'
-}
-hex_zeros() { local i; for ((i = 0; i < $1; i++)); do printf '00'; done; }
-write_hex() {  # FILE HEX: appends the bytes
-  printf "$(printf '%s' "$2" | sed 's/../\\x&/g')" >>"$1"
-}
 
 # Little-endian singles and doubles.
 readonly S0=00000000 S0_25=0000803e S15=00007041 S60=00007042 S500=0000fa43 S3=00004040
 
-# A record of LXSCHED.DAT: month, year, hourly rate, mileage, mark-up, name,
-# identifier, counter, flag amount.
-rate_record() {
-  printf '%s' "$(hex_text "$1" 3)$(hex_text "$2" 4)$3$S0$4$5$(hex_text "$6" 10)$(hex_text "$7" 3)$8"
-  printf '%s' "$(hex_zeros 12)$9$(hex_zeros 30)"
-}
-# A record of LXACCTS.DAT: name, responsibility, file number, then the
-# balance due, last line, total hours and total dollars (doubles as hex).
-ledger_record() {
-  printf '%s' "$(hex_text "$1" 30)$(hex_text "$2" 5)$(hex_text "$3" 5)$(hex_text O 1)$(hex_zeros 8)$4$5"
-  printf '%s' "$(hex_zeros 8)$6$7$(hex_zeros 24)$(hex_text '' 10)$(hex_zeros 16)"
-}
 readonly D0=0000000000000000 D2=0000000000000040 D5=0000000000001440 D10=0000000000002440
 readonly D20=0000000000003440 D120=0000000000005e40 D200=0000000000006940 D400=0000000000007940
 
@@ -78,98 +45,59 @@ home="$TMUX_LIB_HOME"
 data="$home/C/LEDGERS"
 
 step "the office's files: drive C, path LEDGERS, the rates kept, SMITH at 60, three clients"
-mkdir -p "$data"
-write_hex "$home/LXDRIVE.DAT" "$(hex_text C 1)$(hex_text LEDGERS 35)$(hex_zeros 36)"
+write_location "$home"
 rates="$data/LXSCHED.DAT"
-write_hex "$rates" "$(rate_record DEC 1989 $S60 $S0_25 $S15 SMITH 100 $S0 $S500)"
-for ((n = 2; n <= 20; n++)); do write_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S0 $S0)"; done
-write_hex "$rates" "$(rate_record DEC 1989 $S0 $S0_25 $S15 _____ 100 $S0 $S500)"
-write_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S3 $S0)"
-write_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S0 $S0)"
+append_hex "$rates" "$(rate_record DEC 1989 $S60 $S0_25 $S15 SMITH 100 $S0 $S500)"
+for ((n = 2; n <= 20; n++)); do append_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S0 $S0)"; done
+append_hex "$rates" "$(rate_record DEC 1989 $S0 $S0_25 $S15 _____ 100 $S0 $S500)"
+append_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S3 $S0)"
+append_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S0 $S0)"
 accounts="$data/LXACCTS.DAT"
 # Acme carries a balance of 120 from line 10; Baker is new; Carter owes 200 from line 20.
-write_hex "$accounts" "$(ledger_record 'Acme Hardware Co.' ACME 0012 $D120 $D10 $D5 $D400)"
-write_hex "$accounts" "$(ledger_record 'Baker & Sons' SELF 1200 $D0 $D0 $D0 $D0)"
-write_hex "$accounts" "$(ledger_record 'Carter Legal Group' INS 0031 $D200 $D20 $D2 $D0)"
-
-choose_item() {  # DIGIT HELP-TITLE
-  tmux_wait_for '[There may be a slight pause]' || exit 1
-  tmux_keys a
-  tmux_wait_for '[ Selections ]' || exit 1
-  tmux_keys "$1"
-  tmux_wait_for "$2" || exit 1
-  tmux_keys Enter
-  tmux_wait_for 'Set Lines per Page = 66' || exit 1
-  tmux_keys Enter
-}
+append_hex "$accounts" "$(ledger_record 'Acme Hardware Co.' ACME 0012 O $D120 $D10 $D5 $D400)"
+append_hex "$accounts" "$(ledger_record 'Baker & Sons' SELF 1200 O $D0 $D0 $D0 $D0)"
+append_hex "$accounts" "$(ledger_record 'Carter Legal Group' INS 0031 O $D200 $D20 $D2 $D0)"
 
 step "item 2: the rates as they are, on to the daily input"
 tmux_type 'lxmain; echo "ended with $?"'
 tmux_keys Enter
-choose_item 2 '[ #2 - Daily Input ]'
+start_section_from_menu 2 '[ #2 - Daily Input ]'
 wait_all 'The Printer is not used in this section' 'Normally just tap <RETURN> key to proceed'
 answer ''
 tmux_wait_for 'Do You Want To Make Any Changes?  Y/N' || exit 1
 answer N
 tmux_wait_for 'Do you want to return to the MENU?' || exit 1
 answer N
-wait_all 'Charges/Receipts [ ver 3.00 ]' 'Compressed Font REQUIRED'
-tmux_keys x
-tmux_wait_for 'How many lines OF DATA can you print on this sheet - 55 MAX ?' || exit 1
-answer 55
-tmux_wait_for 'Is the printer ready   Y/N  ?' || exit 1
-answer y
-tmux_wait_for 'These are the Rates & Dates in Effect for this Session' || exit 1
-tmux_keys x
-tmux_wait_for 'Tap <RETURN> or type REDO when ready.' || exit 1
-answer ''
-
-entry_head() {  # DAY FILE-NUMBER TYPE [SOURCE]
-  tmux_wait_for '[ Choices: ]' || exit 1
-  answer "$1"
-  tmux_wait_for 'LAST FILE NUMBER:' || exit 1
-  answer "$2"
-  tmux_wait_for '[ Consultant I.D./ Default ]' || exit 1
-  answer ''
-  tmux_wait_for 'Tap <RETURN> for type T' || exit 1
-  answer "$3"
-  if [ $# -ge 4 ]; then
-    tmux_wait_for ' Source of Charge ----- ' || exit 1
-    answer "$4"
-  fi
-}
-final_check() {
-  tmux_wait_for 'Please type REDO or if all is O.K. then tap <RETURN>' || exit 1
-  answer ''
-}
+tmux_wait_for 'Charges/Receipts [ ver 3.00 ]' || exit 1
+entry_startup ''
 
 step "the batch: 1.5 hours for 12 on day 5, copies for the new client 1200, a receipt from 31, 2 hours for 12 on day 3"
-entry_head 5 12 T ''
+entry_head 5 12 '' T ''
 tmux_wait_for ' Time - Hours/Tenths -- ' || exit 1
 answer 1.5
 tmux_wait_for '[ Comments / Subject ]' || exit 1
 answer 'Review of file'
-final_check
-entry_head '' 1200 M PH
+final_check ''
+entry_head '' 1200 '' M PH
 tmux_wait_for ' Miscellaneous Amount - ' || exit 1
 answer 45.5
 tmux_wait_for '[ Comments / Subject ]' || exit 1
 answer Copies
-final_check
-entry_head '' 31 R
+final_check ''
+entry_head '' 31 '' R
 tmux_wait_for ' Amount Received ------ ' || exit 1
 answer 50
 tmux_wait_for 'Please Check CURRENT RECEIPTS' || exit 1  # a part of the balance only
 answer ''
 tmux_wait_for 'Enter the Check Register' || exit 1
 answer 2002
-final_check
-entry_head 3 12 T ''
+final_check ''
+entry_head 3 12 '' T ''
 tmux_wait_for ' Time - Hours/Tenths -- ' || exit 1
 answer 2
 tmux_wait_for '[ Comments / Subject ]' || exit 1
 answer 'Meeting'
-final_check
+final_check ''
 tmux_wait_for '[ Choices: ]' || exit 1
 answer 'the end'
 tmux_wait_for 'Be <SURE> you have printed out the raw input data.' || exit 1
@@ -177,22 +105,16 @@ tmux_keys Enter
 [ "$(od -An -tf4 -j $((22 * 86 + 36)) -N4 "$rates" | tr -d ' ')" = 4 ] || fail "the batch is not 4 entries"
 
 step "item 3: the warning, the printer, then the three sheets in file-number order"
-choose_item 3 "[ #3 - Post to a Client's Ledger or Journal Sheet ]"
+start_section_from_menu 3 "[ #3 - Post to a Client's Ledger or Journal Sheet ]"
 tmux_wait_for 'NEVER RUN THIS SECTION TWICE ON THE SAME DATA !!' || exit 1
 tmux_keys Right Enter
 wait_all '80 Column Printers' 'Tap any Key When Ready'
 tmux_keys x
 
-sheet() {  # FILE-NUMBER-AND-NAME LINES [NEW]
+sheet() {  # FILE-NUMBER-AND-NAME LINES [new]
   wait_all "$1" "There will be  $2  lines of data."
-  if [ $# -ge 3 ]; then
-    tmux_wait_for 'If you are SURE this account is being printed for the first time' || exit 1
-    tmux_keys x
-  fi
-  tmux_wait_for 'Which ROW on the Ledger Sheet do you want to start Printing?' || exit 1
-  answer ''
-  tmux_wait_for 'Tap ANY Key When Ready to PRINT or Input  99  to re-select.' || exit 1
-  answer ''
+  shift 2
+  print_sheet "$@"
 }
 sheet '0012 -- Acme Hardware Co.' 6
 sheet '0031 -- Carter Legal Group' 5
@@ -239,7 +161,7 @@ grep -qF '[ Receipts ]' "$printout" || fail "Carter's receipt is not printed"
 grep -qF 'Closing Amounts: Amount Invested $     45.50' "$printout" || fail "Baker's closing line is wrong"
 
 step "a second item 3 on the same batch is refused"
-choose_item 3 "[ #3 - Post to a Client's Ledger or Journal Sheet ]"
+start_section_from_menu 3 "[ #3 - Post to a Client's Ledger or Journal Sheet ]"
 tmux_wait_for 'NEVER RUN THIS SECTION TWICE ON THE SAME DATA !!' || exit 1
 tmux_keys Right Enter
 tmux_wait_for 'This data has already been printed.' || exit 1
@@ -248,16 +170,7 @@ tmux_wait_for '[There may be a slight pause]' || exit 1
 expect_figures 1 Acme 330 16 8.5 610
 
 step "item 6 ends the suite; the shell has its terminal back"
-tmux_keys a
-tmux_wait_for '[ Selections ]' || exit 1
-tmux_keys 6
-tmux_wait_for '[ #6 - The End ]' || exit 1
-tmux_keys Enter
-tmux_wait_for 'Make BACKUP DISKS !!!' || exit 1
-tmux_keys Enter
-tmux_wait_for 'Tap F3 to END' || exit 1
-tmux_keys F3
-tmux_wait_for 'ended with 0' || exit 1
+end_suite_from_menu 'ended with 0'
 tmux_expect_shell_restored || exit 1
 echo "the posted sheets, as printed:"
 sed 's/^/  | /' "$printout"

@@ -4,13 +4,13 @@
 set -u
 : "${TMUX_LIB_TIMEOUT:=30}"
 . "$(dirname "$0")/operators_lib.sh"
+. "$(dirname "$0")/bytes_lib.sh"
 tmux_require
 operators_skip_unless_built lxclient lxsumm lxlists lxentry
 
 operators_start 4
 operators_daily_office 3
-snapshot() { od -An -tx1 -v "$OPERATORS_DATA"/LX*.DAT; }
-before="$(snapshot)"
+before="$(snapshot "$OPERATORS_DATA")"
 
 step "the summaries, the listings and the daily input start side by side"
 at lx
@@ -30,5 +30,5 @@ tmux_type 'lxclient'; tmux_keys Enter
 tmux_wait_for '[ Files in Use ]' || exit 1
 tmux_capture | grep -qE "(LXSUMM|LXLISTS|LXENTRY) is using the office's files for $(id -un)" ||
   fail "the refusal does not name a program that runs: $(tmux_capture)"
-[ "$(snapshot)" = "$before" ] || fail "a data file changed"
+[ "$(snapshot "$OPERATORS_DATA")" = "$before" ] || fail "a data file changed"
 echo "PASS"

@@ -10,8 +10,6 @@ set -u
 tmux_require
 tmux_require_programs lxmain lxsumm
 
-fail() { echo "FAIL: $*"; exit 1; }
-
 tmux_start_shell "LX_PRINTER=" "LX_DRIVE_C=" "LX_SOUND=off" || exit 1
 home="$TMUX_LIB_HOME"
 data="$home/C/LEDGERS"
@@ -60,7 +58,7 @@ tmux_keys Space
 tmux_wait_for '1 .. Positive Amounts Due Only' || exit 1
 tmux_type 1
 tmux_keys Enter
-end_suite_from_menu
+end_suite_from_menu 'ended with 0'
 
 step "two printouts, line by line"
 mapfile -t printouts < <(ls -1tr "$home"/print/* 2>/dev/null)  # in the order they were printed

@@ -7,6 +7,12 @@
 #   tmux_type 'lxdemo'; tmux_keys Enter
 #   tmux_wait_for 'Key: none'         # fails with a screen dump after a timeout
 #   screen=$(tmux_capture)
+#   answer 55                         # typed text and Enter
+#
+# Below them, the suite's own screens: main menu, daily input, posting.
+#
+#   start_section_from_menu 2 '[ #2 - Daily Input ]'
+#   end_suite_from_menu 'ended with 0'   # item 6 and F3, until the shell shows that
 #
 # Every session runs on a private tmux server that is killed on exit.
 
@@ -35,6 +41,8 @@ tmux_require_programs() {
 
 # Names the step a test is at, so a failure shows where it happened.
 step() { echo "-- $*"; }
+
+fail() { echo "FAIL: $*"; exit 1; }
 
 tmux_run() {
   TERM=xterm-256color tmux -L "$TMUX_LIB_SOCKET" -f /dev/null "$@"
@@ -72,6 +80,12 @@ tmux_type() {
   tmux_run send-keys -t "$TMUX_LIB_SESSION" -l -- "$1"
 }
 
+# Typed text (nothing when empty) and Enter.
+answer() {
+  if [ -n "$1" ]; then tmux_type "$1"; fi
+  tmux_keys Enter
+}
+
 # The screen as UTF-8 text, one line per row.
 tmux_capture() {
   tmux_run capture-pane -p -t "$TMUX_LIB_SESSION"
@@ -89,6 +103,12 @@ tmux_wait_for() {
   echo "FAIL: the screen did not show '$text' within ${timeout}s; it shows:"
   tmux_capture | sed 's/^/  | /'
   return 1
+}
+
+# Waits for every text in turn; the test fails at the first that does not show.
+wait_all() {
+  local text
+  for text in "$@"; do tmux_wait_for "$text" || exit 1; done
 }
 
 # Waits until the screen no longer shows TEXT.
@@ -121,4 +141,102 @@ tmux_expect_shell_restored() {
   tmux_type 'echo typed-text-echoes'
   tmux_keys Enter
   tmux_wait_for 'typed-text-echoes' || return 1
+}
+
+# --- the main menu ---
+
+# From the main menu's opening notice to its selections.
+menu_selections() {
+  tmux_wait_for '[There may be a slight pause]' || exit 1
+  tmux_keys a
+  tmux_wait_for '[ Selections ]' || exit 1
+}
+
+# From the opening notice to an item's help window, and Enter there.
+choose_item() {  # DIGIT HELP-TITLE
+  menu_selections
+  tmux_keys "$1"
+  tmux_wait_for "$2" || exit 1
+  tmux_keys Enter
+}
+
+# A section program started from the opening notice: the item, then Enter at
+# the printer reminder.
+start_section_from_menu() {  # DIGIT HELP-TITLE
+  choose_item "$1" "$2"
+  tmux_wait_for 'Set Lines per Page = 66' || exit 1
+  tmux_keys Enter
+}
+
+# From item 6's backup reminder: Enter to the backup screen, F3 there ends the
+# suite; then waits for SHOWN, the shell's line once the suite has ended.
+end_suite_at_reminder() {  # SHOWN
+  tmux_wait_for 'Make BACKUP DISKS !!!' || exit 1
+  tmux_keys Enter
+  tmux_wait_for 'Tap F3 to END' || exit 1
+  tmux_keys F3
+  tmux_wait_for "$1" || exit 1
+}
+
+# From the opening notice, item 6 ends the suite; SHOWN as above.
+end_suite_from_menu() {  # SHOWN
+  choose_item 6 '[ #6 - The End ]'
+  end_suite_at_reminder "$1"
+}
+
+# --- the daily input ---
+
+# Its start-up from the paper notice: 55 lines a sheet, the printer ready, the
+# rates in effect (each RATES-SHOWN text among them), and ANSWER at the
+# confirmation ('' goes on to the first entry, REDO back to the menu).
+entry_startup() {  # ANSWER [RATES-SHOWN...]
+  local confirmation="$1"
+  shift
+  tmux_wait_for 'Compressed Font REQUIRED' || exit 1
+  tmux_keys x
+  tmux_wait_for 'How many lines OF DATA can you print on this sheet - 55 MAX ?' || exit 1
+  answer 55
+  tmux_wait_for 'Is the printer ready   Y/N  ?' || exit 1
+  answer y
+  wait_all 'These are the Rates & Dates in Effect for this Session' "$@"
+  tmux_keys x
+  tmux_wait_for 'Tap <RETURN> or type REDO when ready.' || exit 1
+  answer "$confirmation"
+}
+
+# An entry's day, file number, consultant and type; the source unless a receipt.
+entry_head() {  # DAY FILE-NUMBER CONSULTANT TYPE [SOURCE]
+  tmux_wait_for '[ Choices: ]' || exit 1
+  answer "$1"
+  tmux_wait_for 'LAST FILE NUMBER:' || exit 1
+  answer "$2"
+  tmux_wait_for '[ Consultant I.D./ Default ]' || exit 1
+  answer "$3"
+  tmux_wait_for 'Tap <RETURN> for type T' || exit 1
+  answer "$4"
+  if [ $# -ge 5 ]; then
+    tmux_wait_for ' Source of Charge ----- ' || exit 1
+    answer "$5"
+  fi
+}
+
+# The entry's final check: '' stores it, REDO drops it.
+final_check() {  # ANSWER
+  tmux_wait_for 'Please type REDO or if all is O.K. then tap <RETURN>' || exit 1
+  answer "$1"
+}
+
+# --- the posting ---
+
+# A client's sheet printed from the first row; with "new", the account's
+# first printing confirmed before.
+print_sheet() {  # [new]
+  if [ $# -ge 1 ]; then
+    tmux_wait_for 'If you are SURE this account is being printed for the first time' || exit 1
+    tmux_keys x
+  fi
+  tmux_wait_for 'Which ROW on the Ledger Sheet do you want to start Printing?' || exit 1
+  answer ''
+  tmux_wait_for 'Tap ANY Key When Ready to PRINT or Input  99  to re-select.' || exit 1
+  answer ''
 }

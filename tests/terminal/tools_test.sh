@@ -30,9 +30,7 @@ before="$(cd "$TMUX_LIB_HOME" && find . -type f | sort | xargs md5sum)"
 step "the utility area's key 1 opens the tool on its file choice"
 tmux_type 'lxmain; echo "ended with $?"'
 tmux_keys Enter
-tmux_wait_for '[There may be a slight pause]' || exit 1
-tmux_keys a
-tmux_wait_for '[ Selections ]' || exit 1
+menu_selections
 tmux_keys Z
 tmux_wait_for '1 --- Read LXACCTS.DAT' || exit 1
 tmux_keys 1
@@ -60,11 +58,7 @@ tmux_wait_for '[ Selections ]' || exit 1
 
 step "item 6 ends the suite"
 tmux_keys 6 Enter
-tmux_wait_for 'Make BACKUP DISKS !!!' || exit 1
-tmux_keys Enter
-tmux_wait_for 'Tap F3 to END' || exit 1
-tmux_keys F3
-tmux_wait_for 'ended with 0' || exit 1
+end_suite_at_reminder 'ended with 0'
 tmux_expect_shell_restored || exit 1
 
 step "nothing was written"

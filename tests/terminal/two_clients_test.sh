@@ -8,16 +8,6 @@ set -u
 tmux_require
 tmux_require_programs lxmain lxclient
 
-# From the printer question after the check: no changes, no list, the main menu.
-leave_for_the_menu() {
-  answer Y
-  tmux_wait_for 'Do you want to make any changes ?' || exit 1
-  answer N
-  tmux_wait_for 'Do you want a Complete Printed Client List ?' || exit 1
-  answer N
-  tmux_wait_for '[ About the TIME & EXPENSE billing suite ]' || exit 1
-}
-
 operators_start 2
 operators_rates_file
 operators_clients 3
@@ -25,11 +15,7 @@ operators_clients 3
 step "operator 1 starts adding a client (record 4)"
 at lx
 tmux_type 'lxclient'; tmux_keys Enter
-tmux_wait_for 'Tap any key' || exit 1
-tmux_keys Space
-tmux_wait_for 'Are you adding a new client' || exit 1
-answer YES
-tmux_wait_for 'This is RECORD #  4' || exit 1
+operators_new_client 4
 
 step "operator 2 is refused, told who holds the files, and nothing is written"
 before="$(od -An -tx1 -v "$OPERATORS_DATA/LXACCTS.DAT" "$OPERATORS_DATA/LXSCHED.DAT")"
@@ -45,32 +31,13 @@ tmux_wait_for '[ About the TIME & EXPENSE billing suite ]' || exit 1
 
 step "operator 1 finishes the client and leaves for the main menu"
 at lx
-answer 'FIRST OPERATOR CLIENT'
-answer '4001'
-answer 'F1'
-tmux_wait_for 'Is this the last new ledger sheet?' || exit 1
-answer YES
-tmux_wait_for 'Is The Printer Ready' || exit 1
-leave_for_the_menu
+operators_last_client 'FIRST OPERATOR CLIENT' 4001 F1
 
 step "operator 2 now gets the client master list from the main menu and adds record 5"
 at op2
-operators_menu_selections
-tmux_keys 1 Enter
-tmux_wait_for 'Tap <RETURN> when ready' || exit 1
-tmux_keys Enter
-tmux_wait_for 'Tap any key' || exit 1
-tmux_keys Space
-tmux_wait_for 'Are you adding a new client' || exit 1
-answer YES
-tmux_wait_for 'This is RECORD #  5' || exit 1
-answer 'SECOND OPERATOR CLIENT'
-answer '5001'
-answer 'S2'
-tmux_wait_for 'Is this the last new ledger sheet?' || exit 1
-answer YES
-tmux_wait_for 'Is The Printer Ready' || exit 1
-leave_for_the_menu
+operators_client_list_from_menu
+operators_new_client 5
+operators_last_client 'SECOND OPERATOR CLIENT' 5001 S2
 
 step "both clients are held and counted"
 names="$(operators_client_names | tr '\n' '|')"
