@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/bench_office.h"
 #include "datafiles/client_ledger.h"
-#include "datafiles/data_location.h"
 #include "datafiles/rate_record.h"
 #include "entry/program.h"
 #include "platform/scripted_host.h"
@@ -22,12 +22,7 @@ namespace {
 constexpr int kClients = 10000;
 
 void write_office(const std::filesystem::path& home) {
-  const std::filesystem::path data = home / "C" / "LEDGERS";
-  std::filesystem::create_directories(data);
-  lx::data::DataLocation location;
-  location.data_drive = "C";
-  location.data_path = "LEDGERS";
-  lx::data::LocationFile(home, lx::data::DataLocation::kSetupRecordLength).write(location);
+  const std::filesystem::path data = lx::bench::write_ledgers_location(home);
 
   lx::data::RatesFile rates(data / lx::data::kRatesFileName);
   lx::data::RateRecord record;

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_office.h"
 #include "datafiles/client_ledger.h"
 #include "datafiles/daily_entry.h"
-#include "datafiles/data_location.h"
 #include "datafiles/posting_history.h"
 #include "datafiles/rate_record.h"
 #include "tools/office_export.h"
@@ -68,12 +68,7 @@ lx::data::HistoryClient client_of(int batch, int group) {
 }
 
 void make_office(const std::filesystem::path& home) {
-  const auto data = home / "C" / "LEDGERS";
-  std::filesystem::create_directories(data);
-  lx::data::DataLocation location;
-  location.data_drive = "C";
-  location.data_path = "LEDGERS";
-  lx::data::LocationFile(home, lx::data::DataLocation::kSetupRecordLength).write(location);
+  const std::filesystem::path data = lx::bench::write_ledgers_location(home);
   lx::data::RatesFile rates(data / "LXSCHED.DAT");
   lx::data::RateRecord dates;
   dates.set_rate_month("JAN");

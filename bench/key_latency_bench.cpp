@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "datafiles/data_location.h"
+#include "bench/support/bench_office.h"
 
 namespace {
 
@@ -125,14 +125,6 @@ struct Figures {
   }
 };
 
-void write_setup(const fs::path& home) {
-  fs::create_directories(home / "C" / "LEDGERS");
-  lx::data::DataLocation location;
-  location.data_drive = "C";
-  location.data_path = "LEDGERS";
-  lx::data::LocationFile(home, lx::data::DataLocation::kSetupRecordLength).write(location);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,7 +132,7 @@ int main(int argc, char** argv) {
   std::error_code error;
   const fs::path bin = fs::read_symlink("/proc/self/exe", error).parent_path();
   const fs::path home = fs::temp_directory_path() / ("lx-latency-" + std::to_string(::getpid()));
-  write_setup(home);
+  lx::bench::write_ledgers_location(home);
 
   Figures notice, digit, text_entry, line_input;
   {

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_office.h"
 #include "datafiles/client_ledger.h"
 #include "datafiles/daily_entry.h"
-#include "datafiles/data_location.h"
 #include "datafiles/rate_record.h"
 #include "platform/host.h"
 #include "platform/terminal/printer_sinks.h"
@@ -71,12 +71,7 @@ struct Generator {
 };
 
 std::filesystem::path make_office(const std::filesystem::path& home) {
-  lx::data::DataLocation location;
-  location.data_drive = "C";
-  location.data_path = "LEDGERS";
-  lx::data::LocationFile(home, lx::data::DataLocation::kSetupRecordLength).write(location);
-  const std::filesystem::path data = home / "C" / "LEDGERS";
-  std::filesystem::create_directories(data);
+  const std::filesystem::path data = lx::bench::write_ledgers_location(home);
 
   lx::data::RatesFile rates(data / "LXSCHED.DAT");
   lx::data::RateRecord record;

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_office.h"
 #include "datafiles/backup_copy.h"
 #include "datafiles/client_ledger.h"
 #include "datafiles/daily_entry.h"
-#include "datafiles/data_location.h"
 #include "datafiles/rate_record.h"
 #include "datafiles/snapshots.h"
 
@@ -33,12 +33,8 @@ constexpr int kRuns = 5;
 
 using Clock = std::chrono::steady_clock;
 
-void make_office(const fs::path& home, const fs::path& data) {
-  fs::create_directories(data);
-  lx::data::DataLocation location;
-  location.data_drive = "C";
-  location.data_path = "LEDGERS";
-  lx::data::LocationFile(home, lx::data::DataLocation::kSetupRecordLength).write(location);
+fs::path make_office(const fs::path& home) {
+  const fs::path data = lx::bench::write_ledgers_location(home);
   lx::data::RatesFile rates(data / "LXSCHED.DAT");
   rates.set_ledger_count(kClients);
   rates.set_entry_count(kEntries);
@@ -59,6 +55,7 @@ void make_office(const fs::path& home, const fs::path& data) {
     entry.amount = 60;
     entries.write(n, entry);
   }
+  return data;
 }
 
 double median_ms(const std::function<void(int)>& run) {
@@ -77,9 +74,8 @@ double median_ms(const std::function<void(int)>& run) {
 int main() {
   const char* tmp = std::getenv("TMPDIR");
   const fs::path home = fs::path(tmp != nullptr ? tmp : "/tmp") / ("lx-snapshot-bench-" + std::to_string(::getpid()));
-  const fs::path data = home / "C" / "LEDGERS";
+  const fs::path data = make_office(home);
   const fs::path usb = home / "usb";
-  make_office(home, data);
   fs::create_directories(usb);
   std::uintmax_t bytes = 0;
   for (const char* name : {"LXSCHED.DAT", "LXACCTS.DAT", "LXENTRY.DAT"}) bytes += fs::file_size(data / name);
