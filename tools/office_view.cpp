@@ -175,14 +175,20 @@ CheckReport check_report(const OfficeView& office) {
   CheckReport report;
   std::vector<std::string>& lines = report.lines;
   lines = summary_lines(office);
+  data::HistoryReading history;
+  if (office.resolved.ready()) history = data::read_posting_history(office.resolved.directory);
+  // The history is checked too, so it is named with what it holds.
+  if (history.present) {
+    const std::size_t transactions = history.transactions.size();
+    lines.push_back(std::string(data::kPostingHistoryName) + "  " + std::to_string(transactions) +
+                    (transactions == 1 ? " transaction" : " transactions") + " posted");
+  }
   const std::vector<data::Finding> findings = data::check_office_files(check_input(office));
   for (const data::Finding& finding : findings) lines.push_back(data::finding_line(finding));
   report.findings = findings.size();
-  if (office.resolved.ready()) {
-    for (const data::HistoryProblem& problem : data::read_posting_history(office.resolved.directory).problems) {
-      lines.push_back(data::history_problem_line(problem));
-      ++report.findings;
-    }
+  for (const data::HistoryProblem& problem : history.problems) {
+    lines.push_back(data::history_problem_line(problem));
+    ++report.findings;
   }
   lines.push_back(report.clean() ? "All the files are in order."
                                  : std::to_string(report.findings) +

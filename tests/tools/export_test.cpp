@@ -179,6 +179,9 @@ TEST(Export, TheCheckNamesWhatItCannotReadInTheHistory) {
   store_posted_office(session);
   auto result = session.command({"check"});
   EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_NE(result.out.find("\nLXHIST.journal  2 transactions posted\nAll the files are in order.\n"),
+            std::string::npos)
+      << result.out;
 
   std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::app | std::ios::binary)
       << "1990-01-05 (12) DT Edited\n    assets:cash  $1.00\n    income:time  $-2.00\n\n1990-01-06 Cut";
