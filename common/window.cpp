@@ -109,9 +109,9 @@ std::vector<WindowRect> growth_rectangles(WindowRect wanted) {
   }
 }
 
-void draw_window(Host& host, WindowSpec spec, std::string_view title, std::uint8_t interior_fill) {
-  MAKEWIND(host, spec.top, spec.left, spec.bottom, spec.right, spec.frame_style, spec.colour, spec.background,
-           spec.grow, spec.shadow, title, interior_fill);
+void draw_window(Host& host, WindowSpec window, std::string_view title, std::uint8_t interior_fill) {
+  MAKEWIND(host, window.top, window.left, window.bottom, window.right, window.frame_style, window.colour,
+           window.background, window.grow, window.shadow, title, interior_fill);
 }
 
 }  // namespace lx

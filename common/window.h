@@ -43,7 +43,7 @@ std::vector<WindowRect> growth_rectangles(WindowRect wanted);
 struct WindowSpec {
   int top, left, bottom, right, frame_style, colour, background, grow, shadow;
 };
-void draw_window(Host& host, WindowSpec spec, std::string_view title = {},
+void draw_window(Host& host, WindowSpec window, std::string_view title = {},
                  std::uint8_t interior_fill = ' ');
 
 }  // namespace lx
