@@ -1,11 +1,11 @@
-// Start-up: a data location that is not set up, or a damaged counter, sends
-// the operator back to the main menu with nothing written.
+// Start-up: a data location that is not set up, a damaged counter or a
+// posting stopped part-way sends the operator back to the main menu with
+// nothing written.
 
 #include <fstream>
 #include <limits>
 
 #include "datafiles/posting_journal.h"
-
 #include "tests/rates/rates_flow.h"
 
 namespace lx::rates::testing {
@@ -25,36 +25,22 @@ TEST(StartUp, DataLocationNeverSetUpSendsTheOperatorToTheSetup) {
   EXPECT_TRUE(files.data_file_bytes("LXSCHED.DAT").empty());
 }
 
-TEST(StartUp, APostingStoppedPartWayMustBeFinishedFirst) {
-  // Its rerun posts the rest of the batch at the rates it started with.
-  RatesFlow flow;
-  std::ofstream(data::posting_journal_path(flow.files.data_directory())) << "journal";
-  const std::string before = flow.files.data_file_bytes("LXSCHED.DAT");
-  const std::string page = flow.run_until_waiting();
-  EXPECT_NE(page.find("Posting Not Finished"), std::string::npos) << page;
-  EXPECT_NE(page.find("Nothing has been changed in the rates file."), std::string::npos) << page;
-
-  PauseWatchingHost again(flow.files.program_directory());
-  flow.files.attach(again);
-  again.key(keys::kEnter);
-  EXPECT_EQ(run_scripted(lx::rates::run, again).started_program, "LXMAIN.EXE");
-  EXPECT_EQ(flow.files.data_file_bytes("LXSCHED.DAT"), before);
-}
-
-struct DamageCase {
+// What the start-up refuses, each with the line that says so; the flag
+// amount is 0, so an erase would run if the start went on.
+struct RefusalCase {
   const char* name;
-  int record;
-  float stored;
+  void (*damage)(lx::testing::DataFixture&);
+  const char* shown;
 };
 
-class DamagedCounter : public ::testing::TestWithParam<DamageCase> {};
+class Refused : public ::testing::TestWithParam<RefusalCase> {};
 
-TEST_P(DamagedCounter, IsReportedAndNothingIsWritten) {
-  RatesFlow flow;  // the flag amount is 0: an erase would run if the start went on
-  flow.files.write_counter(GetParam().record, GetParam().stored);
+TEST_P(Refused, IsReportedAndNothingIsWritten) {
+  RatesFlow flow;
+  GetParam().damage(flow.files);
   const std::string before = flow.files.data_file_bytes("LXSCHED.DAT");
   const std::string page = flow.run_until_waiting();
-  EXPECT_NE(page.find("damaged"), std::string::npos) << page;
+  EXPECT_NE(page.find(GetParam().shown), std::string::npos) << page;
   EXPECT_NE(page.find("Nothing has been changed in the rates file."), std::string::npos) << page;
 
   PauseWatchingHost again(flow.files.program_directory());
@@ -65,10 +51,23 @@ TEST_P(DamagedCounter, IsReportedAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Counters, DamagedCounter,
-    ::testing::Values(DamageCase{"LedgerCountNotANumber", 22, std::numeric_limits<float>::quiet_NaN()},
-                      DamageCase{"LedgerCountHuge", 22, 1e9F},
-                      DamageCase{"EntryCountBelowMinusOne", 23, -5.0F}),
+    StartUp, Refused,
+    ::testing::Values(
+        RefusalCase{"LedgerCountNotANumber",
+                    [](lx::testing::DataFixture& files) {
+                      files.write_counter(22, std::numeric_limits<float>::quiet_NaN());
+                    },
+                    "damaged"},
+        RefusalCase{"LedgerCountHuge", [](lx::testing::DataFixture& files) { files.write_counter(22, 1e9F); },
+                    "damaged"},
+        RefusalCase{"EntryCountBelowMinusOne", [](lx::testing::DataFixture& files) { files.write_counter(23, -5.0F); },
+                    "damaged"},
+        // The rerun of a stopped posting posts the rest of the batch at the rates it started with.
+        RefusalCase{"PostingStoppedPartWay",
+                    [](lx::testing::DataFixture& files) {
+                      std::ofstream(data::posting_journal_path(files.data_directory())) << "journal";
+                    },
+                    "Posting Not Finished"}),
     CaseName());
 
 }  // namespace
