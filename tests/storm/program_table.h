@@ -15,6 +15,7 @@
 #include "posting/program.h"
 #include "rates/program.h"
 #include "summary/program.h"
+#include "tools/program.h"
 
 namespace lx::testing {
 
@@ -26,7 +27,7 @@ struct SuiteProgram {
 // The program's name where a test names its parameter (ctest's list too).
 inline void PrintTo(const SuiteProgram& program, std::ostream* out) { *out << program.name; }
 
-inline constexpr std::array<SuiteProgram, 7> kSuitePrograms = {{
+inline constexpr std::array<SuiteProgram, 8> kSuitePrograms = {{
     {"LXMAIN", mainmenu::run},
     {"LXCLIENT", clients::run},
     {"LXFEES", rates::run},
@@ -34,6 +35,7 @@ inline constexpr std::array<SuiteProgram, 7> kSuitePrograms = {{
     {"LXPOST", posting::run},
     {"LXSUMM", summary::run},
     {"LXLISTS", listings::run},
+    {"LXTOOLS", tools::run},
 }};
 
 }  // namespace lx::testing
