@@ -132,7 +132,14 @@ TEST(OfficeLock, DescriptorIsClosedOnExecSoTheNextProgramDoesNotCarryTheLock) {
     exe = std::filesystem::read_symlink("/proc/" + std::to_string(child) + "/exe", error).filename().string();
     if (exe != "sleep") std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  const bool free = OfficeLock::take(directory, holder("LXMAIN", OfficeUse::ChangesBooks)).granted();
+  // The kernel names the new program a moment before it closes the
+  // descriptors marked close-on-exec, so the lock may still be seen for that
+  // moment; a lock carried into the next program stays for its whole 5 s.
+  bool free = false;
+  for (int i = 0; i < 200 && !free; ++i) {
+    free = OfficeLock::take(directory, holder("LXMAIN", OfficeUse::ChangesBooks)).granted();
+    if (!free) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);
