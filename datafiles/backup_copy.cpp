@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <system_error>
 
 #include "datafiles/data_directory.h"
 #include "datafiles/data_location.h"
+#include "datafiles/file_error.h"
 #include "datafiles/snapshots.h"
 #include "platform/runtime_error.h"
 
@@ -38,14 +38,14 @@ void store_backup_folder(const fs::path& program_directory, const fs::path& fold
   const fs::path fresh = program_directory / (std::string(kBackupSettingName) + ".new");
   const std::string text = folder.string() + "\n";
   const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw RuntimeError("Cannot write " + fresh.string() + ": " + std::strerror(errno));
+  if (fd < 0) throw_file_error("Cannot write", fresh, errno);
   const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
   const int error_number = errno;
   ::close(fd);
   std::error_code error;
   if (!written) {
     fs::remove(fresh, error);
-    throw RuntimeError("Cannot write " + fresh.string() + ": " + std::strerror(error_number));
+    throw_file_error("Cannot write", fresh, error_number);
   }
   fs::rename(fresh, path, error);
   if (error) throw RuntimeError("Cannot write " + path.string() + ": " + error.message());

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "datafiles/file_error.h"
 #include "datafiles/posting_journal.h"
 #include "platform/runtime_error.h"
 
@@ -19,17 +20,6 @@ namespace {
 
 constexpr std::string_view kListHeader = "LXCOPY 1";
 constexpr std::size_t kChunk = 1 << 20;
-
-std::string reason_text(int error_number) {
-  if (error_number == ENOSPC) return "the disk is full";
-  if (error_number == EFBIG) return "the file is too large for the file-size limit";
-  if (error_number == EROFS) return "the disk is read-only";
-  return std::strerror(error_number);
-}
-
-[[noreturn]] void fail(std::string_view what, const std::filesystem::path& path, int error_number) {
-  throw RuntimeError(std::string(what) + " " + path.string() + ": " + reason_text(error_number));
-}
 
 // A descriptor that closes itself.
 class Descriptor {
@@ -58,21 +48,11 @@ std::size_t read_some(int fd, std::uint8_t* bytes, std::size_t length, const std
   while (done < length) {
     const ssize_t got = ::read(fd, bytes + done, length - done);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) fail("Cannot read", path, errno);
+    if (got < 0) throw_file_error("Cannot read", path, errno);
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
   }
   return done;
-}
-
-void write_all(int fd, const std::uint8_t* bytes, std::size_t length, const std::filesystem::path& path) {
-  std::size_t done = 0;
-  while (done < length) {
-    const ssize_t put = ::write(fd, bytes + done, length - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) fail("Cannot write", path, errno);
-    done += static_cast<std::size_t>(put);
-  }
 }
 
 int open_for_reading(const std::filesystem::path& path) {
@@ -83,7 +63,7 @@ int open_for_reading(const std::filesystem::path& path) {
 void sync_descriptor(int fd, const std::filesystem::path& path) {
   while (::fsync(fd) != 0) {
     if (errno == EINTR) continue;
-    fail("Cannot write", path, errno);
+    throw_file_error("Cannot write", path, errno);
   }
 }
 
@@ -92,12 +72,12 @@ void sync_descriptor(int fd, const std::filesystem::path& path) {
 CopiedFile copy_one(const CopySource& source, const std::filesystem::path& target) {
   CopiedFile copied{source.name, true, 0, 0};
   Descriptor in(open_for_reading(source.path));
-  if (in.get() < 0) fail("Cannot read", source.path, errno);
+  if (in.get() < 0) throw_file_error("Cannot read", source.path, errno);
   struct stat status {};
-  if (::fstat(in.get(), &status) != 0) fail("Cannot read", source.path, errno);
+  if (::fstat(in.get(), &status) != 0) throw_file_error("Cannot read", source.path, errno);
   if (!S_ISREG(status.st_mode)) throw RuntimeError(source.path.string() + " is not an ordinary file.");
   Descriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-  if (out.get() < 0) fail("Cannot write", target, errno);
+  if (out.get() < 0) throw_file_error("Cannot write", target, errno);
 
   std::vector<std::uint8_t> buffer(kChunk);
   BatchChecksum checksum;
@@ -105,19 +85,19 @@ CopiedFile copy_one(const CopySource& source, const std::filesystem::path& targe
     const std::size_t got = read_some(in.get(), buffer.data(), buffer.size(), source.path);
     if (got == 0) break;
     checksum.add(std::span<const std::uint8_t>(buffer.data(), got));
-    write_all(out.get(), buffer.data(), got, target);
+    write_all(out.get(), std::string_view(reinterpret_cast<const char*>(buffer.data()), got), "Cannot write", target);
     copied.size += got;
   }
   sync_descriptor(out.get(), target);
   // Drop the cached pages, so that the reading back comes from the disk where the system allows.
   ::posix_fadvise(out.get(), 0, 0, POSIX_FADV_DONTNEED);
-  if (out.close_now() != 0) fail("Cannot write", target, errno);
+  if (out.close_now() != 0) throw_file_error("Cannot write", target, errno);
   copied.checksum = checksum.value();
 
   Descriptor original(open_for_reading(source.path));
   Descriptor copy(open_for_reading(target));
-  if (original.get() < 0) fail("Cannot read", source.path, errno);
-  if (copy.get() < 0) fail("Cannot read back", target, errno);
+  if (original.get() < 0) throw_file_error("Cannot read", source.path, errno);
+  if (copy.get() < 0) throw_file_error("Cannot read back", target, errno);
   std::vector<std::uint8_t> other(kChunk);
   std::uint64_t compared = 0;
   for (;;) {
@@ -138,10 +118,10 @@ CopiedFile copy_one(const CopySource& source, const std::filesystem::path& targe
 
 void write_text_file(const std::filesystem::path& path, std::string_view text) {
   Descriptor out(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-  if (out.get() < 0) fail("Cannot write", path, errno);
-  write_all(out.get(), reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), path);
+  if (out.get() < 0) throw_file_error("Cannot write", path, errno);
+  write_all(out.get(), text, "Cannot write", path);
   sync_descriptor(out.get(), path);
-  if (out.close_now() != 0) fail("Cannot write", path, errno);
+  if (out.close_now() != 0) throw_file_error("Cannot write", path, errno);
 }
 
 std::string two(int value) {
@@ -223,10 +203,10 @@ CopiedFile fingerprint(const std::string& name, const std::filesystem::path& pat
   Descriptor in(open_for_reading(path));
   if (in.get() < 0) {
     if (errno == ENOENT) return {name, false, 0, 0};
-    fail("Cannot read", path, errno);
+    throw_file_error("Cannot read", path, errno);
   }
   struct stat status {};
-  if (::fstat(in.get(), &status) != 0) fail("Cannot read", path, errno);
+  if (::fstat(in.get(), &status) != 0) throw_file_error("Cannot read", path, errno);
   if (!S_ISREG(status.st_mode)) throw RuntimeError(path.string() + " is not an ordinary file.");
   std::vector<std::uint8_t> buffer(kChunk);
   BatchChecksum checksum;
@@ -242,7 +222,7 @@ CopiedFile fingerprint(const std::string& name, const std::filesystem::path& pat
 
 CopyList make_copy_folder(const std::filesystem::path& folder, std::span<const CopySource> sources,
                           std::string taken, std::string reason) {
-  if (::mkdir(folder.c_str(), 0755) != 0) fail("Cannot make the folder", folder, errno);
+  if (::mkdir(folder.c_str(), 0755) != 0) throw_file_error("Cannot make the folder", folder, errno);
   CopyList list{std::move(taken), std::move(reason), {}};
   try {
     for (const CopySource& source : sources) {
@@ -282,7 +262,7 @@ CopyCheck check_copy_folder(const std::filesystem::path& folder) {
   {
     Descriptor in(open_for_reading(list_path));
     if (in.get() < 0) {
-      check.problems.push_back("Cannot read " + list_path.string() + ": " + reason_text(errno));
+      check.problems.push_back("Cannot read " + list_path.string() + ": " + file_error_reason(errno));
       return check;
     }
     std::array<std::uint8_t, 4096> buffer{};
@@ -340,12 +320,12 @@ std::filesystem::path unused_folder(const std::filesystem::path& parent, const s
 
 void sync_folder(const std::filesystem::path& folder) {
   Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() < 0) fail("Cannot open the folder", folder, errno);
+  if (fd.get() < 0) throw_file_error("Cannot open the folder", folder, errno);
   // Some file systems cannot sync a folder (EINVAL); the files themselves are on the disk.
   while (::fsync(fd.get()) != 0) {
     if (errno == EINTR) continue;
     if (errno == EINVAL || errno == EROFS) break;
-    fail("Cannot write the folder", folder, errno);
+    throw_file_error("Cannot write the folder", folder, errno);
   }
 }
 

@@ -5,12 +5,11 @@
 // found under it without regard to case (as DOS did), created when missing.
 
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "datafiles/data_location.h"
+#include "platform/terminal/program_paths.h"
 
 namespace lx {
 class Host;
@@ -48,7 +47,7 @@ DataLocationResult resolve_location(Host& host, const DataLocation& location);
 // and the suite's settings (LX_DRIVE_X).
 struct LocationContext {
   std::filesystem::path program_directory;
-  std::function<std::optional<std::string>(std::string_view)> setting;
+  terminal::Environment setting;
 };
 
 enum class MissingFolders {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "datafiles/file_error.h"
 #include "platform/runtime_error.h"
 
 namespace lx::data {
@@ -146,8 +147,8 @@ OfficeLockAttempt OfficeLock::take(const std::filesystem::path& directory, const
   // Close-on-exec: the next program started by exec must not carry this
   // program's lock with it.
   const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (descriptor < 0) throw RuntimeError("Cannot open " + path.string() + ": " + std::strerror(errno));
-  OfficeLock lock(path, descriptor, me.use);
+  if (descriptor < 0) throw_file_error("Cannot open", path, errno);
+  OfficeLock lock(path, descriptor);
 
   const short office_type = me.use == OfficeUse::ChangesBooks ? F_WRLCK : F_RDLCK;
   OfficeLockAttempt attempt;
@@ -163,20 +164,18 @@ OfficeLockAttempt OfficeLock::take(const std::filesystem::path& directory, const
   return attempt;
 }
 
-OfficeLock::OfficeLock(std::filesystem::path path, int descriptor, OfficeUse use)
-    : path_(std::move(path)), descriptor_(descriptor), use_(use) {}
+OfficeLock::OfficeLock(std::filesystem::path path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
 
 OfficeLock::~OfficeLock() { close(); }
 
 OfficeLock::OfficeLock(OfficeLock&& other) noexcept
-    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)), use_(other.use_) {}
+    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
 
 OfficeLock& OfficeLock::operator=(OfficeLock&& other) noexcept {
   if (this != &other) {
     close();
     path_ = std::move(other.path_);
     descriptor_ = std::exchange(other.descriptor_, -1);
-    use_ = other.use_;
   }
   return *this;
 }

@@ -75,17 +75,15 @@ class OfficeLock {
     int descriptor_;
   };
 
-  OfficeUse use() const { return use_; }
   const std::filesystem::path& path() const { return path_; }
   int descriptor() const { return descriptor_; }
 
  private:
-  OfficeLock(std::filesystem::path path, int descriptor, OfficeUse use);
+  OfficeLock(std::filesystem::path path, int descriptor);
   void close() noexcept;
 
   std::filesystem::path path_;
   int descriptor_ = -1;
-  OfficeUse use_ = OfficeUse::ChangesBooks;
 };
 
 // The outcome of asking for the lock: the lock, or who holds the files

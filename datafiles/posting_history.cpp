@@ -9,12 +9,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "datafiles/data_directory.h"
+#include "datafiles/file_error.h"
 #include "platform/cp437.h"
 #include "platform/runtime_error.h"
 
@@ -25,11 +25,6 @@ constexpr std::string_view kBatchMark = "; batch ";
 constexpr std::string_view kReceivable = "assets:receivable:";
 constexpr std::array<std::string_view, 12> kMonths{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-[[noreturn]] void fail(const std::filesystem::path& path, std::string_view what, int error_number) {
-  const std::string reason = error_number == ENOSPC ? "the disk is full" : std::strerror(error_number);
-  throw RuntimeError(std::string(what) + " " + path.string() + ": " + reason);
-}
 
 std::string_view trimmed(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\0' || c == '\r'; };
@@ -476,17 +471,6 @@ class HistoryParser {
   int record_no_ = 0;
 };
 
-void write_all(int descriptor, const std::filesystem::path& path, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(descriptor, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      fail(path, "Cannot write the posting history", errno);
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
 // From the start of the last "; batch" line to the end, when it lies in the
 // last `longest` bytes (a tail any longer cannot be the start of a block of
 // that length); empty otherwise.
@@ -499,7 +483,7 @@ std::string history_tail(int descriptor, const std::filesystem::path& path, std:
   while (got < length) {
     const ssize_t n = ::pread(descriptor, bytes.data() + got, length - got, static_cast<off_t>(size - length + got));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fail(path, "Cannot read the posting history", errno);
+    if (n < 0) throw_file_error("Cannot read the posting history", path, errno);
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
@@ -507,14 +491,6 @@ std::string history_tail(int descriptor, const std::filesystem::path& path, std:
   const std::size_t mark = bytes.rfind(std::string("\n") + std::string(kBatchMark));
   if (mark != std::string::npos) return bytes.substr(mark + 1);
   return length == size && bytes.starts_with(kBatchMark) ? bytes : std::string();
-}
-
-void sync_directory(const std::filesystem::path& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  while (::fsync(fd) != 0 && errno == EINTR) {
-  }
-  ::close(fd);
 }
 
 }  // namespace
@@ -665,14 +641,14 @@ void append_history_block(const std::filesystem::path& data_directory, std::stri
   std::error_code unknown;
   const bool existed = std::filesystem::exists(path, unknown);
   const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0644);
-  if (descriptor < 0) fail(path, "Cannot open the posting history", errno);
+  if (descriptor < 0) throw_file_error("Cannot open the posting history", path, errno);
   struct DescriptorCloser {
     int fd;
     ~DescriptorCloser() { ::close(fd); }
   } closer{descriptor};
 
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0) fail(path, "Cannot read the posting history", errno);
+  if (::fstat(descriptor, &status) != 0) throw_file_error("Cannot read the posting history", path, errno);
   if (!S_ISREG(status.st_mode)) throw RuntimeError("The posting history " + path.string() + " is not an ordinary file");
   const auto size = static_cast<std::uint64_t>(status.st_size);
 
@@ -684,17 +660,17 @@ void append_history_block(const std::filesystem::path& data_directory, std::stri
     } else {
       char last = '\n';
       if (::pread(descriptor, &last, 1, static_cast<off_t>(size - 1)) != 1) {
-        fail(path, "Cannot read the posting history", errno);
+        throw_file_error("Cannot read the posting history", path, errno);
       }
       // A last line cut short or edited without its end: the block starts on a line of its own.
       if (last != '\n') missing.insert(0, "\n");
     }
   }
-  write_all(descriptor, path, missing);
+  write_all(descriptor, missing, "Cannot write the posting history", path);
   while (::fsync(descriptor) != 0) {
-    if (errno != EINTR) fail(path, "Cannot write the posting history", errno);
+    if (errno != EINTR) throw_file_error("Cannot write the posting history", path, errno);
   }
-  if (!existed) sync_directory(data_directory);
+  if (!existed) try_sync_folder(data_directory);
 }
 
 HistoryReading read_posting_history(const std::filesystem::path& data_directory) {

@@ -13,6 +13,7 @@
 
 #include "datafiles/client_ledger.h"
 #include "datafiles/data_directory.h"
+#include "datafiles/file_error.h"
 #include "platform/runtime_error.h"
 
 namespace lx::data {
@@ -53,20 +54,6 @@ std::uint32_t get_u32(std::span<const std::uint8_t> bytes, std::size_t offset) {
   std::uint32_t value = 0;
   for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(bytes[offset + static_cast<std::size_t>(i)]) << (8 * i);
   return value;
-}
-
-[[noreturn]] void fail(const std::filesystem::path& path, std::string_view what, int error_number) {
-  const std::string reason = error_number == ENOSPC ? "the disk is full" : std::strerror(error_number);
-  throw RuntimeError(std::string(what) + " " + path.string() + ": " + reason);
-}
-
-// A new or removed file survives a power cut only once its folder is on the disk.
-void sync_directory(const std::filesystem::path& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  while (::fsync(fd) != 0 && errno == EINTR) {
-  }
-  ::close(fd);
 }
 
 // A record is sound when it carries the mark and its own checksum.
@@ -162,11 +149,11 @@ PostingJournal::PostingJournal(const std::filesystem::path& data_directory, Batc
   std::error_code ignored;
   created_ = !std::filesystem::exists(path_, ignored);
   descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (descriptor_ < 0) fail(path_, "Cannot open", errno);
+  if (descriptor_ < 0) throw_file_error("Cannot open", path_, errno);
   struct stat info {};
-  if (::fstat(descriptor_, &info) != 0) fail(path_, "Cannot read", errno);
+  if (::fstat(descriptor_, &info) != 0) throw_file_error("Cannot read", path_, errno);
   if (static_cast<std::uint64_t>(info.st_size) > sound_length) {
-    if (::ftruncate(descriptor_, static_cast<off_t>(sound_length)) != 0) fail(path_, "Cannot write", errno);
+    if (::ftruncate(descriptor_, static_cast<off_t>(sound_length)) != 0) throw_file_error("Cannot write", path_, errno);
   }
 }
 
@@ -176,30 +163,33 @@ PostingJournal::~PostingJournal() {
 
 void PostingJournal::append(int group_no, int record_no, std::span<const std::uint8_t> ledger_bytes) {
   const RecordBytes record = encode_journal_record(identity_, group_no, record_no, ledger_bytes);
-  std::size_t done = 0;
-  while (done < record.size()) {
-    const ssize_t put = ::write(descriptor_, record.data() + done, record.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) fail(path_, "Cannot write", put < 0 ? errno : ENOSPC);
-    done += static_cast<std::size_t>(put);
-  }
+  write_all(descriptor_, std::string_view(reinterpret_cast<const char*>(record.data()), record.size()), "Cannot write",
+            path_);
   while (::fsync(descriptor_) != 0) {
-    if (errno != EINTR) fail(path_, "Cannot write", errno);
+    if (errno != EINTR) throw_file_error("Cannot write", path_, errno);
   }
   if (created_) {
-    sync_directory(directory_);
+    try_sync_folder(directory_);
     created_ = false;
   }
 }
 
 void sync_to_disk(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fail(path, "Cannot open", errno);
+  if (fd < 0) throw_file_error("Cannot open", path, errno);
   while (::fsync(fd) != 0) {
     if (errno == EINTR) continue;
     const int error_number = errno;
     ::close(fd);
-    fail(path, "Cannot write", error_number);
+    throw_file_error("Cannot write", path, error_number);
+  }
+  ::close(fd);
+}
+
+void try_sync_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  while (::fsync(fd) != 0 && errno == EINTR) {
   }
   ::close(fd);
 }
@@ -211,7 +201,7 @@ void remove_posting_journal(const std::filesystem::path& data_directory) {
   if (!std::filesystem::remove(path, error) && error) {
     throw RuntimeError("Cannot remove " + path.string() + ": " + error.message());
   }
-  sync_directory(data_directory);
+  try_sync_folder(data_directory);
 }
 
 }  // namespace lx::data

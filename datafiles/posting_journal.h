@@ -115,6 +115,11 @@ void remove_posting_journal(const std::filesystem::path& data_directory);
 // descriptor) is on the disk: the ledger and the count before the journal goes.
 void sync_to_disk(const std::filesystem::path& path);
 
+// A file made or removed survives a power cut only once its folder is on the
+// disk: waits for that where the system allows. Unlike sync_folder
+// (copy_folder.h) a folder that cannot be synced does not stop the posting.
+void try_sync_folder(const std::filesystem::path& folder);
+
 // The bytes of one journal record (for tests that build damaged journals).
 RecordBytes encode_journal_record(BatchIdentity identity, int group_no, int record_no,
                                   std::span<const std::uint8_t> ledger_bytes);

@@ -5,24 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <utility>
 
+#include "datafiles/file_error.h"
 #include "platform/runtime_error.h"
 
 namespace lx::data {
 namespace {
-
-std::string reason(int error_number) {
-  if (error_number == ENOSPC) return "the disk is full";
-  if (error_number == EFBIG) return "the file is too large (it has reached the size limit for files)";
-  return std::strerror(error_number);
-}
-
-[[noreturn]] void fail(const std::filesystem::path& path, std::string_view what, int error_number) {
-  throw RuntimeError(std::string(what) + " " + path.string() + ": " + reason(error_number));
-}
 
 // Reads up to `size` bytes at `offset`; fewer only at the end of the file.
 std::size_t read_at(int descriptor, std::uint8_t* buffer, std::size_t size, std::uint64_t offset,
@@ -32,7 +22,7 @@ std::size_t read_at(int descriptor, std::uint8_t* buffer, std::size_t size, std:
     const ssize_t got = ::pread(descriptor, buffer + done, size - done, static_cast<off_t>(offset + done));
     if (got < 0) {
       if (errno == EINTR) continue;
-      fail(path, "Cannot read", errno);
+      throw_file_error("Cannot read", path, errno);
     }
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
@@ -72,7 +62,7 @@ RecordFile::RecordFile(std::filesystem::path path, std::size_t record_length)
     : path_(std::move(path)), record_length_(record_length) {
   if (record_length_ == 0) throw RuntimeError("Record length 0 for " + path_.string());
   descriptor_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (descriptor_ < 0) fail(path_, "Cannot open", errno);
+  if (descriptor_ < 0) throw_file_error("Cannot open", path_, errno);
   struct stat info {};
   if (::fstat(descriptor_, &info) == 0 && S_ISDIR(info.st_mode)) {
     close();
@@ -111,7 +101,7 @@ std::uint64_t RecordFile::offset_of(std::int64_t record_number) const {
 
 std::uint64_t RecordFile::size_in_bytes() const {
   struct stat info {};
-  if (::fstat(descriptor_, &info) != 0) fail(path_, "Cannot read", errno);
+  if (::fstat(descriptor_, &info) != 0) throw_file_error("Cannot read", path_, errno);
   return static_cast<std::uint64_t>(info.st_size);
 }
 
@@ -164,7 +154,7 @@ void RecordFile::write_whole(std::int64_t first_record, std::span<const std::uin
       }
     }
   }
-  fail(path_, what, result.error_number);
+  throw_file_error(what, path_, result.error_number);
 }
 
 }  // namespace lx::data

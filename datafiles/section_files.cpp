@@ -3,7 +3,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +13,7 @@
 namespace lx::data {
 namespace {
 
-std::string user_name(const std::function<std::optional<std::string>(std::string_view)>& setting) {
+std::string user_name(const terminal::Environment& setting) {
   std::vector<char> buffer(16384);
   passwd entry{};
   passwd* found = nullptr;
@@ -34,20 +33,16 @@ std::string host_name() {
   return name;
 }
 
-// Who this run is, for the operator of a program it keeps out.
-OfficeHolder this_run(Host& host, OfficeUse use) {
-  return holder_for_this_run([&host](std::string_view name) { return host.setting(name); }, use,
-                             host.date_text() + " " + host.time_text());
-}
-
 }  // namespace
 
-OfficeHolder holder_for_this_run(const std::function<std::optional<std::string>(std::string_view)>& setting,
-                                 OfficeUse use, std::string since) {
+OfficeHolder holder_for_this_run(const terminal::Environment& setting, OfficeUse use, std::string since) {
   return OfficeHolder{terminal::running_program_name(), user_name(setting), host_name(), std::move(since), use};
 }
 
-OfficeHolder holder_for_this_run(Host& host, OfficeUse use) { return this_run(host, use); }
+OfficeHolder holder_for_this_run(Host& host, OfficeUse use) {
+  return holder_for_this_run([&host](std::string_view name) { return host.setting(name); }, use,
+                             host.date_text() + " " + host.time_text());
+}
 
 SectionFiles::SectionFiles(DataLocationResult location, OfficeLock lock, RatesFile rates)
     : location_(std::move(location)), lock_(std::move(lock)), rates_(std::move(rates)) {}
@@ -61,7 +56,7 @@ SectionStart open_section_files(Host& host, const SectionNeeds& needs) {
     return start;
   }
   const std::filesystem::path& directory = start.location.directory;
-  OfficeLockAttempt attempt = OfficeLock::take(directory, this_run(host, needs.use));
+  OfficeLockAttempt attempt = OfficeLock::take(directory, holder_for_this_run(host, needs.use));
   if (!attempt.granted()) {
     start.status = SectionStatus::InUse;
     start.holder = std::move(attempt.holder);

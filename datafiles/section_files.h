@@ -4,16 +4,15 @@
 // its whole run and read the counters. The files close and the lock goes
 // when the object goes.
 
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "datafiles/client_ledger.h"
 #include "datafiles/daily_entry.h"
 #include "datafiles/data_directory.h"
 #include "datafiles/office_lock.h"
 #include "datafiles/rate_record.h"
+#include "platform/terminal/program_paths.h"
 
 namespace lx {
 class Host;
@@ -83,8 +82,7 @@ struct SectionStart {
 // Who the running program is, as the office's lock tells other operators
 // (for a program that takes the lock itself, without the section start-up).
 OfficeHolder holder_for_this_run(Host& host, OfficeUse use);
-OfficeHolder holder_for_this_run(const std::function<std::optional<std::string>(std::string_view)>& setting,
-                                 OfficeUse use, std::string since);
+OfficeHolder holder_for_this_run(const terminal::Environment& setting, OfficeUse use, std::string since);
 
 // Takes the office's lock for `needs.use` before any data file is opened, so
 // that a program refused has written nothing. Files that cannot be opened

@@ -150,12 +150,13 @@ RestoreOutcome restore_copy(const fs::path& data_directory, const fs::path& sour
   const std::string refused = "Nothing was restored from " + source.string() + ":";
   const CopyCheck check = check_copy_folder(source);
   if (!check.sound()) throw RestoreRefused(refused, check.problems);
-  const std::vector<CopySource> targets = office_files_to_copy(data_directory);
+  // The three data files must be listed in the copy; the journal and the history need not be.
   std::vector<std::string> unlisted;
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (check.list->find(targets[i].name) == nullptr) unlisted.push_back(targets[i].name + " is not in the copy.");
+  for (const std::string_view name : {kRatesFileName, kLedgerFileName, kEntryFileName}) {
+    if (check.list->find(name) == nullptr) unlisted.push_back(std::string(name) + " is not in the copy.");
   }
   if (!unlisted.empty()) throw RestoreRefused(refused, unlisted);
+  const std::vector<CopySource> targets = office_files_to_copy(data_directory);
 
   // Every file is first copied beside the data files and on the disk, so a
   // disk that fills up stops the restore before any original is replaced;

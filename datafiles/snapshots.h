@@ -7,7 +7,6 @@
 // present files as a snapshot of their own, so that it can be undone.
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
