@@ -29,7 +29,7 @@ std::string ask_search_text(Host& host, SearchBy by) {
 // Nine matches are shown: Enter goes back to the file number prompt.
 bool more_wanted(Host& host) {
   beep_tune(host);
-  draw_window(host, {4, 6, 8, 74, 2, 7, 1, 0, 0}, " Search Instructions ");
+  draw_window(host, kTopWindow, " Search Instructions ");
   say(host, 6, 17, kLabel, "Tap <RETURN> to goto File Input Area or");
   say(host, 7, 17, kLabel, "any other key for more searching.");
   say(host, 6, 54, kBlinkOnBlue, "or");

@@ -19,9 +19,7 @@ constexpr float kHighMiles = 500;
 bool high_miles_accepted(Host& host, float miles) {
   draw_window(host, {4, 6, 8, 74, 2, 135, 1, 0, 0}, kQuestionTitle);
   beep_tune(host);
-  host.console().locate(6, 20);
-  host.console().color(kOnBlue.foreground, kOnBlue.background);
-  host.console().print_number(miles, Precision::Single);
+  say_number(host, 6, 20, kOnBlue, miles);
   say_stored_here(host, kLabel, " miles seems high. ");
   host.console().print(" Is it correct ?  Y/N ");
   const std::string answer = to_capitals(line_input_here(host, kValue, "", true));
@@ -40,7 +38,7 @@ Step comments_prompt(EntrySession& run) {
   if (entry.type == 'A') {
     entry.subject = number_text(entry.miles, Precision::Single) + " MILES ";
     say_stored(host, 20, 10, kValue, entry.subject);
-    const std::string typed = line_editor(host, 20, 21, kValue);
+    const std::string typed = enter_text(host, 20, 21, kValue);
     if (cancels(to_capitals(typed))) return Step::NewEntry;
     entry.subject += typed;
     say_stored(host, 20, 10, kValue, entry.subject);
@@ -52,13 +50,13 @@ Step comments_prompt(EntrySession& run) {
     show_prompt(host, Prompt::Comments);
     say_stored(host, 20, 10, kValue, entry.subject);
     const int col = 20 + static_cast<int>(entry.typed_file_number.size());
-    const std::string check_number = line_editor(host, 20, col, kValue);
+    const std::string check_number = enter_text(host, 20, col, kValue);
     if (cancels(to_capitals(check_number))) return Step::NewEntry;
     entry.subject += check_number.empty() ? std::string(" No Input") : check_number;
     return Step::Review;
   }
   show_prompt(host, entry.type == 'P' ? Prompt::PrepaidComments : Prompt::Comments);
-  const std::string typed = line_editor(host, 20, 10, kValue);
+  const std::string typed = enter_text(host, 20, 10, kValue);
   // Only the whole word cancels here: a comment may well begin with R.
   if (to_capitals(typed) == "REDO") return Step::NewEntry;
   entry.subject = typed.empty() ? std::string("NO SUBJECT DATA TYPED IN") : typed;

@@ -10,7 +10,6 @@ namespace lx::entry {
 namespace {
 constexpr WindowSpec kFrame{2, 2, 24, 78, 2, 11, 1, 0, 0};
 constexpr std::string_view kFrameTitle = " From Main Menu #2 (or from #6) - Charges/Receipts [ ver 3.00 ] ";
-constexpr WindowSpec kTopWindow{4, 6, 8, 74, 2, 7, 1, 0, 0};
 }  // namespace
 
 void draw_frame(Host& host, bool titled) { draw_window(host, kFrame, titled ? kFrameTitle : std::string_view{}); }
@@ -25,10 +24,6 @@ void draw_error_recovery(Host& host) {
 
 bool cancels(std::string_view capitalised_answer) {
   return capitalised_answer == "REDO" || (!capitalised_answer.empty() && capitalised_answer.front() == 'R');
-}
-
-std::string line_editor(Host& host, int row, int col, Colours colours) {
-  return enter_text(host, row, col, colours);
 }
 
 std::string line_input_here(Host& host, Colours colours, std::string_view prompt, bool question_mark) {

@@ -14,6 +14,8 @@ inline constexpr Colours kLabel{7, 1};
 inline constexpr Colours kValue{15, 1};
 inline constexpr Colours kGreyOnRed{7, 4};
 
+// The window over the entry screen's top that the steps' notes are written in.
+inline constexpr WindowSpec kTopWindow{4, 6, 8, 74, 2, 7, 1, 0, 0};
 // The help window on the right of the entry screen, redrawn at every step.
 inline constexpr WindowSpec kHelpWindow{11, 43, 20, 74, 2, 10, 1, 0, 0};
 // The red window that questions a figure.
@@ -30,8 +32,6 @@ void draw_error_recovery(Host& host);
 // The cancel word: "REDO" or any capitalised answer beginning with R.
 bool cancels(std::string_view capitalised_answer);
 
-// The line editor at (row, col) in the colours.
-std::string line_editor(Host& host, int row, int col, Colours colours);
 // The console's line input at the cursor in the colours.
 std::string line_input_here(Host& host, Colours colours, std::string_view prompt, bool question_mark);
 

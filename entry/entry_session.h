@@ -106,8 +106,6 @@ struct EntrySession {
   double receipts_total = 0;
   std::string last_day;
   std::string last_file_number;
-  std::string last_found_file_number;  // empty: the last look-up found nobody
-  int last_found_row = 0;
 
   EntryInProgress current;
 };

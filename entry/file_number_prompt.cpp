@@ -58,12 +58,7 @@ Step file_number_prompt(EntrySession& run) {
   }
   if (cancels(typed)) return Step::NewEntry;
 
-  int row = 0;
-  if (!run.last_found_file_number.empty() && typed == run.last_found_file_number) {
-    row = run.last_found_row;
-  } else {
-    row = data::find_by_whole_value(run.client_table, typed);
-  }
+  const int row = data::find_by_whole_value(run.client_table, typed);
   if (row == 0) {
     tell_no_such_file(host);
     return Step::NewEntry;
@@ -71,8 +66,6 @@ Step file_number_prompt(EntrySession& run) {
   EntryInProgress& entry = run.current;
   entry.typed_file_number = typed;
   entry.client = run.ledger.read(run.client_table[static_cast<std::size_t>(row - 1)].record_number);
-  run.last_found_file_number = typed;
-  run.last_found_row = row;
   return Step::Consultant;
 }
 

@@ -12,7 +12,7 @@ Step new_entry(EntrySession& run) {
   host.console().color(7, 1);
   host.console().cls();
   draw_frame(host, false);
-  draw_window(host, {4, 6, 8, 74, 2, 7, 1, 0, 0}, " Type THE END to end this data entry session ");
+  draw_window(host, kTopWindow, " Type THE END to end this data entry session ");
   say(host, 6, 7, kLabel, "If you are finished entering data, please type:");
   say(host, 6, 55, kValue, "THE END");
   draw_window(host, {11, 6, 20, 40, 2, 9, 1, 0, 0}, " New Data ");

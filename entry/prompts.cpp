@@ -53,7 +53,7 @@ void show_prompt(Host& host, Prompt prompt) {
 }
 
 std::string edit_answer(Host& host, Prompt prompt) {
-  return line_editor(host, prompt_row(prompt), kAnswerColumn, kValue);
+  return enter_text(host, prompt_row(prompt), kAnswerColumn, kValue);
 }
 
 void show_answer(Host& host, Prompt prompt, std::string_view text) {

@@ -1,10 +1,12 @@
 // Loading the ledger index and the batch into memory, in posting order.
 
 #include <string>
+#include <vector>
 
 #include "common/screen_text.h"
 #include "common/section_screens.h"
 #include "common/window.h"
+#include "datafiles/table_loading.h"
 #include "platform/host.h"
 #include "posting/posting_session.h"
 
@@ -14,12 +16,13 @@ Step load_ledgers(PostingSession& session) {
   Host& host = session.host;
   draw_program_frame(host, program_frame());
   show_loading_line(host);
+  const std::vector<data::ClientLedger> clients = data::load_ledgers(session.ledger, session.ledger_count);
   session.ledger_index.clear();
-  session.ledger_index.reserve(static_cast<std::size_t>(session.ledger_count));
-  for (int k = 1; k <= session.ledger_count; ++k) {
-    const data::ClientLedger record = session.ledger.read(k);
-    show_record_being_read(host, k);
-    session.ledger_index.push_back({file_value_of(record.file_number), record.file_number, k});
+  session.ledger_index.reserve(clients.size());
+  for (std::size_t n = 1; n <= clients.size(); ++n) {
+    const std::string& file_number = clients[n - 1].file_number;
+    show_record_being_read(host, static_cast<int>(n));
+    session.ledger_index.push_back({file_value_of(file_number), file_number, static_cast<int>(n)});
   }
   show_ledger_sort_screen(host, program_frame());
   sort_ledger_index(session.ledger_index, &host);

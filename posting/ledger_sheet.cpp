@@ -1,7 +1,6 @@
 #include "posting/ledger_sheet.h"
 
 #include <array>
-#include <span>
 #include <string_view>
 
 #include "common/picture.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/message_box.h"
-#include "common/program_switch.h"
 #include "common/screen_text.h"
 #include "common/section_screens.h"
 #include "common/setup_notice.h"

@@ -26,7 +26,6 @@ Step posted_batch_check(PostingSession& session) {
   Host& host = session.host;
   draw_program_frame(host, program_frame());
   if (session.entry_count != -1) return Step::PrinterScreen;
-  draw_program_frame(host, program_frame());
   beep_tune(host);
   const std::array<std::string, 6> lines{
       "     This data has already been printed.",

@@ -64,13 +64,6 @@ std::string EntryFlow::entry_bytes(int n) const {
   return file.substr(offset, data::DailyEntry::kLength);
 }
 
-bool EntryFlow::screen_shows(std::string_view text) {
-  for (int row = 1; row <= ScreenPage::kRows; ++row) {
-    if (host_.page().row_text(row).find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
 int EntryFlow::beeps() const {
   int count = 0;
   const auto& tones = host_.tones();

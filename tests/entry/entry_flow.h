@@ -58,7 +58,6 @@ class EntryFlow {
   std::string entry_bytes(int n) const;
   std::string entry_file() const { return data_.data_file_bytes("LXENTRY.DAT"); }
   std::vector<std::string> printed() const { return host_.printed_lines(); }
-  bool screen_shows(std::string_view text);
   int beeps() const;  // beep tunes sounded (their first tone)
 
  private:
@@ -74,13 +73,9 @@ class OwnPrinterHost : public Host {
       : Host(std::move(printer)), keys_(keys) {}
   std::string inkey() override { return keys_.inkey(); }
   ClockReading clock() override { return keys_.clock(); }
+  // pause_until_key stays the host's ordinary pause: the scripted keys are
+  // all waiting from the start, so no pause would end early at a key.
   void pause(double seconds) override { keys_.pause(seconds); }
-  // Scripted keys are all waiting from the start, so a pause that would end
-  // at a key is an ordinary pause here.
-  bool pause_until_key(double seconds) {
-    keys_.pause(seconds);
-    return false;
-  }
   void tone(double frequency, double ticks) override { keys_.tone(frequency, ticks); }
   std::filesystem::path program_directory() override { return keys_.program_directory(); }
   std::optional<std::string> setting(std::string_view name) override { return keys_.setting(name); }

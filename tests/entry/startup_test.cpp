@@ -199,12 +199,6 @@ TEST(StartUp, EntriesContinueAWaitingBatchOrStartANewOne) {
   }
 }
 
-}  // namespace
-}  // namespace lx::entry::testing
-
-namespace lx::entry::testing {
-namespace {
-
 TEST(StartUp, AFullBatchIsRefusedBeforeTheEntryIsPrinted) {
   EntryFlow flow;
   flow.data().write_entry(1, expected_entry("0012", "Acme Ltd", "M", "1", "DT", "SMITH", "older"));

@@ -33,6 +33,7 @@ struct TypeCase {
   std::vector<std::string> after_source;  // figures, comment, questions, final check
   data::DailyEntry expected;
   std::vector<std::string> audit_lines;
+  std::string consultant = "";  // typed at the consultant prompt; "" takes the default
 };
 
 data::DailyEntry with_figures(data::DailyEntry entry, float rate, float hours, float amount, float markup) {
@@ -92,7 +93,8 @@ std::vector<TypeCase> type_cases() {
       {"TimeAtRateZeroStartsANewLineForTheHours", "T", {"2", "Pro bono", "", ""},
        with_figures(expected_entry("0012", "Acme Ltd", "T", "5", "DT", "_____", "Pro bono"), 0, 2, 0, 0),
        {line_of(head("Pro bono"), {{83, "_____ "}, {90, "NO CHARGE$  0.00/Hr "}}),
-        line_of("", {{101, " 2.0 Hrs"}, {110, "$     0.00"}, {131, "T"}})}},
+        line_of("", {{101, " 2.0 Hrs"}, {110, "$     0.00"}, {131, "T"}})},
+       "0"},
   };
 }
 
@@ -101,8 +103,7 @@ class EveryType : public ::testing::TestWithParam<TypeCase> {};
 TEST_P(EveryType, StoresTheRecordAndPrintsItsLine) {
   const TypeCase& c = GetParam();
   EntryFlow flow;
-  const std::string consultant = c.name.starts_with("TimeAtRateZero") ? "0" : "";
-  flow.start_printing().entry_head("5", "12", consultant, c.type);
+  flow.start_printing().entry_head("5", "12", c.consultant, c.type);
   for (const std::string& answer : c.after_source) flow.host().answer(answer);
   flow.the_end(true);
 
@@ -167,9 +168,7 @@ class Questions : public ::testing::TestWithParam<QuestionCase> {};
 TEST_P(Questions, DecideWhatIsStored) {
   const QuestionCase& c = GetParam();
   EntryFlow flow;
-  flow.start_printing();
-  flow.host().answer("5").answer("12").answer("").answer(c.type);
-  if (c.type != "R") flow.host().answer("");
+  flow.start_printing().entry_head("5", "12", "", c.type);
   for (const std::string& answer : c.after_source) flow.host().answer(answer);
   flow.the_end(c.stored);
 

@@ -66,7 +66,7 @@ std::vector<std::string> stopped_run(PostingFlow& flow, int stop) {
 // journal), the printer screen, then the clients not yet posted.
 void resume_script(PostingFlow& flow, int clients_left) {
   flow.new_host();
-  flow.host().key(keys::kRight).key(keys::kEnter).type(" ");
+  flow.past_start();
   for (int i = 0; i < clients_left; ++i) flow.sheet();
   flow.final_warning();
 }
@@ -190,7 +190,7 @@ TEST(Recovery, AJournalThatDoesNotFitIsReportedAndNothingWritten) {
     const std::string rates = flow.rates_bytes();
 
     flow.new_host();
-    if (c.found_after_loading) flow.host().key(keys::kRight).key(keys::kEnter).type(" ");
+    if (c.found_after_loading) flow.past_start();
     const std::string page = flow.run_until_waiting();
     EXPECT_NE(page.find(c.shown), std::string::npos) << page;
     EXPECT_NE(page.find("LXPOST.JNL"), std::string::npos) << page;

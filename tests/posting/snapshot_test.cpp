@@ -71,8 +71,7 @@ TEST(PostingSnapshot, AResumedPostingKeepsTheStoppedRunsJournalInItsSnapshot) {
   const std::string ledgers = flow.ledger_bytes();
 
   flow.new_host();
-  flow.host().key(keys::kRight).key(keys::kEnter).type(" ");
-  flow.sheet().final_warning();
+  flow.past_start().sheet().final_warning();
   EXPECT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
   EXPECT_FALSE(flow.journal_present());
   EXPECT_EQ(snapshot_bytes(flow, "LXPOST.JNL"), journal);
