@@ -57,10 +57,6 @@ void show_ledger_sort_screen(Host& host, const ProgramFrame& frame);
 // Sorts " window.
 void show_shell_sorts_screen(Host& host, const ProgramFrame& frame);
 
-}  // namespace lx
-
-namespace lx {
-
 // Under the choice window of the summaries' and listings' menus: the red
 // " Main Menu " window with its one choice, "4 .. Return to MAIN MENU".
 void draw_return_to_menu_window(Host& host);

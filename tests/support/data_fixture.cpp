@@ -19,12 +19,6 @@ std::filesystem::path make_temporary_root() {
   return pattern;
 }
 
-std::string whole_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::filesystem::path dos_path_below(const std::filesystem::path& folder, std::string_view dos_path) {
   std::filesystem::path result = folder;
   std::size_t start = 0;
@@ -37,6 +31,12 @@ std::filesystem::path dos_path_below(const std::filesystem::path& folder, std::s
 }
 
 }  // namespace
+
+std::string whole_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 DataFixture::DataFixture()
     : root_(make_temporary_root()),

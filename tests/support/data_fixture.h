@@ -22,6 +22,9 @@ class ScriptedHost;
 
 namespace lx::testing {
 
+// Whether a case's office has had its setup run (LXDRIVE.DAT written).
+enum class Location { SetUp, NeverSetUp };
+
 class DataFixture {
  public:
   DataFixture();  // a new temporary program directory and drive C folder
@@ -78,6 +81,9 @@ class DataFixture {
 // A ledger record with the three texts set and everything else as a new account.
 data::ClientLedger ledger_record(std::string_view name, std::string_view file_number,
                                  std::string_view responsibility = "");
+
+// A whole file's bytes; empty when it cannot be read.
+std::string whole_file(const std::filesystem::path& path);
 
 // "0000  43 3a 5c ...  C:\..." lines of 16 bytes, for failure messages.
 std::string hex_dump(std::string_view bytes);

@@ -1,5 +1,9 @@
 #include "tests/support/ledger_reader_flow.h"
 
+#include <gtest/gtest.h>
+
+#include <limits>
+
 #include "tests/support/script_runs.h"
 
 namespace lx::testing {
@@ -37,6 +41,75 @@ data::ClientLedger account(std::string_view name, std::string_view file_number, 
   data::ClientLedger record = ledger_record(name, file_number, responsibility);
   record.balance_due = balance_due;
   return record;
+}
+
+namespace {
+
+std::string title_row(LedgerReaderFlow& flow, const ReaderStart& reader) {
+  return flow.page().text_at(1, reader.title_column, static_cast<int>(reader.title.size()));
+}
+
+}  // namespace
+
+void expect_printer_note(const ReaderStart& reader) {
+  LedgerReaderFlow session(reader.program, 500.0F);
+  session.store_clients({account("Abel", "0001", "", 1)});
+
+  session.run_until_waiting();
+
+  EXPECT_EQ(title_row(session, reader), reader.title);
+  EXPECT_EQ(session.page().text_at(5, 27, 18), "80 Column Printers");
+  EXPECT_EQ(session.page().text_at(6, 28, 24), "Compressed Font REQUIRED");
+  EXPECT_EQ(session.page().attr_at(5, 27), 0x2F);  // white on green
+  EXPECT_EQ(session.page().attr_at(6, 44), 0xAE);  // "REQUIRED" blinking yellow on green
+  EXPECT_EQ(session.host().printer().width(), 140);
+}
+
+void expect_no_records_screen(const ReaderStart& reader) {
+  LedgerReaderFlow waiting(reader.program, 500.0F);
+  waiting.run_until_waiting();
+  EXPECT_TRUE(waiting.page_shows("There are no daily records to process")) << waiting.page().dump();
+  EXPECT_TRUE(waiting.page_shows("Tap any key to return to the Main Menu"));
+  EXPECT_EQ(title_row(waiting, reader), reader.title);
+  EXPECT_TRUE(waiting.printed().empty());  // nothing before the key
+
+  LedgerReaderFlow session(reader.program, 500.0F);
+  session.host().type(" ");
+  const ScriptedOutcome outcome = session.run_to_end();
+
+  EXPECT_EQ(outcome.started_program, "LXMAIN.EXE");
+  EXPECT_EQ(session.printed(), std::vector<std::string>{"\f"});
+  EXPECT_EQ(session.host().tones().size(), 4U);
+}
+
+void expect_refused_start(const ReaderStart& reader) {
+  struct Case {
+    const char* what;
+    Location location;
+    float ledger_count;
+    std::string_view notice;
+  };
+  const std::vector<Case> cases = {
+      {"location never set up", Location::NeverSetUp, 0, "Please run item 7 of the main menu (SETUP) first."},
+      {"count not a number", Location::SetUp, std::numeric_limits<float>::quiet_NaN(), reader.refusal},
+      {"count infinite", Location::SetUp, std::numeric_limits<float>::infinity(), reader.refusal},
+      {"count far too large", Location::SetUp, 1e9F, reader.refusal},
+      {"count below zero", Location::SetUp, -1, reader.refusal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LedgerReaderFlow waiting(reader.program, 500.0F, c.location);
+    if (c.location == Location::SetUp) waiting.data().set_ledger_count(c.ledger_count);
+    waiting.run_until_waiting();
+    EXPECT_TRUE(waiting.page_shows(c.notice)) << waiting.page().dump();
+
+    LedgerReaderFlow session(reader.program, 500.0F, c.location);
+    if (c.location == Location::SetUp) session.data().set_ledger_count(c.ledger_count);
+    session.host().type(" ");
+    const ScriptedOutcome outcome = session.run_to_end();
+    EXPECT_EQ(outcome.started_program, "LXMAIN.EXE") << outcome.runtime_error;
+    EXPECT_TRUE(session.printed().empty());
+  }
 }
 
 }  // namespace lx::testing

@@ -17,8 +17,6 @@ namespace lx::testing {
 // The scripted host's clock as a listing heading prints it.
 inline const std::string kHeadingDateAndTime = "12-21-1989   10:00:00";
 
-enum class Location { SetUp, NeverSetUp };
-
 class LedgerReaderFlow {
  public:
   // The rates record carries `flag_amount`.
@@ -52,5 +50,23 @@ class LedgerReaderFlow {
 // A client record with a balance due, everything else as a new account.
 data::ClientLedger account(std::string_view name, std::string_view file_number, std::string_view responsibility,
                            double balance_due);
+
+// A reader's own words at its start, which is the same for both readers
+// (common/ledger_reader_start): its frame title as row 1 shows it, from
+// `title_column`, and how its notice of data it cannot work from begins.
+struct ReaderStart {
+  ProgramEntry program;
+  std::string_view title;
+  int title_column;
+  std::string_view refusal;
+};
+
+// The start-up cases each reader's tests run in its own words:
+// the printer note in green, the printer at compressed width, a key awaited;
+void expect_printer_note(const ReaderStart& reader);
+// no clients: the no-records screen, then a key ejects the page and starts the main menu;
+void expect_no_records_screen(const ReaderStart& reader);
+// data it cannot work from: the notice, then a key starts the main menu with nothing printed.
+void expect_refused_start(const ReaderStart& reader);
 
 }  // namespace lx::testing

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "tests/tools/tools_flow.h"
 
@@ -24,10 +26,7 @@ const std::string kHistory =
     "; batch 2/0000ABCD posted\n"
     "\n";
 
-std::string file_text(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using lx::testing::whole_file;
 
 // The tools' office, with Cole posted once: its history and its balance due after it.
 void store_posted_office(ToolsFlow& session, double cole_balance_due = 40) {
@@ -50,24 +49,24 @@ TEST(Export, CsvTablesOfASmallOffice) {
                             folder.string() + "/professionals.csv  8 professionals\n" + folder.string() +
                             "/history.csv  3 posting lines\n");
 
-  EXPECT_EQ(file_text(folder / "clients.csv"),
+  EXPECT_EQ(whole_file(folder / "clients.csv"),
             "record,ledger_name,responsibility,file_number,status,charged_this_period,balance_due,last_line,"
             "received_this_period,total_hours,total_dollars,services_dollars,prepaid_this_period,prepaid_addon\r\n"
             "1,Acme Ltd,SELF,12,O,0,250,7,0,12.5,0,0,0,0\r\n"
             "2,Baker & Sons,BANK,0013,C,0,0,0,0,0,0,0,0,0\r\n"
             "3,Cole,SELF,31,O,0,40,0,0,0,0,0,0,0\r\n");
-  EXPECT_EQ(file_text(folder / "batch.csv"),
+  EXPECT_EQ(whole_file(folder / "batch.csv"),
             "entry,file_number,client_name,source,day,month,year,entry_type,associate,subject,hourly_rate,hours,"
             "amount,markup_amount,date\r\n"
             "1,12,Acme Ltd,DT,5,JAN,1990,T,SMITH,Meeting,60,1.5,90,0,1990-01-05\r\n"
             "2,0013,Baker & Sons,CR,5,JAN,1990,R,SMITH,Meeting,0,0,250,0,1990-01-05\r\n");
-  EXPECT_EQ(file_text(folder / "rates.csv"),
+  EXPECT_EQ(whole_file(folder / "rates.csv"),
             "billing_month,rate_month,rate_year,mileage_rate,markup_percent,flag_amount,default_id\r\n"
             "1990-01,JAN,1990,0.25,15,500,100\r\n");
-  EXPECT_EQ(file_text(folder / "professionals.csv"),
+  EXPECT_EQ(whole_file(folder / "professionals.csv"),
             "slot,prof_id,prof_name,prof_rate\r\n1,100,SMITH,60\r\n2,200,JONES,80\r\n3,,,0\r\n4,,,0\r\n5,,,0\r\n"
             "6,,,0\r\n7,,,0\r\n8,,,0\r\n");
-  EXPECT_EQ(file_text(folder / "history.csv"),
+  EXPECT_EQ(whole_file(folder / "history.csv"),
             "transaction,date,file_number,description,account,amount,note,record\r\n"
             "1,1990-01-04,31,\"DT Letter, \"\"urgent\"\"\",assets:receivable:31 Cole,40.00,,3\r\n"
             "1,1990-01-04,31,\"DT Letter, \"\"urgent\"\"\",income:miscellaneous,-40.00,,3\r\n"
@@ -125,7 +124,7 @@ TEST(Export, JournalOpensEveryClientAtItsBalanceBeforeItsFirstPosting) {
     expected.replace(expected.find("%s"), 2, session.data().data_directory().string());
     std::string renamed = history;
     if (c.cole_now != "Cole") renamed.replace(renamed.find("31 Cole    "), 11, "31 " + c.cole_now);
-    EXPECT_EQ(file_text(file), expected + renamed + c.after_history);
+    EXPECT_EQ(whole_file(file), expected + renamed + c.after_history);
   }
 }
 
@@ -163,7 +162,7 @@ TEST(Export, WhatCannotBeDoneOrReadIsSaid) {
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("is one of the office's own files; nothing was written"), std::string::npos)
         << result.err;
-    EXPECT_EQ(file_text(session.data().data_file("LXHIST.journal")), kHistory);
+    EXPECT_EQ(whole_file(session.data().data_file("LXHIST.journal")), kHistory);
   }
   // The rest of a history with a line it cannot read is still exported.
   ToolsFlow session;
@@ -171,7 +170,7 @@ TEST(Export, WhatCannotBeDoneOrReadIsSaid) {
   std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::app | std::ios::binary) << "junk\n";
   const std::filesystem::path file = session.data().program_directory() / "books.journal";
   EXPECT_EQ(session.command({"export", "journal", file.string()}).status, 1);
-  EXPECT_NE(file_text(file).find("DT Call"), std::string::npos);
+  EXPECT_NE(whole_file(file).find("DT Call"), std::string::npos);
 }
 
 TEST(Export, TheCheckNamesWhatItCannotReadInTheHistory) {

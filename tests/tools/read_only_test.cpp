@@ -36,10 +36,7 @@ std::map<std::string, FileState> snapshot(const std::filesystem::path& root) {
     ::stat(entry.path().c_str(), &info);
     state.modified = info.st_mtim;
     state.changed = info.st_ctim;
-    if (entry.is_regular_file()) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      state.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    if (entry.is_regular_file()) state.bytes = lx::testing::whole_file(entry.path());
     files[entry.path().string()] = state;
   }
   return files;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/key_codes.h"
 #include "platform/scripted_host.h"
 #include "tests/support/data_fixture.h"
 #include "tools/command_line.h"
@@ -17,12 +18,12 @@
 
 namespace lx::tools::testing {
 
-inline const std::string kHome = keys::extended(71);
-inline const std::string kEnd = keys::extended(79);
-inline const std::string kPageUp = keys::extended(73);
-inline const std::string kPageDown = keys::extended(81);
+inline const std::string kHome = keys::extended(scan::kHome);
+inline const std::string kEnd = keys::extended(scan::kEnd);
+inline const std::string kPageUp = keys::extended(scan::kPageUp);
+inline const std::string kPageDown = keys::extended(scan::kPageDown);
 
-enum class Location { SetUp, NeverSetUp };
+using lx::testing::Location;
 
 class ToolsFlow {
  public:
