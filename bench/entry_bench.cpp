@@ -4,14 +4,13 @@
 // of a name search that reads every client, and the peak memory. Figures
 // only; nothing passes or fails.
 
-#include <sys/resource.h>
-
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "bench/support/bench_office.h"
+#include "bench/support/peak_memory.h"
+#include "bench/support/timing.h"
 #include "datafiles/client_ledger.h"
 #include "datafiles/rate_record.h"
 #include "entry/program.h"
@@ -55,12 +54,12 @@ double seconds_until_waiting(const std::filesystem::path& home, const std::strin
   host.set_setting("LX_DRIVE_C", (home / "C").string());
   host.type(" ").answer("55").answer("Y").type(" ").answer("");
   host.type(after_startup);
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = lx::bench::Clock::now();
   try {
     lx::run_scripted(lx::entry::run, host);
   } catch (const lx::ScriptExhausted&) {
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = lx::bench::seconds_since(start);
   listed = host.page().text_at(12, 43, 30);
   return seconds;
 }
@@ -84,13 +83,11 @@ int main() {
   to_prompt /= kRounds;
   with_search /= kRounds;
 
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   std::printf("clients in the ledger file:          %d\n", kClients);
   std::printf("start to the first entry prompt:     %.1f ms\n", to_prompt * 1000);
   std::printf("name search over every client:       %.1f ms\n", (with_search - to_prompt) * 1000);
   std::printf("the search listed:                   \"%s\"\n", listed.c_str());
-  std::printf("peak memory (resident, whole bench): %ld KiB\n", usage.ru_maxrss);
+  std::printf("peak memory (resident, whole bench): %ld KiB\n", lx::bench::peak_memory_kib());
   std::filesystem::remove_all(home);
   return 0;
 }

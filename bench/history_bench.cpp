@@ -5,11 +5,9 @@
 // history as the check does, of `lxtools export journal` and of
 // `lxtools export csv`, and the process's peak memory.
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +17,8 @@
 #include <vector>
 
 #include "bench/support/bench_office.h"
+#include "bench/support/peak_memory.h"
+#include "bench/support/timing.h"
 #include "datafiles/client_ledger.h"
 #include "datafiles/daily_entry.h"
 #include "datafiles/posting_history.h"
@@ -34,11 +34,8 @@ constexpr int kClientsPerBatch = 100;
 constexpr int kEntriesPerClient = 8;
 constexpr int kAppends = 9;
 
-using Clock = std::chrono::steady_clock;
-
-double seconds_since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using lx::bench::Clock;
+using lx::bench::seconds_since;
 
 lx::data::DailyEntry entry_of(int n) {
   lx::data::DailyEntry entry;
@@ -67,7 +64,7 @@ lx::data::HistoryClient client_of(int batch, int group) {
           std::numeric_limits<double>::quiet_NaN()};
 }
 
-void make_office(const std::filesystem::path& home) {
+std::filesystem::path make_office(const std::filesystem::path& home) {
   const std::filesystem::path data = lx::bench::write_ledgers_location(home);
   lx::data::RatesFile rates(data / "LXSCHED.DAT");
   lx::data::RateRecord dates;
@@ -93,6 +90,7 @@ void make_office(const std::filesystem::path& home) {
     }
     history << lx::data::batch_end_block({kClientsPerBatch * kEntriesPerClient, static_cast<std::uint32_t>(batch)});
   }
+  return data;
 }
 
 }  // namespace
@@ -101,8 +99,7 @@ int main() {
   char pattern[] = "/tmp/lx-history-bench-XXXXXX";
   if (::mkdtemp(pattern) == nullptr) return 1;
   const std::filesystem::path home = pattern;
-  make_office(home);
-  const auto data = home / "C" / "LEDGERS";
+  const std::filesystem::path data = make_office(home);
   const auto size = std::filesystem::file_size(lx::data::posting_history_path(data));
 
   std::vector<lx::data::DailyEntry> entries;
@@ -114,17 +111,12 @@ int main() {
     lx::data::append_history_block(data, block);
     appends.push_back(seconds_since(start));
   }
-  std::sort(appends.begin(), appends.end());
 
   auto start = Clock::now();
   const lx::data::HistoryReading reading = lx::data::read_posting_history(data);
   const double read_time = seconds_since(start);
 
-  const lx::data::LocationContext context{home, [home](std::string_view name) -> std::optional<std::string> {
-                                            if (name == "LX_DRIVE_C") return (home / "C").string();
-                                            return std::nullopt;
-                                          }};
-  const lx::tools::OfficeView office = lx::tools::open_office(context);
+  const lx::tools::OfficeView office = lx::tools::open_office(lx::bench::location_context(home));
   start = Clock::now();
   lx::tools::export_journal(office, home / "books.journal");
   const double journal_time = seconds_since(start);
@@ -132,17 +124,15 @@ int main() {
   lx::tools::export_csv(office, home / "csv");
   const double csv_time = seconds_since(start);
 
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
   std::printf("posting history of %d batches of %d clients with %d entries (%zu transactions, %.1f MiB)\n",
               kBatches, kClientsPerBatch, kEntriesPerClient, reading.transactions.size(),
               static_cast<double>(size) / (1024.0 * 1024.0));
-  std::printf("  one client appended  %.3f ms (median of %d, flushed to the disk)\n", appends[kAppends / 2] * 1e3,
+  std::printf("  one client appended  %.3f ms (median of %d, flushed to the disk)\n", lx::bench::median(appends) * 1e3,
               kAppends);
   std::printf("  whole history read   %.3f s (as lxtools check reads it)\n", read_time);
   std::printf("  export journal       %.3f s\n", journal_time);
   std::printf("  export csv           %.3f s\n", csv_time);
-  std::printf("  peak memory          %ld KiB\n", usage.ru_maxrss);
+  std::printf("  peak memory          %ld KiB\n", lx::bench::peak_memory_kib());
   std::filesystem::remove_all(home);
   return 0;
 }

@@ -3,11 +3,11 @@
 
 #include <sys/resource.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
 #include "bench/support/pseudo_terminal.h"
+#include "bench/support/timing.h"
 #include "platform/terminal/terminal_host.h"
 
 namespace {
@@ -34,12 +34,12 @@ int main() {
     constexpr double kSeconds = 3.0;
     long reads = 0;
     const double cpu_before = cpu_seconds();
-    const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < kSeconds) {
+    const auto start = lx::bench::Clock::now();
+    while (lx::bench::seconds_since(start) < kSeconds) {
       host.inkey();
       ++reads;
     }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wall = lx::bench::seconds_since(start);
     const double cpu = cpu_seconds() - cpu_before;
     std::printf("waiting for a key for %.2f s: %ld empty reads (%.0f per second), CPU %.4f s = %.2f %% of one core\n",
                 wall, reads, static_cast<double>(reads) / wall, cpu, 100.0 * cpu / wall);

@@ -4,22 +4,20 @@
 // child process of its own on a pseudo-terminal of its own, so its peak is its
 // alone; an idle child gives the baseline.
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bench/support/bench_office.h"
+#include "bench/support/peak_memory.h"
 #include "bench/support/pseudo_terminal.h"
+#include "bench/support/timing.h"
 #include "datafiles/client_ledger.h"
 #include "datafiles/rate_record.h"
 #include "listings/program.h"
@@ -70,7 +68,7 @@ double run_program(const Run& run, const std::filesystem::path& home, const std:
   options.printer = printout.string();
   pty.type(" ");
   pty.type(std::string(run.choice) + "\r");
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = lx::bench::Clock::now();
   {
     lx::terminal::TerminalHost host(lx::terminal::TerminalDevice(pty.terminal(), false), options);
     try {
@@ -79,31 +77,7 @@ double run_program(const Run& run, const std::filesystem::path& home, const std:
     }
     host.printer().flush();
   }
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Runs `body` in a child; gives its peak resident memory in kilobytes, and
-// what it wrote to the pipe.
-template <class Body>
-long in_child(Body body, std::string& said) {
-  int pipe_ends[2];
-  if (::pipe(pipe_ends) != 0) throw std::runtime_error("pipe");
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipe_ends[0]);
-    const std::string text = body();
-    if (::write(pipe_ends[1], text.data(), text.size()) < 0) std::_Exit(2);
-    std::_Exit(0);
-  }
-  ::close(pipe_ends[1]);
-  char buffer[512];
-  said.clear();
-  for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(got));
-  ::close(pipe_ends[0]);
-  int status = 0;
-  rusage usage{};
-  ::wait4(child, &status, 0, &usage);
-  return usage.ru_maxrss;
+  return lx::bench::seconds_since(start) * 1000;
 }
 
 }  // namespace
@@ -113,8 +87,7 @@ int main() {
   std::filesystem::create_directories(home);
   write_office(home);
 
-  std::string said;
-  const long baseline = in_child([] { return std::string(); }, said);
+  const long baseline = lx::bench::run_in_child([] { return std::string(); }).peak_kib;
   std::printf("%d clients; peak memory of an idle child %ld KB\n", kClients, baseline);
   std::printf("%-36s %10s %10s %12s %12s\n", "run", "wall ms", "lines", "printout KB", "peak KB");
 
@@ -128,25 +101,23 @@ int main() {
   for (const Run& run : runs) {
     const std::filesystem::path printout = home / "printout.txt";
     std::filesystem::remove(printout);
-    const long peak = in_child(
-        [&] {
-          try {
-            char wall[32];
-            std::snprintf(wall, sizeof wall, "%.1f", run_program(run, home, printout));
-            return std::string(wall);
-          } catch (const std::exception& error) {
-            return std::string("failed: ") + error.what();
-          }
-        },
-        said);
+    const lx::bench::ChildRun child = lx::bench::run_in_child([&] {
+      try {
+        char wall[32];
+        std::snprintf(wall, sizeof wall, "%.1f", run_program(run, home, printout));
+        return std::string(wall);
+      } catch (const std::exception& error) {
+        return std::string("failed: ") + error.what();
+      }
+    });
     long lines = 0;
     if (FILE* file = std::fopen(printout.c_str(), "r")) {
       for (int ch; (ch = std::fgetc(file)) != EOF;) lines += ch == '\n';
       std::fclose(file);
     }
     const auto bytes = std::filesystem::exists(printout) ? std::filesystem::file_size(printout) : 0;
-    std::printf("%-36s %10s %10ld %12.1f %12ld\n", run.name, said.c_str(), lines, static_cast<double>(bytes) / 1024.0,
-                peak);
+    std::printf("%-36s %10s %10ld %12.1f %12ld\n", run.name, child.said.c_str(), lines,
+                static_cast<double>(bytes) / 1024.0, child.peak_kib);
   }
   std::filesystem::remove_all(home);
   return 0;

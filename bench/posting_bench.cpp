@@ -4,11 +4,9 @@
 // run's peak memory. The run is a child process of its own, so its peak is
 // its alone; an idle child gives the baseline.
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -19,6 +17,8 @@
 #include <vector>
 
 #include "bench/support/bench_office.h"
+#include "bench/support/peak_memory.h"
+#include "bench/support/timing.h"
 #include "datafiles/client_ledger.h"
 #include "datafiles/daily_entry.h"
 #include "datafiles/rate_record.h"
@@ -32,7 +32,7 @@ namespace {
 constexpr int kClients = 1000;
 constexpr int kEntries = 10000;
 
-using Clock = std::chrono::steady_clock;
+using lx::bench::Clock;
 
 // Keys from a list, a clock that only moves when asked, the printer to a file.
 class BenchHost : public lx::Host {
@@ -157,31 +157,7 @@ double sorting_seconds(const std::filesystem::path& data) {
   lx::posting::sort_ledger_index(ledger_index, nullptr);
   lx::posting::sort_entries_by_file_number(entry_index, nullptr);
   lx::posting::sort_days_within_clients(entry_index, {});
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Runs `work` in a child process; gives its wall time and peak memory (KiB).
-template <class Work>
-std::pair<double, long> in_child(Work work) {
-  const Clock::time_point start = Clock::now();
-  const pid_t child = ::fork();
-  if (child < 0) throw std::runtime_error("cannot fork");
-  if (child == 0) {
-    int status = 0;
-    try {
-      work();
-    } catch (const std::exception& error) {
-      std::fprintf(stderr, "%s\n", error.what());
-      status = 1;
-    }
-    std::_Exit(status);
-  }
-  int status = 0;
-  rusage usage{};
-  ::wait4(child, &status, 0, &usage);
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the run failed");
-  return {seconds, usage.ru_maxrss};
+  return lx::bench::seconds_since(start);
 }
 
 }  // namespace
@@ -194,13 +170,17 @@ int main() {
   const std::filesystem::path printout = home / "sheets.txt";
   try {
     const double sorts = sorting_seconds(data);  // before the posting changes the books
-    const auto [idle_seconds, idle_peak] = in_child([] {});
-    (void)idle_seconds;
-    const auto [seconds, peak] = in_child([&] { run_posting(home, printout); });
+    const long idle_peak = lx::bench::run_in_child([] { return std::string(); }).peak_kib;
+    const lx::bench::ChildRun run = lx::bench::run_in_child([&] {
+      run_posting(home, printout);
+      return std::string();
+    });
+    if (!run.succeeded) throw std::runtime_error("the run failed");
+    const double seconds = run.seconds;
     std::printf("posting %d entries for %d clients, the sheets printed to a file\n", kEntries, kClients);
     std::printf("  wall time            %.3f s\n", seconds);
     std::printf("  the three sorts      %.3f s (%.1f %% of the run)\n", sorts, 100.0 * sorts / seconds);
-    std::printf("  peak memory          %ld KiB (an idle child: %ld KiB)\n", peak, idle_peak);
+    std::printf("  peak memory          %ld KiB (an idle child: %ld KiB)\n", run.peak_kib, idle_peak);
     std::printf("  printed              %ju bytes\n", static_cast<std::uintmax_t>(std::filesystem::file_size(printout)));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "posting_bench: %s\n", error.what());

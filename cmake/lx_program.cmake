@@ -2,15 +2,11 @@
 # sources except main.cpp become the library lx_<folder> (run(host) and the
 # steps), main.cpp the executable, and tests/<folder>/*.cpp its test
 # executable test_<folder> (made by tests/CMakeLists.txt from the list this
-# keeps). A folder without sources besides main.cpp is left out until it has
-# them.
+# keeps).
 function(lx_add_program folder executable)
   set(dir ${PROJECT_SOURCE_DIR}/${folder})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(REMOVE_ITEM sources ${dir}/main.cpp)
-  if(NOT sources OR NOT EXISTS ${dir}/main.cpp)
-    return()
-  endif()
   add_library(lx_${folder} STATIC ${sources})
   target_include_directories(lx_${folder} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(lx_${folder} PUBLIC lx_common lx_datafiles lx_platform)

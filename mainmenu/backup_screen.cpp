@@ -1,13 +1,13 @@
 #include "mainmenu/backup_screen.h"
 
 #include <array>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "common/centre.h"
 #include "common/key_codes.h"
@@ -15,6 +15,7 @@
 #include "common/section_startup.h"
 #include "common/video.h"
 #include "common/window.h"
+#include "common/word_wrap.h"
 #include "datafiles/backup_copy.h"
 #include "datafiles/data_directory.h"
 #include "datafiles/office_lock.h"
@@ -31,8 +32,11 @@ namespace fs = std::filesystem;
 constexpr double kFlashSeconds = 0.25;
 constexpr std::string_view kNoPathLine = "No Path is currently selected.  Path will be the current directory.";
 constexpr std::size_t kFlashWidth = kNoPathLine.size();
-constexpr int kPathWindowLeft = 3;
-constexpr std::size_t kPathWindowWidth = 76;
+constexpr std::string_view kChooseKeyLine = "Select one of the suggested keys.";
+// The path window under the three key windows; its texts start one column in.
+constexpr WindowSpec kPathWindow{18, 3, 22, 78, 1, 224, 31, 0, 0};
+constexpr int kPathTextColumn = kPathWindow.left + 1;
+constexpr std::size_t kPathTextWidth = static_cast<std::size_t>(kPathWindow.right - kPathWindow.left - 1);
 constexpr Colours kOnMagenta{15, 5};
 
 // What the screen knows about the backups of this visit.
@@ -86,17 +90,17 @@ bool folder_is_there(const fs::path& folder) {
 }
 
 void draw_path_window(Host& host, const BackupView& view) {
-  draw_window(host, {18, 3, 22, 78, 1, 224, 31, 0, 0});
+  draw_window(host, kPathWindow);
   if (!view.folder) {
-    print_centred(host, 20, "Select one of the suggested keys.", 15, 5);
+    print_centred(host, 20, kChooseKeyLine, 15, 5);
     print_centred(host, 22, "Only F3 is active in this version", 15, 5);
     return;
   }
   const std::string label = "Backup path: ";
-  say(host, 18, kPathWindowLeft + 1, kOnMagenta, label + shown_path(*view.folder, kPathWindowWidth - 2 - label.size()));
+  say(host, 18, kPathTextColumn, kOnMagenta, label + shown_path(*view.folder, kPathTextWidth - label.size()));
   for (int i = 0; i < 3; ++i) {
     const std::string& line = view.report[static_cast<std::size_t>(i)];
-    if (!line.empty()) say(host, 20 + i, kPathWindowLeft + 1, kOnMagenta, line.substr(0, kPathWindowWidth - 2));
+    if (!line.empty()) say(host, 20 + i, kPathTextColumn, kOnMagenta, line.substr(0, kPathTextWidth));
   }
 }
 
@@ -117,18 +121,13 @@ void draw_screen(Host& host, const BackupView& view) {
   draw_path_window(host, view);
 }
 
-// A long message over the window's three report rows.
+// A long message over the window's three report rows: `first`, then the
+// message's first two lines, the second cut with "..." when more follows.
 std::array<std::string, 3> wrapped(std::string_view first, std::string_view text) {
+  const std::vector<std::string> lines = wrap_words(utf8_to_cp437(text), kPathTextWidth);
   std::array<std::string, 3> rows{std::string(first), "", ""};
-  const std::size_t width = kPathWindowWidth - 2;
-  std::string rest = utf8_to_cp437(text);
-  for (std::size_t r = 1; r < rows.size() && !rest.empty(); ++r) {
-    std::size_t cut = rest.size() <= width ? rest.size() : rest.rfind(' ', width);
-    if (cut == std::string::npos || cut == 0) cut = std::min(width, rest.size());
-    rows[r] = rest.substr(0, cut);
-    rest = rest.substr(std::min(rest.size(), cut + (cut < rest.size() && rest[cut] == ' ' ? 1 : 0)));
-  }
-  if (!rest.empty()) rows[2] = rows[2].substr(0, width - 3) + "...";
+  for (std::size_t r = 1; r < rows.size() && r <= lines.size(); ++r) rows[r] = lines[r - 1];
+  if (lines.size() > 2) rows[2] = rows[2].substr(0, kPathTextWidth - 3) + "...";
   return rows;
 }
 
@@ -139,11 +138,10 @@ void report_failure(BackupView& view, std::string_view why) {
 
 // F2: the backup folder typed in the path window; an empty answer keeps it.
 void ask_for_folder(Host& host, BackupView& view) {
-  draw_window(host, {18, 3, 22, 78, 1, 224, 31, 0, 0});
-  say(host, 18, kPathWindowLeft + 1, kOnMagenta, "Type the backup path: a disk's folder or a network share.");
-  say(host, 19, kPathWindowLeft + 1, kOnMagenta, "<RETURN> alone keeps the present one.");
-  const std::string typed = cp437_to_utf8(ask_line(host, 21, kPathWindowLeft + 1, kOnMagenta, "Path: "));
-  std::string text = typed;
+  draw_window(host, kPathWindow);
+  say(host, 18, kPathTextColumn, kOnMagenta, "Type the backup path: a disk's folder or a network share.");
+  say(host, 19, kPathTextColumn, kOnMagenta, "<RETURN> alone keeps the present one.");
+  std::string text = cp437_to_utf8(ask_line(host, 21, kPathTextColumn, kOnMagenta, "Path: "));
   while (!text.empty() && text.back() == ' ') text.pop_back();
   while (!text.empty() && text.front() == ' ') text.erase(0, 1);
   if (text.empty()) return;
@@ -153,11 +151,12 @@ void ask_for_folder(Host& host, BackupView& view) {
   }
   std::error_code unknown;
   if (folder.is_relative()) folder = fs::absolute(folder, unknown);
+  folder = folder.lexically_normal();
   try {
-    data::store_backup_folder(host.program_directory(), folder.lexically_normal());
-    view.folder = folder.lexically_normal();
+    data::store_backup_folder(host.program_directory(), folder);
+    view.folder = folder;
     view.state = BackupState::NoneYet;
-    view.report = {"Select one of the suggested keys.", "", ""};
+    view.report = {std::string(kChooseKeyLine), "", ""};
   } catch (const std::exception& error) {
     report_failure(view, std::string("The path could not be stored: ") + error.what());
   }
@@ -171,7 +170,7 @@ void back_up(Host& host, BackupView& view) {
     report_failure(view, location.problem + " Run item 7 of the main menu (SETUP) first.");
     return;
   }
-  say(host, 20, kPathWindowLeft + 1, kOnMagenta, "Backing up ...");
+  say(host, 20, kPathTextColumn, kOnMagenta, "Backing up ...");
   try {
     data::OfficeLockAttempt attempt =
         data::OfficeLock::take(location.directory, data::holder_for_this_run(host, data::OfficeUse::ReadsOnly));
@@ -188,7 +187,7 @@ void back_up(Host& host, BackupView& view) {
     }
     view.state = BackupState::Made;
     view.report = {"Copied and compared byte for byte into the folder:",
-                   shown_path(made.folder, kPathWindowWidth - 2), names};
+                   shown_path(made.folder, kPathTextWidth), names};
   } catch (const std::exception& error) {
     report_failure(view, error.what());
   }
@@ -207,7 +206,7 @@ void run_backup_screen(Host& host) {
   set_blink(host, 0);
   BackupView view;
   view.folder = data::stored_backup_folder(host.program_directory());
-  if (view.folder) view.report = {"Select one of the suggested keys.", "", ""};
+  if (view.folder) view.report = {std::string(kChooseKeyLine), "", ""};
   draw_screen(host, view);
 
   const std::string blanks(kFlashWidth, ' ');

@@ -54,7 +54,7 @@ void run(Host& host) {
   startup.refuse_negative_ledger_count = false;
   data::SectionFiles files = start_section(host, startup);
   RatesSession session(host, files.rates(), files.ledger_count(), files.entry_count(),
-                      erase_code_in_force(host));
+                       erase_code_in_force(host));
   Step step = Step::PrinterNote;
   while (step != Step::End) step = perform(session, step);
 }

@@ -36,7 +36,7 @@ struct Professional {
 
 struct RatesSession {
   RatesSession(Host& running_host, data::RatesFile& rates_file, int ledgers, int entries,
-              std::string code)
+               std::string code)
       : host(running_host),
         file(rates_file),
         ledger_count(ledgers),

@@ -25,7 +25,7 @@ ClientFlow& ClientFlow::past_start() {
 }
 
 ClientFlow& ClientFlow::new_client(std::string_view name, std::string_view file_number,
-                                         std::string_view responsibility) {
+                                   std::string_view responsibility) {
   host_.answer(name).answer(file_number).answer(responsibility);
   return *this;
 }

@@ -6,27 +6,22 @@
 #include <set>
 #include <string>
 
-#include <unistd.h>
-
 #include "datafiles/client_ledger.h"
 #include "datafiles/daily_entry.h"
 #include "datafiles/data_location.h"
 #include "datafiles/rate_record.h"
 #include "platform/number_text.h"
+#include "tests/support/data_fixture.h"
 
 namespace lx::demo_office {
 namespace {
 
 class DemoOffice : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home = std::filesystem::temp_directory_path() / ("lx-demo-test-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(home);
-    write_demo_office(home, home / "C");
-  }
-  void TearDown() override { std::filesystem::remove_all(home); }
-  std::filesystem::path data(std::string_view name) const { return home / "C" / kPath / name; }
-  std::filesystem::path home;
+  void SetUp() override { write_office(); }
+  void write_office() { write_demo_office(folders.program_directory(), folders.drive_c_folder()); }
+  std::filesystem::path data(std::string_view name) const { return folders.drive_c_folder() / kPath / name; }
+  lx::testing::DataFixture folders;
 };
 
 // The office must be one the programs accept as it stands: counts that name
@@ -34,7 +29,7 @@ class DemoOffice : public ::testing::Test {
 // the daily input values them, and something for every listing to show.
 TEST_F(DemoOffice, IsAConsistentOfficeWithSomethingForEveryScreen) {
   const data::DataLocation location =
-      data::LocationFile(home, data::DataLocation::kSetupRecordLength).read();
+      data::LocationFile(folders.program_directory(), data::DataLocation::kSetupRecordLength).read();
   EXPECT_EQ(location.data_drive, "C");
   EXPECT_EQ(location.data_path.substr(0, 5), "DEMO ");
 
@@ -87,7 +82,7 @@ TEST_F(DemoOffice, IsAConsistentOfficeWithSomethingForEveryScreen) {
 
 TEST_F(DemoOffice, StartingAfreshReplacesWhatWasThere) {
   data::RatesFile(data(data::kRatesFileName)).set_entry_count(-1);
-  write_demo_office(home, home / "C");
+  write_office();
   EXPECT_EQ(data::RatesFile(data(data::kRatesFileName)).entry_count(), 40);
 }
 

@@ -20,6 +20,7 @@
 
 #include "datafiles/client_ledger.h"
 #include "datafiles/daily_entry.h"
+#include "datafiles/data_location.h"
 #include "datafiles/rate_record.h"
 #include "platform/scripted_host.h"
 #include "tests/storm/program_table.h"
@@ -48,8 +49,10 @@ struct Office {
     std::filesystem::remove_all(drive_c, ignored);
     std::filesystem::create_directories(program_directory);
     std::filesystem::create_directories(drive_c / "LEDGERS");
-    std::string location = "C" + std::string("LEDGERS") + std::string(28, ' ') + std::string(36, '\0');
-    std::ofstream(program_directory / "LXDRIVE.DAT", std::ios::binary) << location;
+    lx::data::DataLocation location;
+    location.data_drive = "C";
+    location.data_path = "LEDGERS";
+    lx::data::LocationFile(program_directory, lx::data::DataLocation::kSetupRecordLength).write(location);
   }
   std::filesystem::path root, program_directory, drive_c;
 };

@@ -37,8 +37,9 @@ TEST(ProgramPaths, ProgramNameNamesAFileBesideTheRunningOne) {
 }
 
 TEST(ProgramPaths, OnlyTheSuiteTakesTheTerminalOverRaw) {
-  const std::pair<const char*, bool> cases[] = {{"LXMAIN.EXE", true},   {"lxpost.exe", true}, {"LXLISTS.EXE", true},
-                                                {"LXTOOLS.EXE", true}, {"LXOTHER.EXE", false}, {"LXMAIN", false},    {"", false}};
+  const std::pair<const char*, bool> cases[] = {{"LXMAIN.EXE", true},   {"lxpost.exe", true},   {"LXLISTS.EXE", true},
+                                                {"LXTOOLS.EXE", true},  {"LXOTHER.EXE", false}, {"LXMAIN", false},
+                                                {"", false}};
   for (const auto& [name, suite] : cases) EXPECT_EQ(is_suite_program(name), suite) << name;
 }
 
