@@ -6,6 +6,7 @@
 #include "common/program_switch.h"
 #include "common/setup_notice.h"
 #include "datafiles/posting_journal.h"
+#include "datafiles/snapshots.h"
 #include "platform/host.h"
 
 namespace lx {
@@ -87,6 +88,13 @@ data::SectionFiles start_section(Host& host, const SectionStartup& startup) {
     refuse(host, startup,
            "The number of client records in LXSCHED.DAT is " + std::to_string(files.ledger_count()) +
                ", below zero.");
+  }
+  // Part restored files are no office's books: every program waits until
+  // the restore is finished or undone.
+  if (const auto stopped = data::stopped_restore(files.location().directory)) {
+    tell_operator_data_problem(host, kRestoreNotFinishedTitle, data::stopped_restore_text(*stopped),
+                               startup.unusable_advice, kBackToMenuKeyHint);
+    return_to_main_menu(host);
   }
   if (startup.refuse_while_posting_unfinished && data::posting_interrupted(files.location().directory)) {
     tell_operator_data_problem(host, kPostingNotFinishedTitle,

@@ -116,13 +116,6 @@ CopiedFile copy_one(const CopySource& source, const std::filesystem::path& targe
   return copied;
 }
 
-void write_text_file(const std::filesystem::path& path, std::string_view text) {
-  Descriptor out(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-  if (out.get() < 0) throw_file_error("Cannot write", path, errno);
-  write_all(out.get(), text, "Cannot write", path);
-  sync_descriptor(out.get(), path);
-  if (out.close_now() != 0) throw_file_error("Cannot write", path, errno);
-}
 
 std::string two(int value) {
   char text[8];
@@ -137,6 +130,14 @@ std::string hex8(std::uint32_t value) {
 }
 
 }  // namespace
+
+void write_text_file(const std::filesystem::path& path, std::string_view text) {
+  Descriptor out(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  if (out.get() < 0) throw_file_error("Cannot write", path, errno);
+  write_all(out.get(), text, "Cannot write", path);
+  sync_descriptor(out.get(), path);
+  if (out.close_now() != 0) throw_file_error("Cannot write", path, errno);
+}
 
 const CopiedFile* CopyList::find(std::string_view name) const {
   for (const CopiedFile& file : files) {

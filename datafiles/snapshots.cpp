@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <system_error>
 
 #include "datafiles/client_ledger.h"
@@ -15,8 +16,6 @@ namespace lx::data {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kRestoreWorkFolder = "LXRESTORE.TMP";
 
 // "20261222-070530-posting": the names this program gives its snapshots, the
 // only folders it ever removes.
@@ -174,11 +173,12 @@ RestoreOutcome restore_copy(const fs::path& data_directory, const fs::path& sour
   RestoreOutcome outcome;
   try {
     outcome.undo_snapshot = take_snapshot(data_directory, now, "restore from " + source.filename().string());
+    write_text_file(work / kRestoreReplacingName, "source " + source.string() + "\nundo " + outcome.undo_snapshot + "\n");
+    sync_folder(work);
   } catch (...) {
     fs::remove_all(work, ignored);
     throw;
   }
-
   for (const CopySource& target : targets) {
     const CopiedFile* listed = check.list->find(target.name);
     if (listed != nullptr && listed->present) {
@@ -202,6 +202,23 @@ RestoreOutcome restore_copy(const fs::path& data_directory, const fs::path& sour
     if (file.present && !restorable) outcome.left.push_back(file.name);
   }
   return outcome;
+}
+
+std::optional<StoppedRestore> stopped_restore(const fs::path& data_directory) {
+  std::ifstream in(data_directory / kRestoreWorkFolder / kRestoreReplacingName);
+  if (!in) return std::nullopt;
+  StoppedRestore stopped;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.starts_with("source ")) stopped.source = line.substr(7);
+    if (line.starts_with("undo ")) stopped.undo_snapshot = line.substr(5);
+  }
+  return stopped;
+}
+
+std::string stopped_restore_text(const StoppedRestore& stopped) {
+  return "A restore was stopped while it put the files back: some are restored, some not. Finish it with: "
+         "lxtools restore " + stopped.source + "  or go back with: lxtools restore " + stopped.undo_snapshot;
 }
 
 }  // namespace lx::data

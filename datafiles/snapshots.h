@@ -7,6 +7,7 @@
 // present files as a snapshot of their own, so that it can be undone.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,12 @@ namespace lx::data {
 
 inline constexpr std::string_view kSnapshotFolderName = "LXSNAPS";
 inline constexpr std::size_t kSnapshotsKept = 20;
+// Where a restore gathers the copy's files beside the data files first, and
+// what it writes there once every file is ready and the present ones are
+// saved, just before the first is replaced: while that is there, the
+// office's files may be part restored.
+inline constexpr std::string_view kRestoreWorkFolder = "LXRESTORE.TMP";
+inline constexpr std::string_view kRestoreReplacingName = "LXRESTORE.RUN";
 
 std::filesystem::path snapshots_folder(const std::filesystem::path& data_directory);
 
@@ -75,5 +82,16 @@ struct RestoreOutcome {
 // disk do they replace the originals. The caller holds the office's lock.
 RestoreOutcome restore_copy(const std::filesystem::path& data_directory, const std::filesystem::path& source,
                             const ClockReading& now);
+
+// A restore stopped while it replaced the files (a kill, a power cut): some
+// files are the copy's and some the office's own. What it was restoring and
+// the snapshot of the files before it, as the stopped restore left them.
+struct StoppedRestore {
+  std::string source;         // the snapshot's folder or the backup folder
+  std::string undo_snapshot;  // the present files as they were before it
+};
+std::optional<StoppedRestore> stopped_restore(const std::filesystem::path& data_directory);
+// The operator's line for it: both ways out, as commands.
+std::string stopped_restore_text(const StoppedRestore& stopped);
 
 }  // namespace lx::data

@@ -9,6 +9,7 @@
 #include "datafiles/daily_entry.h"
 #include "datafiles/data_location.h"
 #include "datafiles/posting_history.h"
+#include "datafiles/snapshots.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 
@@ -189,6 +190,12 @@ CheckReport check_report(const OfficeView& office) {
   for (const data::HistoryProblem& problem : history.problems) {
     lines.push_back(data::history_problem_line(problem));
     ++report.findings;
+  }
+  if (office.resolved.ready()) {
+    if (const auto stopped = data::stopped_restore(office.resolved.directory)) {
+      lines.push_back(data::stopped_restore_text(*stopped));
+      ++report.findings;
+    }
   }
   lines.push_back(report.clean() ? "All the files are in order."
                                  : std::to_string(report.findings) +

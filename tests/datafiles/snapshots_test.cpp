@@ -81,8 +81,33 @@ TEST(Snapshots, RestoreGivesTheFilesBackByteForByteAndCanBeUndone) {
   EXPECT_EQ(restored.undo_snapshot, "20261222-070900-restore");
   EXPECT_FALSE(fs::exists(data.data_directory() / "LXRESTORE.TMP"));
 
+  EXPECT_FALSE(stopped_restore(data.data_directory())) << "a finished restore leaves nothing to finish";
+
   restore_copy(data.data_directory(), find_copy(data.data_directory(), restored.undo_snapshot), at(10));
   EXPECT_EQ(office_bytes(data), after);
+}
+
+TEST(Snapshots, ARestoreStoppedWhileReplacingTheFilesIsToldUntilItIsRunAgain) {
+  DataFixture data;
+  store_office(data);
+  const FileBytes before = office_bytes(data);
+  const fs::path folder = find_copy(data.data_directory(), take_snapshot(data.data_directory(), at(5), "posting"));
+  data.set_entry_count(-1);
+  // What a restore killed between two of its renames leaves beside the files.
+  const fs::path work = data.data_directory() / kRestoreWorkFolder;
+  fs::create_directory(work);
+  overwrite(work / kRestoreReplacingName, "source " + folder.string() + "\nundo 20261222-070900-restore\n");
+
+  const auto stopped = stopped_restore(data.data_directory());
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(stopped->source, folder.string());
+  EXPECT_EQ(stopped_restore_text(*stopped),
+            "A restore was stopped while it put the files back: some are restored, some not. Finish it with: "
+            "lxtools restore " + folder.string() + "  or go back with: lxtools restore 20261222-070900-restore");
+
+  restore_copy(data.data_directory(), folder, at(9));
+  EXPECT_FALSE(stopped_restore(data.data_directory()));
+  EXPECT_EQ(office_bytes(data), before);
 }
 
 TEST(Snapshots, KeepsTheLastTwentyAndReusesAnUnchangedOne) {

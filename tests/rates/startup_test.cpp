@@ -1,11 +1,13 @@
-// Start-up: a data location that is not set up, a damaged counter or a
-// posting stopped part-way sends the operator back to the main menu with
+// Start-up: a data location that is not set up, a damaged counter, or a
+// posting or restore stopped part-way sends the operator back to the main menu with
 // nothing written.
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
 #include "datafiles/posting_journal.h"
+#include "datafiles/snapshots.h"
 #include "tests/rates/rates_flow.h"
 
 namespace lx::rates::testing {
@@ -67,7 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
                     [](lx::testing::DataFixture& files) {
                       std::ofstream(data::posting_journal_path(files.data_directory())) << "journal";
                     },
-                    "Posting Not Finished"}),
+                    "Posting Not Finished"},
+        // Part restored files are no office's books.
+        RefusalCase{"RestoreStoppedPartWay",
+                    [](lx::testing::DataFixture& files) {
+                      const auto work = files.data_directory() / data::kRestoreWorkFolder;
+                      std::filesystem::create_directory(work);
+                      std::ofstream(work / data::kRestoreReplacingName) << "source /backup\nundo 20261222-070900-restore\n";
+                    },
+                    "Restore Not Finished"}),
     CaseName());
 
 }  // namespace

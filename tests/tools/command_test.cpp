@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "datafiles/snapshots.h"
 #include "tests/tools/tools_flow.h"
 #include "tools/visible_text.h"
 
@@ -88,6 +91,19 @@ TEST(Commands, CheckPrintsItsLinesAndSaysByItsStatus) {
   EXPECT_NE(result.out.find("LXACCTS.DAT: holds 3 client records, but ledger_count is 1: records 2 to 3 are in no "
                             "list\nLXENTRY.DAT record 2 file_number: \"0013\" has no client ledger record\n"
                             "2 problems found.\n"),
+            std::string::npos)
+      << result.out;
+
+  // A restore stopped while it put the files back is named with both ways out.
+  session.data().set_ledger_count(3);
+  const auto work = session.data().data_directory() / data::kRestoreWorkFolder;
+  std::filesystem::create_directory(work);
+  std::ofstream(work / data::kRestoreReplacingName) << "source /backup\nundo 20261222-070900-restore\n";
+  result = session.command({"check"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.out.find("A restore was stopped while it put the files back: some are restored, some not. Finish "
+                            "it with: lxtools restore /backup  or go back with: lxtools restore "
+                            "20261222-070900-restore\n1 problem found.\n"),
             std::string::npos)
       << result.out;
 }
