@@ -73,9 +73,7 @@ void print_on_row(Host& host, int row, int col, std::string_view text) {
 }
 
 std::string year_digits(int year) {
-  std::string text = number_text(year, Precision::Single);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
+  return bare_number_text(year, Precision::Single);
 }
 
 void draw_month(Host& host, const CalendarPlace& place, int month, int year, int colour, int background) {

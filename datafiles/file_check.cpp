@@ -25,12 +25,6 @@ constexpr std::string_view kEntryTypes = "TMAPNRF";
 // A stored text for a message: without its trailing blanks, as glyphs, quoted.
 std::string stored_text(std::string_view stored) { return "\"" + cp437_to_utf8(trim_trailing_blanks(stored)) + "\""; }
 
-std::string number(double value, Precision precision) {
-  std::string text = number_text(value, precision);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
-
 std::string count_of(std::uint64_t n, std::string_view one, std::string_view many) {
   return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
@@ -66,7 +60,7 @@ bool readable(CheckState& state, std::string_view file, const FileImage& image) 
 void check_finite(CheckState& state, std::string_view file, std::int64_t record, std::string_view field,
                   double value, Precision precision) {
   if (std::isfinite(value)) return;
-  state.add(file, record, field, number(value, precision) + " is not a finite number");
+  state.add(file, record, field, bare_number_text(value, precision) + " is not a finite number");
 }
 
 void check_in_set(CheckState& state, std::string_view file, std::int64_t record, std::string_view field,
@@ -111,7 +105,7 @@ void check_counter(CheckState& state, const RateRecord& record, int record_numbe
                    int lowest, int highest, std::string_view too_high) {
   const std::string_view file = kRatesFileName;
   const CounterReading reading = interpret_counter(record.counter());
-  const std::string shown = std::string(name) + " " + number(reading.stored, Precision::Single);
+  const std::string shown = std::string(name) + " " + bare_number_text(reading.stored, Precision::Single);
   if (!std::isfinite(reading.stored)) {
     state.add(file, record_number, "counter", shown + " is not a finite number");
     return;
@@ -199,7 +193,7 @@ void check_ledger_record(CheckState& state, const ClientLedger& ledger, std::int
   }};
   for (const auto& [name, value] : numbers) check_finite(state, file, n, name, value, Precision::Double);
   if (std::isfinite(ledger.last_line) && (ledger.last_line < 0 || std::trunc(ledger.last_line) != ledger.last_line)) {
-    state.add(file, n, "last_line", number(ledger.last_line, Precision::Double) + " is not a line of the sheet");
+    state.add(file, n, "last_line", bare_number_text(ledger.last_line, Precision::Double) + " is not a line of the sheet");
   }
 }
 

@@ -119,4 +119,10 @@ int round_even(double value) {
   return static_cast<int>(rounded);
 }
 
+std::string bare_number_text(double value, Precision precision) {
+  std::string text = number_text(value, precision);
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
 }  // namespace lx

@@ -15,6 +15,9 @@ enum class Precision { Single, Double };
 // significant digits, a leading blank for zero and positive numbers and "-" for
 // negative ones; no trailing blank. 25 -> " 25", -2.5 -> "-2.5".
 std::string number_text(double value, Precision precision);
+// The same without the blank before zero and positive numbers: 25 -> "25",
+// for a number inside a line of text or a table cell.
+std::string bare_number_text(double value, Precision precision);
 
 // Leading blanks skipped; digits, one point, a leading sign and an exponent
 // read up to the first character that cannot continue; otherwise 0.

@@ -52,8 +52,7 @@ class CsvTable {
 };
 
 std::string number_cell(double value, Precision precision) {
-  std::string text = number_text(value, precision);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  std::string text = bare_number_text(value, precision);
   // ".25" as the run-time writes it; "0.25" as spreadsheets and people write it.
   if (text.starts_with('.')) text.insert(0, "0");
   if (text.starts_with("-.")) text.insert(1, "0");

@@ -17,9 +17,7 @@ namespace lx::tools {
 namespace {
 
 std::string counter_text(const data::CounterReading& reading) {
-  std::string text = number_text(reading.stored, Precision::Single);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
+  return bare_number_text(reading.stored, Precision::Single);
 }
 
 std::string holding(const data::ReadOnlyFile* file, DataFile which) {

@@ -17,12 +17,6 @@ using data::FieldLayout;
 
 constexpr std::size_t kHexBytesShown = 12;
 
-std::string number_shown(double value, Precision precision) {
-  std::string text = number_text(value, precision);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
-
 std::string hex_of(std::span<const std::uint8_t> bytes) {
   std::string text;
   char one[4];
@@ -127,7 +121,7 @@ FieldRow field_row(const FieldLayout& field, std::span<const std::uint8_t> bytes
     case FieldKind::Double: {
       const bool single = field.kind == FieldKind::Single;
       const double value = single ? data::get_single(bytes, field.offset) : data::get_double(bytes, field.offset);
-      row.value = number_shown(value, single ? Precision::Single : Precision::Double);
+      row.value = bare_number_text(value, single ? Precision::Single : Precision::Double);
       if (!std::isfinite(value)) {
         row.note = "not finite";
         row.flagged = true;

@@ -34,6 +34,10 @@ TEST(NumberText, ShortestFormWithSignPlace) {
   for (const auto& c : cases) {
     EXPECT_EQ(number_text(c.value, c.precision), c.expected) << c.value;
   }
+  // Without the sign place, inside a line of text; a minus stays.
+  EXPECT_EQ(bare_number_text(25, Precision::Single), "25");
+  EXPECT_EQ(bare_number_text(0.5, Precision::Double), ".5");
+  EXPECT_EQ(bare_number_text(-2.5, Precision::Single), "-2.5");
 }
 
 TEST(NumberText, TextValueReadsTheLeadingNumber) {
