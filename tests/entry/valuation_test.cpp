@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/entry/entry_flow.h"
 #include "tests/support/data_fixture.h"
 
@@ -13,13 +14,7 @@ namespace {
 // Printed lines before the first entry: the run header of five lines.
 constexpr std::size_t kFirstEntryLine = 5;
 
-// Names each case of a table after its `name`.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& case_info) const {
-    return case_info.param.name;
-  }
-};
+using lx::testing::CaseName;
 
 // The audit line up to the subject for client 0012 on day 5.
 std::string head(std::string_view subject, std::string_view source = "DT") {

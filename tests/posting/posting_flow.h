@@ -14,6 +14,7 @@
 #include "datafiles/daily_entry.h"
 #include "platform/scripted_host.h"
 #include "posting/program.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_fixture.h"
 
 namespace lx::posting::testing {
@@ -91,13 +92,7 @@ std::string line_at(std::initializer_list<Piece> pieces);
 // an opening line, 'N' an entry line, 'C' a closing line, 'F' a form feed.
 std::string line_kinds(const std::vector<std::string>& printed);
 
-// Names each case of a table after its `name`.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& case_info) const {
-    return case_info.param.name;
-  }
-};
+using lx::testing::CaseName;
 
 // The nine double rules that end the first opening line.
 inline const std::string kRules(9, '\xCD');

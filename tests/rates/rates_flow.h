@@ -11,6 +11,7 @@
 
 #include "platform/scripted_host.h"
 #include "rates/program.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_fixture.h"
 #include "tests/support/script_runs.h"
 
@@ -76,13 +77,7 @@ inline std::string with_bytes(std::string record, std::size_t offset, std::strin
   return record;
 }
 
-// Names each case of a table after its `name`.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& case_info) const {
-    return case_info.param.name;
-  }
-};
+using lx::testing::CaseName;
 
 // Keys that take the editor from its start to the rates screen when the rates are kept.
 inline void pass_code_prompt(ScriptedHost& host) { host.answer(""); }
