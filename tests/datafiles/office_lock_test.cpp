@@ -32,6 +32,27 @@ void wait_until_ready(int ready_pipe) {
   ::close(ready_pipe);
 }
 
+// A child process that takes the office's lock as LXCLIENT and then does
+// `then` (which must not return); the parent goes on once the lock is held.
+template <class Then>
+pid_t child_holding_the_lock(const std::filesystem::path& directory, Then then) {
+  int ready[2];
+  if (::pipe(ready) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ready[0]);
+    auto lock = OfficeLock::take(directory, holder("LXCLIENT", OfficeUse::ChangesBooks));
+    if (!lock.granted()) ::_exit(3);
+    (void)::write(ready[1], "x", 1);
+    ::close(ready[1]);
+    then();
+    ::_exit(4);
+  }
+  ::close(ready[1]);
+  if (child > 0) wait_until_ready(ready[0]);
+  return child;
+}
+
 TEST(OfficeLock, WhoMayRunBesideWhom) {
   struct Case {
     OfficeUse first;
@@ -108,23 +129,10 @@ TEST(OfficeLock, HolderLinesKeepToOneLineOfPrintableText) {
 TEST(OfficeLock, DescriptorIsClosedOnExecSoTheNextProgramDoesNotCarryTheLock) {
   const testing::DataFixture fixture;
   const auto directory = fixture.program_directory();
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(ready[0]);
-    auto lock = OfficeLock::take(directory, holder("LXCLIENT", OfficeUse::ChangesBooks));
-    if (!lock.granted()) ::_exit(3);
-    ::close(ready[1]);
-    // The next program: it keeps running while the parent looks.
-    ::execl("/bin/sleep", "sleep", "5", static_cast<char*>(nullptr));
-    ::_exit(4);
-  }
-  ::close(ready[1]);
-  char byte = 0;
-  EXPECT_EQ(::read(ready[0], &byte, 1), 0);  // closed: the child holds the lock and is exec'ing
-  ::close(ready[0]);
+  // The next program: it keeps running while the parent looks.
+  const pid_t child = child_holding_the_lock(
+      directory, [] { ::execl("/bin/sleep", "sleep", "5", static_cast<char*>(nullptr)); });
+  ASSERT_GT(child, 0);
   // The exec has happened once the child's /proc entry names sleep.
   std::string exe;
   for (int i = 0; i < 200 && exe != "sleep"; ++i) {
@@ -150,20 +158,8 @@ TEST(OfficeLock, DescriptorIsClosedOnExecSoTheNextProgramDoesNotCarryTheLock) {
 TEST(OfficeLock, KillNineReleasesTheLock) {
   const testing::DataFixture fixture;
   const auto directory = fixture.program_directory();
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(ready[0]);
-    auto lock = OfficeLock::take(directory, holder("LXCLIENT", OfficeUse::ChangesBooks));
-    if (!lock.granted()) ::_exit(3);
-    (void)::write(ready[1], "x", 1);
-    ::pause();
-    ::_exit(0);
-  }
-  ::close(ready[1]);
-  wait_until_ready(ready[0]);
+  const pid_t child = child_holding_the_lock(directory, [] { ::pause(); });
+  ASSERT_GT(child, 0);
   const auto refused = OfficeLock::take(directory, holder("LXFEES", OfficeUse::ChangesBooks));
   EXPECT_FALSE(refused.granted());
   EXPECT_EQ(refused.holder.program, "LXCLIENT");
