@@ -11,8 +11,8 @@
 #include "bench/support/bench_office.h"
 #include "bench/support/peak_memory.h"
 #include "bench/support/timing.h"
-#include "datafiles/client_ledger.h"
-#include "datafiles/rate_record.h"
+#include "records/client_ledger.h"
+#include "records/rate_record.h"
 #include "entry/program.h"
 #include "platform/scripted_host.h"
 

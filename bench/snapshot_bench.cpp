@@ -16,9 +16,9 @@
 
 #include "bench/support/bench_office.h"
 #include "bench/support/timing.h"
-#include "datafiles/backup_copy.h"
-#include "datafiles/rate_record.h"
-#include "datafiles/snapshots.h"
+#include "safekeeping/backup_copy.h"
+#include "records/rate_record.h"
+#include "safekeeping/snapshots.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "common/shell_sort.h"
 #include "common/tunes.h"
 #include "common/window.h"
-#include "datafiles/table_loading.h"
+#include "records/table_loading.h"
 #include "platform/host.h"
 
 namespace lx::clients {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "datafiles/client_ledger.h"
-#include "datafiles/client_lookup.h"
-#include "datafiles/rate_record.h"
+#include "records/client_ledger.h"
+#include "records/client_lookup.h"
+#include "records/rate_record.h"
 
 namespace lx {
 class Host;

@@ -7,8 +7,8 @@
 
 #include "clients/client_screen.h"
 #include "common/window.h"
-#include "datafiles/client_lookup.h"
-#include "datafiles/table_loading.h"
+#include "records/client_lookup.h"
+#include "records/table_loading.h"
 #include "platform/host.h"
 
 namespace lx::clients {

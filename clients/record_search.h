@@ -3,7 +3,7 @@
 // the file number, and for closed files. Each lists the records it finds, eight
 // lines a page, and comes back to record selection.
 
-#include "datafiles/client_ledger.h"
+#include "records/client_ledger.h"
 
 namespace lx {
 class Host;

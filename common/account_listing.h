@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "datafiles/client_ledger.h"
+#include "records/client_ledger.h"
 
 namespace lx {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "datafiles/section_files.h"
+#include "safekeeping/section_files.h"
 
 namespace lx {
 

@@ -5,8 +5,8 @@
 
 #include "common/program_switch.h"
 #include "common/setup_notice.h"
-#include "datafiles/posting_journal.h"
-#include "datafiles/snapshots.h"
+#include "safekeeping/posting_journal.h"
+#include "safekeeping/snapshots.h"
 #include "platform/host.h"
 
 namespace lx {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "datafiles/section_files.h"
+#include "safekeeping/section_files.h"
 
 namespace lx {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "datafiles/client_ledger.h"
-#include "datafiles/daily_entry.h"
-#include "datafiles/data_location.h"
-#include "datafiles/rate_record.h"
+#include "records/client_ledger.h"
+#include "records/daily_entry.h"
+#include "records/data_location.h"
+#include "records/rate_record.h"
 
 namespace lx::demo_office {
 

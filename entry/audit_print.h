@@ -3,7 +3,7 @@
 // entry's record is filled from the same values as its line), the paper
 // change when a sheet is full, and the closing line of the run.
 
-#include "datafiles/daily_entry.h"
+#include "records/daily_entry.h"
 #include "entry/entry_session.h"
 
 namespace lx::entry {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "datafiles/client_ledger.h"
-#include "datafiles/client_lookup.h"
-#include "datafiles/daily_entry.h"
-#include "datafiles/office_lock.h"
-#include "datafiles/rate_record.h"
+#include "records/client_ledger.h"
+#include "records/client_lookup.h"
+#include "records/daily_entry.h"
+#include "safekeeping/office_lock.h"
+#include "records/rate_record.h"
 
 namespace lx {
 class Host;

@@ -2,7 +2,7 @@
 // searches, and the look-up by numeric value in the client table.
 
 #include "common/tunes.h"
-#include "datafiles/client_lookup.h"
+#include "records/client_lookup.h"
 #include "entry/client_search.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"

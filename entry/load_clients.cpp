@@ -1,8 +1,8 @@
 // The client table: every client's file number in record order, looked up
 // by its numeric value at each entry.
 
-#include "datafiles/client_lookup.h"
-#include "datafiles/table_loading.h"
+#include "records/client_lookup.h"
+#include "records/table_loading.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
 #include "platform/host.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "datafiles/entry_batch.h"
+#include "safekeeping/entry_batch.h"
 #include "entry/audit_print.h"
 #include "entry/entry_session.h"
 #include "platform/host.h"

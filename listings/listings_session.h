@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "datafiles/client_ledger.h"
+#include "records/client_ledger.h"
 #include "listings/listings_screen.h"
 
 namespace lx {

@@ -2,7 +2,7 @@
 // after every menu, whatever was chosen.
 
 #include "common/section_screens.h"
-#include "datafiles/table_loading.h"
+#include "records/table_loading.h"
 #include "listings/listings_session.h"
 
 namespace lx::listings {

@@ -5,7 +5,7 @@
 
 #include "common/screen_text.h"
 #include "common/window.h"
-#include "datafiles/data_location.h"
+#include "records/data_location.h"
 #include "mainmenu/menu_texts.h"
 #include "platform/host.h"
 

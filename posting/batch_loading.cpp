@@ -6,7 +6,7 @@
 #include "common/screen_text.h"
 #include "common/section_screens.h"
 #include "common/window.h"
-#include "datafiles/table_loading.h"
+#include "records/table_loading.h"
 #include "platform/host.h"
 #include "posting/posting_session.h"
 

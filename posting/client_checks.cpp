@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/setup_notice.h"
-#include "datafiles/field_codec.h"
-#include "datafiles/snapshots.h"
+#include "records/field_codec.h"
+#include "safekeeping/snapshots.h"
 #include "platform/host.h"
 #include "posting/posting_session.h"
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "datafiles/posting_history.h"
+#include "books/posting_history.h"
 #include "platform/host.h"
 #include "platform/number_text.h"
 #include "posting/posting_session.h"

@@ -7,7 +7,7 @@
 #include "common/screen_text.h"
 #include "common/tunes.h"
 #include "common/window.h"
-#include "datafiles/posting_history.h"
+#include "books/posting_history.h"
 #include "posting/batch_tables.h"
 #include "platform/host.h"
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "datafiles/client_ledger.h"
-#include "datafiles/daily_entry.h"
+#include "records/client_ledger.h"
+#include "records/daily_entry.h"
 
 namespace lx {
 class Host;

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "common/section_screens.h"
-#include "datafiles/client_ledger.h"
-#include "datafiles/daily_entry.h"
-#include "datafiles/posting_journal.h"
-#include "datafiles/rate_record.h"
+#include "records/client_ledger.h"
+#include "records/daily_entry.h"
+#include "safekeeping/posting_journal.h"
+#include "records/rate_record.h"
 #include "posting/batch_tables.h"
 #include "posting/ledger_sheet.h"
 #include "posting/program.h"

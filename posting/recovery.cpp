@@ -9,7 +9,7 @@
 #include "common/section_screens.h"
 #include "common/setup_notice.h"
 #include "common/window.h"
-#include "datafiles/field_codec.h"
+#include "records/field_codec.h"
 #include "platform/host.h"
 #include "posting/posting_session.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "datafiles/client_ledger.h"
+#include "records/client_ledger.h"
 #include "posting/ledger_sheet.h"
 
 namespace lx {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "datafiles/snapshots.h"
+#include "safekeeping/snapshots.h"
 #include "rates/rates_session.h"
 
 namespace lx::rates {

@@ -9,7 +9,7 @@
 #include "common/picture.h"
 #include "common/program_switch.h"
 #include "common/text_entry.h"
-#include "datafiles/table_loading.h"
+#include "records/table_loading.h"
 #include "platform/suite_programs.h"
 #include "rates/rates_session.h"
 #include "rates/screen_output.h"

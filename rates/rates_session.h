@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "datafiles/rate_record.h"
+#include "records/rate_record.h"
 #include "platform/host.h"
 
 namespace lx::rates {

@@ -2,7 +2,7 @@
 // record as it is read.
 
 #include "common/section_screens.h"
-#include "datafiles/table_loading.h"
+#include "records/table_loading.h"
 #include "summary/summary_session.h"
 
 namespace lx::summary {

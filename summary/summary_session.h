@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "datafiles/client_ledger.h"
-#include "datafiles/client_lookup.h"
+#include "records/client_ledger.h"
+#include "records/client_lookup.h"
 #include "summary/summary_screen.h"
 
 namespace lx {

@@ -1,7 +1,7 @@
 #pragma once
 // The commands behind the command line, one file each.
 
-#include "datafiles/data_directory.h"
+#include "records/data_directory.h"
 #include "tools/command_line.h"
 
 namespace lx::tools {

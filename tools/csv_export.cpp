@@ -9,12 +9,12 @@
 #include <fstream>
 #include <system_error>
 
-#include "datafiles/client_ledger.h"
-#include "datafiles/daily_entry.h"
-#include "datafiles/field_codec.h"
-#include "datafiles/field_layouts.h"
-#include "datafiles/posting_history.h"
-#include "datafiles/rate_record.h"
+#include "records/client_ledger.h"
+#include "records/daily_entry.h"
+#include "records/field_codec.h"
+#include "records/field_layouts.h"
+#include "books/posting_history.h"
+#include "records/rate_record.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "platform/runtime_error.h"

@@ -8,10 +8,10 @@
 #include <map>
 #include <optional>
 
-#include "datafiles/client_ledger.h"
-#include "datafiles/data_location.h"
-#include "datafiles/posting_journal.h"
-#include "datafiles/posting_history.h"
+#include "records/client_ledger.h"
+#include "records/data_location.h"
+#include "safekeeping/posting_journal.h"
+#include "books/posting_history.h"
 #include "platform/runtime_error.h"
 #include "tools/office_export.h"
 

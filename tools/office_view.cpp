@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "datafiles/client_ledger.h"
-#include "datafiles/daily_entry.h"
-#include "datafiles/data_location.h"
-#include "datafiles/posting_history.h"
-#include "datafiles/snapshots.h"
+#include "records/client_ledger.h"
+#include "records/daily_entry.h"
+#include "records/data_location.h"
+#include "books/posting_history.h"
+#include "safekeeping/snapshots.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 

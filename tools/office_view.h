@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "datafiles/data_directory.h"
-#include "datafiles/file_check.h"
-#include "datafiles/rate_record.h"
-#include "datafiles/read_only_file.h"
+#include "records/data_directory.h"
+#include "safekeeping/file_check.h"
+#include "records/rate_record.h"
+#include "records/read_only_file.h"
 
 namespace lx::tools {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <span>
 
-#include "datafiles/field_layouts.h"
-#include "datafiles/rate_record.h"
+#include "records/field_layouts.h"
+#include "records/rate_record.h"
 #include "platform/number_text.h"
 
 namespace lx::tools {

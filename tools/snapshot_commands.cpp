@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "common/section_startup.h"
-#include "datafiles/office_lock.h"
-#include "datafiles/section_files.h"
-#include "datafiles/snapshots.h"
+#include "safekeeping/office_lock.h"
+#include "safekeeping/section_files.h"
+#include "safekeeping/snapshots.h"
 #include "platform/host.h"
 #include "tools/commands.h"
 #include "tools/office_view.h"

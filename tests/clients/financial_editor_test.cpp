@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "datafiles/field_codec.h"
+#include "records/field_codec.h"
 #include "tests/clients/client_flow.h"
 
 namespace lx::clients::testing {

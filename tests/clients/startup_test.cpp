@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "datafiles/posting_journal.h"
+#include "safekeeping/posting_journal.h"
 #include "tests/clients/client_flow.h"
 
 namespace lx::clients::testing {

@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "datafiles/client_ledger.h"
-#include "datafiles/daily_entry.h"
-#include "datafiles/data_location.h"
-#include "datafiles/rate_record.h"
+#include "records/client_ledger.h"
+#include "records/daily_entry.h"
+#include "records/data_location.h"
+#include "records/rate_record.h"
 #include "platform/number_text.h"
 #include "tests/support/data_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "tests/entry/entry_flow.h"
 
-#include "datafiles/rate_record.h"
+#include "records/rate_record.h"
 #include "tests/support/script_runs.h"
 
 namespace lx::entry::testing {

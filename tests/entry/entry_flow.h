@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "datafiles/client_ledger.h"
-#include "datafiles/daily_entry.h"
+#include "records/client_ledger.h"
+#include "records/daily_entry.h"
 #include "entry/program.h"
 #include "platform/scripted_host.h"
 #include "tests/support/data_fixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "datafiles/posting_journal.h"
+#include "safekeeping/posting_journal.h"
 #include "tests/entry/entry_flow.h"
 
 namespace lx::entry::testing {

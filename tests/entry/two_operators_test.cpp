@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "datafiles/entry_batch.h"
-#include "datafiles/office_lock.h"
+#include "safekeeping/entry_batch.h"
+#include "safekeeping/office_lock.h"
 #include "tests/entry/entry_flow.h"
 
 namespace lx::entry::testing {

@@ -18,10 +18,10 @@
 #include <fstream>
 #include <string>
 
-#include "datafiles/client_ledger.h"
-#include "datafiles/daily_entry.h"
-#include "datafiles/data_location.h"
-#include "datafiles/rate_record.h"
+#include "records/client_ledger.h"
+#include "records/daily_entry.h"
+#include "records/data_location.h"
+#include "records/rate_record.h"
 #include "platform/scripted_host.h"
 #include "tests/storm/program_table.h"
 

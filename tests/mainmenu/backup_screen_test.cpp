@@ -13,8 +13,8 @@
 #include <iterator>
 #include <string>
 
-#include "datafiles/backup_copy.h"
-#include "datafiles/office_lock.h"
+#include "safekeeping/backup_copy.h"
+#include "safekeeping/office_lock.h"
 #include "platform/scripted_host.h"
 #include "tests/support/child_process.h"
 #include "tests/support/data_fixture.h"

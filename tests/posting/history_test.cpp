@@ -12,7 +12,7 @@
 #include <map>
 #include <sstream>
 
-#include "datafiles/posting_history.h"
+#include "books/posting_history.h"
 #include "tests/posting/posting_flow.h"
 
 namespace lx::posting::testing {

@@ -1,7 +1,7 @@
 #include "tests/posting/posting_flow.h"
 
-#include "datafiles/posting_journal.h"
-#include "datafiles/rate_record.h"
+#include "safekeeping/posting_journal.h"
+#include "records/rate_record.h"
 #include "platform/runtime_error.h"
 #include "tests/support/script_runs.h"
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "datafiles/client_ledger.h"
-#include "datafiles/daily_entry.h"
+#include "records/client_ledger.h"
+#include "records/daily_entry.h"
 #include "platform/scripted_host.h"
 #include "posting/program.h"
 #include "tests/support/case_name.h"

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "datafiles/posting_history.h"
-#include "datafiles/posting_journal.h"
+#include "books/posting_history.h"
+#include "safekeeping/posting_journal.h"
 #include "tests/posting/posting_flow.h"
 
 namespace lx::posting::testing {

@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "datafiles/posting_journal.h"
-#include "datafiles/snapshots.h"
+#include "safekeeping/posting_journal.h"
+#include "safekeeping/snapshots.h"
 #include "tests/posting/posting_flow.h"
 
 namespace lx::posting::testing {

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "datafiles/snapshots.h"
+#include "safekeeping/snapshots.h"
 #include "tests/rates/rates_flow.h"
 
 namespace lx::rates::testing {

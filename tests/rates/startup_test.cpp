@@ -6,8 +6,8 @@
 #include <fstream>
 #include <limits>
 
-#include "datafiles/posting_journal.h"
-#include "datafiles/snapshots.h"
+#include "safekeeping/posting_journal.h"
+#include "safekeeping/snapshots.h"
 #include "tests/rates/rates_flow.h"
 
 namespace lx::rates::testing {

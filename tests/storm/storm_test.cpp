@@ -18,9 +18,9 @@
 #include <system_error>
 #include <vector>
 
-#include "datafiles/client_ledger.h"
-#include "datafiles/daily_entry.h"
-#include "datafiles/rate_record.h"
+#include "records/client_ledger.h"
+#include "records/daily_entry.h"
+#include "records/rate_record.h"
 #include "platform/scripted_host.h"
 #include "tests/storm/program_table.h"
 #include "tests/support/data_fixture.h"

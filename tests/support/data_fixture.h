@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "datafiles/client_ledger.h"
-#include "datafiles/daily_entry.h"
-#include "datafiles/data_location.h"
-#include "datafiles/rate_record.h"
+#include "records/client_ledger.h"
+#include "records/daily_entry.h"
+#include "records/data_location.h"
+#include "records/rate_record.h"
 
 namespace lx {
 class ScriptedHost;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "datafiles/client_ledger.h"
+#include "records/client_ledger.h"
 #include "platform/scripted_host.h"
 #include "tests/support/data_fixture.h"
 

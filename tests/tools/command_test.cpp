@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "datafiles/snapshots.h"
+#include "safekeeping/snapshots.h"
 #include "tests/tools/tools_flow.h"
 #include "tools/visible_text.h"
 

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "datafiles/posting_journal.h"
+#include "safekeeping/posting_journal.h"
 #include "tests/tools/tools_flow.h"
 
 namespace lx::tools::testing {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "datafiles/backup_copy.h"
-#include "datafiles/office_lock.h"
-#include "datafiles/snapshots.h"
+#include "safekeeping/backup_copy.h"
+#include "safekeeping/office_lock.h"
+#include "safekeeping/snapshots.h"
 #include "tests/tools/tools_flow.h"
 
 namespace lx::tools::testing {

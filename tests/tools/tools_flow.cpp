@@ -1,7 +1,7 @@
 #include "tests/tools/tools_flow.h"
 
-#include "datafiles/daily_entry.h"
-#include "datafiles/rate_record.h"
+#include "records/daily_entry.h"
+#include "records/rate_record.h"
 #include "tests/support/script_runs.h"
 
 namespace lx::tools::testing {

@@ -1,0 +1,712 @@
+#include "books/posting_history.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "records/data_directory.h"
+#include "records/disk_sync.h"
+#include "records/file_error.h"
+#include "platform/cp437.h"
+#include "platform/runtime_error.h"
+
+namespace lx::data {
+namespace {
+
+constexpr std::string_view kBatchMark = "; batch ";
+constexpr std::string_view kReceivable = "assets:receivable:";
+constexpr std::array<std::string_view, 12> kMonths{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+std::string_view trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\0' || c == '\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A stored text made into one run of words the accounting program reads as
+// a name or a description: its characters as UTF-8, blanks and control
+// characters as single blanks, and the characters that would end the field
+// there (":" splits an account, ";" starts a comment, ")" ends the code)
+// replaced by harmless look-alikes.
+std::string readable_words(std::string_view stored, bool in_code = false) {
+  std::string plain(stored);
+  for (char& c : plain) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
+  const std::string text = cp437_to_utf8(plain);
+  std::string words;
+  bool blank_pending = false;
+  for (const char c : text) {
+    char shown = c;
+    if (c == ' ') {
+      blank_pending = !words.empty();
+      continue;
+    }
+    if (c == ':') shown = '-';
+    if (c == ';') shown = ',';
+    if (in_code && c == '(') shown = '[';
+    if (in_code && c == ')') shown = ']';
+    if (blank_pending) words += ' ';
+    blank_pending = false;
+    words += shown;
+  }
+  return words;
+}
+
+std::string client_words(std::string_view file_number, std::string_view ledger_name) {
+  const std::string number = readable_words(file_number);
+  const std::string name = readable_words(ledger_name);
+  if (number.empty()) return name;
+  return name.empty() ? number : number + " " + name;
+}
+
+// Columns count characters, not UTF-8 bytes.
+std::size_t shown_width(std::string_view text) {
+  std::size_t width = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) ++width;
+  }
+  return width;
+}
+
+std::string posting_line(const HistoryPosting& posting) {
+  const std::string left = "    " + posting.account;
+  const std::string amount = money_text(posting.amount);
+  constexpr std::size_t kAmountEnd = 60;
+  const std::size_t used = shown_width(left) + amount.size();
+  const std::size_t gap = used + 2 <= kAmountEnd ? kAmountEnd - used : 2;
+  return left + std::string(gap, ' ') + amount + "\n";
+}
+
+std::string identity_text(BatchIdentity batch) {
+  char checksum[16];
+  std::snprintf(checksum, sizeof checksum, "%08X", static_cast<unsigned>(batch.checksum));
+  return std::to_string(batch.entry_count) + "/" + checksum;
+}
+
+// A value through the pictures' rounding to `decimals` places, as a whole
+// number of those places.
+std::optional<std::int64_t> printed_units(double value, Precision precision, int decimals) {
+  if (!std::isfinite(value)) return std::nullopt;
+  const double magnitude = std::fabs(value);
+  if (magnitude >= 1e12) return std::nullopt;
+  const int significant = precision == Precision::Single ? 7 : 16;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
+  const std::string_view form(buffer);
+  const std::size_t e_pos = form.find('e');
+  std::int64_t digits = 0;
+  for (const char c : form.substr(0, e_pos)) {
+    if (is_digit(c)) digits = digits * 10 + (c - '0');
+  }
+  // digits x 10^shift is the value in units of the last place.
+  const int shift = std::atoi(buffer + e_pos + 1) - (significant - 1) + decimals;
+  std::int64_t units = 0;
+  if (shift >= 0) {
+    units = digits;
+    for (int i = 0; i < shift; ++i) units *= 10;
+  } else if (shift > -18) {
+    std::int64_t divisor = 1;
+    for (int i = 0; i < -shift; ++i) divisor *= 10;
+    units = digits / divisor;
+    // Halves away from zero, judged by the first digit dropped, as the pictures do.
+    if ((digits % divisor) * 10 / divisor >= 5) ++units;
+  }
+  return value < 0 ? -units : units;
+}
+
+std::string units_text(std::int64_t units, int decimals) {
+  const bool negative = units < 0;
+  const std::uint64_t magnitude = negative ? 0U - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+  std::uint64_t scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  std::string fraction = std::to_string(magnitude % scale);
+  fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+  return (negative ? "-" : "") + std::to_string(magnitude / scale) + "." + fraction;
+}
+
+std::string hours_text(float hours) {
+  const auto tenths = printed_units(hours, Precision::Single, 1);
+  return tenths ? units_text(*tenths, 1) : "?";
+}
+
+std::optional<int> month_number(std::string_view month) {
+  month = trimmed(month);
+  if (month.size() == 3 && !is_digit(month[0])) {
+    for (std::size_t m = 0; m < kMonths.size(); ++m) {
+      bool same = true;
+      for (std::size_t i = 0; i < 3; ++i) {
+        const char c = month[i] >= 'a' && month[i] <= 'z' ? static_cast<char>(month[i] - 'a' + 'A') : month[i];
+        same = same && c == kMonths[m][i];
+      }
+      if (same) return static_cast<int>(m) + 1;
+    }
+    return std::nullopt;
+  }
+  if (month.empty() || month.size() > 2) return std::nullopt;
+  int number = 0;
+  for (const char c : month) {
+    if (!is_digit(c)) return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  if (number < 1 || number > 12) return std::nullopt;
+  return number;
+}
+
+std::optional<int> year_number(std::string_view year) {
+  year = trimmed(year);
+  if (year.size() != 2 && year.size() != 4) return std::nullopt;
+  int number = 0;
+  for (const char c : year) {
+    if (!is_digit(c)) return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  if (year.size() == 2) return number < 70 ? 2000 + number : 1900 + number;
+  return number >= 1000 ? std::optional<int>(number) : std::nullopt;
+}
+
+int days_in_month(int year, int month) {
+  constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
+}
+
+bool real_date(const CalendarDate& date) {
+  return date.year >= 1000 && date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+         date.day <= days_in_month(date.year, date.month);
+}
+
+// The transaction of one entry, in the sheet's words and amounts.
+HistoryTransaction entry_transaction(const HistoryClient& client, const DailyEntry& entry, float markup_percent,
+                                     const CalendarDate& fallback) {
+  HistoryTransaction transaction;
+  const std::optional<CalendarDate> date = entry_date(entry.day, entry.month, entry.year);
+  transaction.date = date ? *date : fallback;
+  if (!date) {
+    transaction.comments.push_back("date as typed: day \"" + cp437_to_utf8(trimmed(entry.day)) + "\" month \"" +
+                                   cp437_to_utf8(trimmed(entry.month)) + "\" year \"" +
+                                   cp437_to_utf8(trimmed(entry.year)) + "\"");
+  }
+  transaction.code = readable_words(client.file_number, true);
+  const std::string source = readable_words(entry.source);
+  const std::string subject = readable_words(entry.subject);
+  transaction.description = source.empty() ? subject : subject.empty() ? source : source + " " + subject;
+
+  const std::string receivable = receivable_account(client.file_number, client.ledger_name);
+  const auto charge = [&](std::string_view income, std::optional<Cents> cents) {
+    if (!cents) {
+      transaction.comments.push_back("its amount cannot be read: nothing posted");
+      return;
+    }
+    transaction.postings.push_back({receivable, *cents});
+    transaction.postings.push_back({std::string(income), -*cents});
+  };
+  const std::string type = entry.entry_type.size() == 1 ? entry.entry_type : std::string("?");
+  const auto single_cents = [](float value) { return printed_cents(value, Precision::Single); };
+  switch (type[0]) {
+    case 'T':
+      transaction.comments.push_back("hours: " + hours_text(entry.hours));
+      charge("income:time", single_cents(time_charge(entry)));
+      break;
+    case 'M':
+      charge("income:miscellaneous", single_cents(entry.amount));
+      break;
+    case 'F':
+      transaction.comments.push_back("hours: " + hours_text(entry.hours));
+      charge("income:flat fees", single_cents(entry.amount));
+      break;
+    case 'A':
+      charge("income:mileage", single_cents(entry.amount));
+      break;
+    case 'N':
+      transaction.comments.push_back("no charge, hours: " + hours_text(entry.hours));
+      break;
+    case 'P': {
+      // The sheet prints the cost and the cost with its mark-up; the mark-up
+      // posted is their difference, so the client owes what the sheet shows.
+      const std::optional<Cents> cost = single_cents(entry.amount);
+      const std::optional<Cents> total = single_cents(markup_in_force(markup_percent, entry.amount) + entry.amount);
+      if (!cost || !total) {
+        transaction.comments.push_back("its amount cannot be read: nothing posted");
+        break;
+      }
+      transaction.postings.push_back({receivable, *total});
+      transaction.postings.push_back({"income:paid-out costs", -*cost});
+      if (*total != *cost) transaction.postings.push_back({"income:paid-out mark-up", *cost - *total});
+      break;
+    }
+    case 'R': {
+      const std::optional<Cents> received = single_cents(entry.amount);
+      if (!received) {
+        transaction.comments.push_back("its amount cannot be read: nothing posted");
+        break;
+      }
+      transaction.postings.push_back({"assets:cash", *received});
+      transaction.postings.push_back({receivable, -*received});
+      break;
+    }
+    default:
+      transaction.comments.push_back("entry type \"" + cp437_to_utf8(entry.entry_type) +
+                                     "\" is none of the seven: nothing posted");
+      break;
+  }
+  return transaction;
+}
+
+// --- reading ---
+
+struct ParsedBatchLine {
+  bool closing = false;
+  HistoryClientStart start;
+};
+
+std::optional<BatchIdentity> parse_identity(std::string_view text) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos || slash == 0 || text.size() - slash - 1 != 8) return std::nullopt;
+  BatchIdentity identity;
+  for (const char c : text.substr(0, slash)) {
+    if (!is_digit(c)) return std::nullopt;
+    identity.entry_count = identity.entry_count * 10 + (c - '0');
+    if (identity.entry_count > 1000000) return std::nullopt;
+  }
+  for (const char c : text.substr(slash + 1)) {
+    const int digit = is_digit(c) ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+    if (digit < 0) return std::nullopt;
+    identity.checksum = (identity.checksum << 4) | static_cast<std::uint32_t>(digit);
+  }
+  return identity;
+}
+
+std::optional<int> parse_count(std::string_view text) {
+  if (text.empty() || text.size() > 7) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (!is_digit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// Splits off the next blank-separated word.
+std::string_view next_word(std::string_view& text) {
+  const std::size_t end = text.find(' ');
+  const std::string_view word = text.substr(0, end);
+  text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  return word;
+}
+
+std::optional<ParsedBatchLine> parse_batch_line(std::string_view line) {
+  std::string_view rest = line.substr(kBatchMark.size());
+  const std::optional<BatchIdentity> identity = parse_identity(next_word(rest));
+  if (!identity) return std::nullopt;
+  ParsedBatchLine parsed;
+  parsed.start.batch = *identity;
+  if (rest == "posted") {
+    parsed.closing = true;
+    return parsed;
+  }
+  if (next_word(rest) != "client") return std::nullopt;
+  const std::string_view groups = next_word(rest);
+  const std::size_t slash = groups.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  const auto group_no = parse_count(groups.substr(0, slash));
+  const auto group_count = parse_count(groups.substr(slash + 1));
+  if (next_word(rest) != "record") return std::nullopt;
+  const auto record_no = parse_count(next_word(rest));
+  if (next_word(rest) != "opening") return std::nullopt;
+  std::string_view opening = next_word(rest);
+  if (opening.empty() || opening.back() != ':') return std::nullopt;
+  opening.remove_suffix(1);
+  const auto opening_cents = money_value(opening);
+  if (!group_no || !group_count || !record_no || !opening_cents) return std::nullopt;
+  parsed.start.group_no = *group_no;
+  parsed.start.group_count = *group_count;
+  parsed.start.record_no = *record_no;
+  parsed.start.opening = *opening_cents;
+  parsed.start.client = std::string(rest);
+  return parsed;
+}
+
+// The readable part of a line for a message: its bytes as they would show.
+std::string quoted_line(std::string_view line) {
+  constexpr std::size_t kShown = 40;
+  std::string shown;
+  for (const char c : line.substr(0, kShown)) shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  return "\"" + shown + (line.size() > kShown ? "...\"" : "\"");
+}
+
+class HistoryParser {
+ public:
+  explicit HistoryParser(HistoryReading& reading) : reading_(reading) {}
+
+  void line(std::size_t number, std::string_view text) {
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (trimmed(text).empty()) {
+      finish();
+      return;
+    }
+    const char first = text.front();
+    if (first == ' ' || first == '\t') {
+      indented(number, text);
+      return;
+    }
+    finish();
+    if (text.starts_with(kBatchMark)) {
+      batch_line(number, text);
+    } else if (first == ';' || first == '#' || first == '*') {
+      // a comment of the office's own
+    } else if (is_digit(first)) {
+      transaction_header(number, text);
+    } else {
+      problem(number, "cannot be read: " + quoted_line(text));
+    }
+  }
+
+  void finish() {
+    if (!open_) return;
+    open_ = false;
+    if (damaged_) return;
+    Cents sum = 0;
+    for (const HistoryPosting& posting : current_.postings) sum += posting.amount;
+    if (sum != 0) {
+      problem(current_.line, "the transaction of " + iso_date(current_.date) + " does not balance (off by " +
+                                 money_text(sum) + ")");
+      return;
+    }
+    reading_.transactions.push_back(std::move(current_));
+  }
+
+ private:
+  void problem(std::size_t number, std::string text) { reading_.problems.push_back({number, std::move(text)}); }
+
+  void batch_line(std::size_t number, std::string_view text) {
+    const std::optional<ParsedBatchLine> parsed = parse_batch_line(text);
+    if (!parsed) {
+      problem(number, "a batch line that cannot be read: " + quoted_line(text));
+      record_no_ = 0;
+      return;
+    }
+    if (parsed->closing) {
+      record_no_ = 0;
+      return;
+    }
+    record_no_ = parsed->start.record_no;
+    HistoryClientStart start = parsed->start;
+    start.line = number;
+    reading_.client_starts.push_back(std::move(start));
+  }
+
+  void transaction_header(std::size_t number, std::string_view text) {
+    const std::optional<CalendarDate> date = parse_iso_date(text.substr(0, 10));
+    if (!date || (text.size() > 10 && text[10] != ' ')) {
+      problem(number, "a date that cannot be read: " + quoted_line(text));
+      // Its postings belong to no transaction that can be read.
+      open_ = true;
+      damaged_ = true;
+      return;
+    }
+    current_ = HistoryTransaction{};
+    current_.line = number;
+    current_.date = *date;
+    current_.record_no = record_no_;
+    std::string_view rest = text.size() > 11 ? text.substr(11) : std::string_view();
+    if (rest.starts_with('(')) {
+      const std::size_t close = rest.find(')');
+      if (close != std::string_view::npos) {
+        current_.code = std::string(rest.substr(1, close - 1));
+        rest = rest.substr(close + 1);
+        if (rest.starts_with(' ')) rest.remove_prefix(1);
+      }
+    }
+    current_.description = std::string(rest);
+    open_ = true;
+    damaged_ = false;
+  }
+
+  void indented(std::size_t number, std::string_view text) {
+    const std::string_view body = trimmed(text);
+    if (!open_) {
+      problem(number, "an indented line outside a transaction: " + quoted_line(body));
+      return;
+    }
+    if (body.front() == ';') {
+      std::string_view comment = body.substr(1);
+      if (comment.starts_with(' ')) comment.remove_prefix(1);
+      current_.comments.emplace_back(comment);
+      return;
+    }
+    std::size_t split = body.find("  ");
+    const std::size_t tab = body.find('\t');
+    if (tab < split) split = tab;
+    if (split == std::string_view::npos) {
+      problem(number, "a posting without an amount: " + quoted_line(body));
+      damaged_ = true;
+      return;
+    }
+    const std::optional<Cents> amount = money_value(trimmed(body.substr(split)));
+    if (!amount) {
+      problem(number, "an amount that cannot be read: " + quoted_line(body));
+      damaged_ = true;
+      return;
+    }
+    current_.postings.push_back({std::string(body.substr(0, split)), *amount});
+  }
+
+  HistoryReading& reading_;
+  HistoryTransaction current_;
+  bool open_ = false;
+  bool damaged_ = false;
+  int record_no_ = 0;
+};
+
+// From the start of the last "; batch" line to the end, when it lies in the
+// last `longest` bytes (a tail any longer cannot be the start of a block of
+// that length); empty otherwise.
+std::string history_tail(int descriptor, const std::filesystem::path& path, std::uint64_t size,
+                         std::uint64_t longest) {
+  // One byte more, for the end of the line before it.
+  const std::uint64_t length = std::min(size, longest + 1);
+  std::string bytes(length, '\0');
+  std::size_t got = 0;
+  while (got < length) {
+    const ssize_t n = ::pread(descriptor, bytes.data() + got, length - got, static_cast<off_t>(size - length + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw_file_error("Cannot read the posting history", path, errno);
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  const std::size_t mark = bytes.rfind(std::string("\n") + std::string(kBatchMark));
+  if (mark != std::string::npos) return bytes.substr(mark + 1);
+  return length == size && bytes.starts_with(kBatchMark) ? bytes : std::string();
+}
+
+}  // namespace
+
+std::filesystem::path posting_history_path(const std::filesystem::path& data_directory) {
+  return data_file_path(data_directory, kPostingHistoryName);
+}
+
+float time_charge(const DailyEntry& entry) { return entry.hours * entry.hourly_rate; }
+
+float markup_in_force(float markup_percent, float amount) { return markup_percent * amount / 100.0F; }
+
+std::optional<Cents> printed_cents(double value, Precision precision) { return printed_units(value, precision, 2); }
+
+std::string money_text(Cents cents) {
+  std::string text = units_text(cents, 2);
+  return "$" + text;
+}
+
+std::optional<Cents> money_value(std::string_view text) {
+  bool negative = false;
+  if (text.starts_with('-')) {
+    negative = true;
+    text.remove_prefix(1);
+  }
+  if (!text.starts_with('$')) return std::nullopt;
+  text.remove_prefix(1);
+  if (!negative && text.starts_with('-')) {
+    negative = true;
+    text.remove_prefix(1);
+  }
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  if (whole.empty() || whole.size() > 13 || (point != std::string_view::npos && fraction.size() != 2)) {
+    return std::nullopt;
+  }
+  Cents cents = 0;
+  for (const char c : whole) {
+    if (!is_digit(c)) return std::nullopt;
+    cents = cents * 10 + (c - '0');
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    const char c = i < fraction.size() ? fraction[i] : '0';
+    if (!is_digit(c)) return std::nullopt;
+    cents = cents * 10 + (c - '0');
+  }
+  return negative ? -cents : cents;
+}
+
+std::string iso_date(const CalendarDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year % 10000, date.month % 100, date.day % 100);
+  return text;
+}
+
+std::optional<CalendarDate> parse_iso_date(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const auto number = [&](std::size_t from, std::size_t length) {
+    int value = 0;
+    for (std::size_t i = from; i < from + length; ++i) {
+      if (!is_digit(text[i])) return -1;
+      value = value * 10 + (text[i] - '0');
+    }
+    return value;
+  };
+  const CalendarDate date{number(0, 4), number(5, 2), number(8, 2)};
+  if (!real_date(date)) return std::nullopt;
+  return date;
+}
+
+std::optional<CalendarDate> entry_date(std::string_view day, std::string_view month, std::string_view year) {
+  const std::optional<CalendarDate> first = first_of_month(month, year);
+  if (!first) return std::nullopt;
+  day = trimmed(day);
+  int number = 0;
+  std::size_t digits = 0;
+  while (digits < day.size() && is_digit(day[digits])) number = number * 10 + (day[digits++] - '0');
+  // "5." is the day 5 as the daily input lets it through; "5x" is no day.
+  if (digits == 0 || (digits < day.size() && day.substr(digits) != ".")) return std::nullopt;
+  CalendarDate date = *first;
+  date.day = number;
+  if (!real_date(date)) return std::nullopt;
+  return date;
+}
+
+std::optional<CalendarDate> first_of_month(std::string_view month, std::string_view year) {
+  const std::optional<int> m = month_number(month);
+  const std::optional<int> y = year_number(year);
+  if (!m || !y) return std::nullopt;
+  return CalendarDate{*y, *m, 1};
+}
+
+std::string receivable_account(std::string_view file_number, std::string_view ledger_name) {
+  const std::string words = client_words(file_number, ledger_name);
+  return std::string(kReceivable) + (words.empty() ? "unnamed" : words);
+}
+
+std::string history_problem_line(const HistoryProblem& problem) {
+  std::string line(kPostingHistoryName);
+  if (problem.line != 0) line += " line " + std::to_string(problem.line);
+  return line + ": " + problem.problem;
+}
+
+std::string transaction_text(const HistoryTransaction& transaction) {
+  std::string text = iso_date(transaction.date);
+  if (!transaction.code.empty()) text += " (" + transaction.code + ")";
+  if (!transaction.description.empty()) text += " " + transaction.description;
+  text += "\n";
+  for (const std::string& comment : transaction.comments) text += "    ; " + comment + "\n";
+  for (const HistoryPosting& posting : transaction.postings) text += posting_line(posting);
+  return text + "\n";
+}
+
+std::string client_history_block(const HistoryClient& client, std::span<const DailyEntry> entries,
+                                 float markup_percent, const CalendarDate& fallback) {
+  const std::optional<Cents> opening = printed_cents(client.opening_balance, Precision::Double);
+  std::string block = std::string(kBatchMark) + identity_text(client.batch) + " client " +
+                      std::to_string(client.group_no) + "/" + std::to_string(client.group_count) + " record " +
+                      std::to_string(client.record_no) + " opening " + money_text(opening.value_or(0)) + ": " +
+                      client_words(client.file_number, client.ledger_name) + "\n";
+  const std::string receivable = receivable_account(client.file_number, client.ledger_name);
+  Cents receivable_cents = opening.value_or(0);
+  HistoryTransaction last;
+  for (const DailyEntry& entry : entries) {
+    last = entry_transaction(client, entry, markup_percent, fallback);
+    for (const HistoryPosting& posting : last.postings) {
+      if (posting.account == receivable) receivable_cents += posting.amount;
+    }
+    block += transaction_text(last);
+  }
+  const std::optional<Cents> closing = printed_cents(client.closing_balance, Precision::Double);
+  if (opening && closing && *closing != receivable_cents) {
+    const Cents difference = *closing - receivable_cents;
+    HistoryTransaction rounding{0, entries.empty() ? fallback : last.date, last.code, "Rounding to the balance due",
+                                {}, {{receivable, difference}, {"income:rounding", -difference}}, 0};
+    block += transaction_text(rounding);
+  }
+  return block;
+}
+
+std::string batch_end_block(BatchIdentity batch) {
+  return std::string(kBatchMark) + identity_text(batch) + " posted\n\n";
+}
+
+void append_history_block(const std::filesystem::path& data_directory, std::string_view block) {
+  const std::filesystem::path path = posting_history_path(data_directory);
+  std::error_code unknown;
+  const bool existed = std::filesystem::exists(path, unknown);
+  const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0644);
+  if (descriptor < 0) throw_file_error("Cannot open the posting history", path, errno);
+  struct DescriptorCloser {
+    int fd;
+    ~DescriptorCloser() { ::close(fd); }
+  } closer{descriptor};
+
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) throw_file_error("Cannot read the posting history", path, errno);
+  if (!S_ISREG(status.st_mode)) throw RuntimeError("The posting history " + path.string() + " is not an ordinary file");
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+
+  std::string missing(block);
+  if (size > 0) {
+    const std::string tail = history_tail(descriptor, path, size, block.size());
+    if (!tail.empty() && block.starts_with(tail)) {
+      missing = block.substr(tail.size());
+    } else {
+      char last = '\n';
+      if (::pread(descriptor, &last, 1, static_cast<off_t>(size - 1)) != 1) {
+        throw_file_error("Cannot read the posting history", path, errno);
+      }
+      // A last line cut short or edited without its end: the block starts on a line of its own.
+      if (last != '\n') missing.insert(0, "\n");
+    }
+  }
+  write_all(descriptor, missing, "Cannot write the posting history", path);
+  while (::fsync(descriptor) != 0) {
+    if (errno != EINTR) throw_file_error("Cannot write the posting history", path, errno);
+  }
+  if (!existed) try_sync_folder(data_directory);
+}
+
+HistoryReading read_posting_history(const std::filesystem::path& data_directory) {
+  HistoryReading reading;
+  const std::filesystem::path path = posting_history_path(data_directory);
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return reading;
+  reading.present = true;
+  // Anything but an ordinary file there (a pipe) could hang a plain read.
+  if (!std::filesystem::is_regular_file(path, error)) {
+    reading.problems.push_back({0, "is not an ordinary file"});
+    return reading;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    reading.problems.push_back({0, "cannot be read"});
+    return reading;
+  }
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  HistoryParser parser(reading);
+  std::size_t number = 0;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find('\n', start);
+    ++number;
+    if (end == std::string::npos) {
+      reading.problems.push_back({number, "the last line is cut short (it has no end of line)"});
+      parser.line(number, std::string_view(bytes).substr(start));
+      break;
+    }
+    parser.line(number, std::string_view(bytes).substr(start, end - start));
+    start = end + 1;
+  }
+  parser.finish();
+  return reading;
+}
+
+}  // namespace lx::data

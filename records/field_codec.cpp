@@ -1,0 +1,70 @@
+#include "records/field_codec.h"
+
+#include <bit>
+#include <stdexcept>
+
+namespace lx::data {
+namespace {
+
+void require_field(std::size_t record_size, std::size_t offset, std::size_t width) {
+  if (offset > record_size || width > record_size - offset) {
+    throw std::out_of_range("field past the end of its record");
+  }
+}
+
+template <typename Unsigned>
+Unsigned get_little_endian(std::span<const std::uint8_t> record, std::size_t offset) {
+  require_field(record.size(), offset, sizeof(Unsigned));
+  Unsigned value = 0;
+  for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
+    value |= static_cast<Unsigned>(record[offset + i]) << (8 * i);
+  }
+  return value;
+}
+
+template <typename Unsigned>
+void put_little_endian(std::span<std::uint8_t> record, std::size_t offset, Unsigned value) {
+  require_field(record.size(), offset, sizeof(Unsigned));
+  for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {
+    record[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  }
+}
+
+}  // namespace
+
+std::string get_text(std::span<const std::uint8_t> record, std::size_t offset, std::size_t width) {
+  require_field(record.size(), offset, width);
+  std::string text(width, ' ');
+  for (std::size_t i = 0; i < width; ++i) text[i] = static_cast<char>(record[offset + i]);
+  return text;
+}
+
+void put_text(std::span<std::uint8_t> record, std::size_t offset, std::size_t width, std::string_view text) {
+  require_field(record.size(), offset, width);
+  for (std::size_t i = 0; i < width; ++i) {
+    record[offset + i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : std::uint8_t{' '};
+  }
+}
+
+float get_single(std::span<const std::uint8_t> record, std::size_t offset) {
+  return std::bit_cast<float>(get_little_endian<std::uint32_t>(record, offset));
+}
+
+void put_single(std::span<std::uint8_t> record, std::size_t offset, float value) {
+  put_little_endian(record, offset, std::bit_cast<std::uint32_t>(value));
+}
+
+double get_double(std::span<const std::uint8_t> record, std::size_t offset) {
+  return std::bit_cast<double>(get_little_endian<std::uint64_t>(record, offset));
+}
+
+void put_double(std::span<std::uint8_t> record, std::size_t offset, double value) {
+  put_little_endian(record, offset, std::bit_cast<std::uint64_t>(value));
+}
+
+std::string trim_trailing_blanks(std::string_view text) {
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+}  // namespace lx::data

@@ -1,0 +1,56 @@
+#pragma once
+// A fixed-record file: records of n bytes numbered from 1. A missing file is
+// created empty; reading past the end gives zero bytes (a partly present last
+// record is completed with zeros); every write is one whole record at its
+// offset, and a write that cannot complete leaves the file as it was.
+// Failures throw lx::RuntimeError naming the file and the reason.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "records/field_codec.h"
+
+namespace lx::data {
+
+class RecordFile {
+ public:
+  // Record numbers above this are refused: the old run-time's limit, and far
+  // beyond any file the suite keeps.
+  static constexpr std::int64_t kMaxRecordNumber = 16'777'215;
+
+  // Opens (creating when missing) `path` as records of `record_length` bytes.
+  RecordFile(std::filesystem::path path, std::size_t record_length);
+  ~RecordFile();
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // Record k (from 1) as exactly record_length() bytes.
+  RecordBytes read(std::int64_t record_number) const;
+  // Writes record k; `bytes` must be exactly record_length() long.
+  void write(std::int64_t record_number, std::span<const std::uint8_t> bytes);
+  // Writes records k, k+1, ... from `bytes` (whole records) in one write:
+  // either all of them land or, when the disk refuses part, the file is put
+  // back as it was before the error is thrown.
+  void write_records(std::int64_t first_record, std::span<const std::uint8_t> bytes);
+
+  std::size_t record_length() const { return record_length_; }
+  const std::filesystem::path& path() const { return path_; }
+  // The file's length in bytes now.
+  std::uint64_t size_in_bytes() const;
+
+ private:
+  std::uint64_t offset_of(std::int64_t record_number) const;
+  void write_whole(std::int64_t first_record, std::span<const std::uint8_t> bytes, const std::string& what);
+  void close() noexcept;
+
+  std::filesystem::path path_;
+  std::size_t record_length_ = 0;
+  int descriptor_ = -1;
+};
+
+}  // namespace lx::data

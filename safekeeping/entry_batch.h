@@ -1,0 +1,33 @@
+#pragma once
+// The batch of daily entries waiting to be posted: where a run of the daily
+// input continues it, and how one entry is stored with the count that makes
+// it live.
+
+#include "records/daily_entry.h"
+#include "safekeeping/office_lock.h"
+#include "records/rate_record.h"
+
+namespace lx::data {
+
+// The entry number a run of the daily input starts from: the stored
+// `entry_count` rounded down when it is 1 or more (a batch still waiting, so
+// the next entry is that number + 1), else 0 (nothing stored yet, or -1 after
+// a posting: the next entry starts a new batch at record 1). A damaged count
+// throws DamagedCounter.
+int entry_number_at_start(const RatesFile& rates);
+
+// Stores entry `entry_number`: the entry as that record of the entry file,
+// then `entry_count` set to it. The entry goes first so that a write the disk
+// refuses never leaves a count that takes in a record of an older batch: the
+// run stops with the run-time's message and the entry is simply not counted.
+void store_batch_entry(RatesFile& rates, EntryFile& entries, int entry_number, const DailyEntry& entry);
+
+// Stores `entry` as the next entry of the batch while other daily inputs may
+// be storing theirs: under the office lock's batch hold the count is read
+// again and the entry is stored (as above) as the record after it, record 1
+// when the count is 0 or -1. Returns the entry number it was stored as, which
+// the run then takes as its own (it is larger than the run's when another
+// operator stored entries meanwhile), so no entry ever overwrites another.
+int store_batch_entry(const OfficeLock& lock, RatesFile& rates, EntryFile& entries, const DailyEntry& entry);
+
+}  // namespace lx::data

@@ -1,0 +1,86 @@
+#include "safekeeping/section_files.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/terminal/program_paths.h"
+
+namespace lx::data {
+namespace {
+
+std::string user_name(const terminal::Environment& setting) {
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_name != nullptr && found->pw_name[0] != '\0') {
+    return found->pw_name;
+  }
+  for (const char* name : {"USER", "LOGNAME"}) {
+    if (auto value = setting(name); value && !value->empty()) return *value;
+  }
+  return "user " + std::to_string(::geteuid());
+}
+
+std::string host_name() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "this computer";
+  return name;
+}
+
+}  // namespace
+
+OfficeHolder holder_for_this_run(const terminal::Environment& setting, OfficeUse use, std::string since) {
+  return OfficeHolder{terminal::running_program_name(), user_name(setting), host_name(), std::move(since), use};
+}
+
+OfficeHolder holder_for_this_run(Host& host, OfficeUse use) {
+  return holder_for_this_run([&host](std::string_view name) { return host.setting(name); }, use,
+                             host.date_text() + " " + host.time_text());
+}
+
+SectionFiles::SectionFiles(DataLocationResult location, OfficeLock lock, RatesFile rates)
+    : location_(std::move(location)), lock_(std::move(lock)), rates_(std::move(rates)) {}
+
+SectionStart open_section_files(Host& host, const SectionNeeds& needs) {
+  SectionStart start;
+  start.location = resolve_data_directory(host);
+  if (!start.location.ready()) {
+    start.status = SectionStatus::NoDataDirectory;
+    start.problem = start.location.problem;
+    return start;
+  }
+  const std::filesystem::path& directory = start.location.directory;
+  OfficeLockAttempt attempt = OfficeLock::take(directory, holder_for_this_run(host, needs.use));
+  if (!attempt.granted()) {
+    start.status = SectionStatus::InUse;
+    start.holder = std::move(attempt.holder);
+    return start;
+  }
+  SectionFiles files(start.location, std::move(*attempt.lock), RatesFile(data_file_path(directory, kRatesFileName)));
+  if (needs.ledger_file) files.ledger_.emplace(data_file_path(directory, kLedgerFileName));
+
+  try {
+    files.ledger_count_ = files.rates_.ledger_count();
+    if (needs.entry_count) files.entry_count_ = files.rates_.entry_count();
+  } catch (const DamagedCounter& damage) {
+    start.status = SectionStatus::DamagedCounter;
+    start.problem = damage.what();
+    return start;
+  }
+
+  const bool open_entries = needs.entry_file == EntryFileUse::Yes ||
+                            (needs.entry_file == EntryFileUse::WhenLedgerInUse && files.ledger_count_ != 0);
+  if (open_entries) files.entries_.emplace(data_file_path(directory, kEntryFileName));
+
+  start.status = SectionStatus::Ready;
+  start.files.emplace(std::move(files));
+  return start;
+}
+
+}  // namespace lx::data

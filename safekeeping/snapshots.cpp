@@ -1,0 +1,224 @@
+#include "safekeeping/snapshots.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <system_error>
+
+#include "records/client_ledger.h"
+#include "records/daily_entry.h"
+#include "records/data_directory.h"
+#include "books/posting_history.h"
+#include "safekeeping/posting_journal.h"
+#include "records/read_only_file.h"
+
+namespace lx::data {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "20261222-070530-posting": the names this program gives its snapshots, the
+// only folders it ever removes.
+bool is_snapshot_name(const std::string& name) {
+  if (name.size() < 16 || name[8] != '-') return false;
+  for (std::size_t i = 0; i < 15; ++i) {
+    if (i != 8 && std::isdigit(static_cast<unsigned char>(name[i])) == 0) return false;
+  }
+  return true;
+}
+
+// Snapshot folders under the root, oldest first.
+std::vector<std::string> snapshot_names(const fs::path& root) {
+  std::vector<std::string> names;
+  std::error_code unknown;
+  if (!fs::is_directory(root, unknown)) return names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root, unknown)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory(unknown) && is_snapshot_name(name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<CopiedFile> fingerprints(std::span<const CopySource> sources) {
+  std::vector<CopiedFile> files;
+  for (const CopySource& source : sources) files.push_back(fingerprint(source.name, source.path));
+  return files;
+}
+
+void remove_oldest(const fs::path& root, const std::string& keep) {
+  std::vector<std::string> names = snapshot_names(root);
+  std::size_t excess = names.size() > kSnapshotsKept ? names.size() - kSnapshotsKept : 0;
+  for (const std::string& name : names) {
+    if (excess == 0) break;
+    if (name == keep) continue;
+    std::error_code ignored;
+    fs::remove_all(root / name, ignored);
+    --excess;
+  }
+}
+
+// The name's word for the reason: "posting", "erase", "restore".
+std::string reason_word(std::string_view reason) {
+  std::string word;
+  for (const char c : reason) {
+    if (std::isalnum(static_cast<unsigned char>(c)) == 0) break;
+    word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return word.empty() ? "copy" : word;
+}
+
+CounterReading counter_in(const ReadOnlyFile& rates, int record) {
+  return interpret_counter(RateRecord::from_bytes(rates.record(static_cast<std::uint64_t>(record), RateRecord::kLength)).counter());
+}
+
+std::string plural(int count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+}  // namespace
+
+fs::path snapshots_folder(const fs::path& data_directory) { return data_directory / kSnapshotFolderName; }
+
+std::vector<CopySource> office_files_to_copy(const fs::path& data_directory) {
+  return {
+      {std::string(kRatesFileName), data_file_path(data_directory, kRatesFileName)},
+      {std::string(kLedgerFileName), data_file_path(data_directory, kLedgerFileName)},
+      {std::string(kEntryFileName), data_file_path(data_directory, kEntryFileName)},
+      // A stopped posting's journal belongs with the files it was written
+      // against: without it the files would post those clients a second time.
+      {std::string(kPostingJournalName), posting_journal_path(data_directory)},
+      // The history goes back with the client file it was posted into: a
+      // batch posted again after a restore is then in the books once.
+      {std::string(kPostingHistoryName), posting_history_path(data_directory)},
+  };
+}
+
+std::string take_snapshot(const fs::path& data_directory, const ClockReading& now, std::string_view reason) {
+  const fs::path root = snapshots_folder(data_directory);
+  std::error_code error;
+  fs::create_directory(root, error);
+  if (error) throw RuntimeError("Cannot make the folder " + root.string() + ": " + error.message());
+  const std::vector<CopySource> sources = office_files_to_copy(data_directory);
+
+  const std::vector<std::string> names = snapshot_names(root);
+  if (!names.empty()) {
+    const CopyCheck newest = check_copy_folder(root / names.back());
+    if (newest.sound() && newest.list->files == fingerprints(sources)) return names.back();
+  }
+  const fs::path folder = unused_folder(root, stamp_of(now) + "-" + reason_word(reason));
+  make_copy_folder(folder, sources, taken_text(now), std::string(reason));
+  const std::string name = folder.filename().string();
+  remove_oldest(root, name);
+  return name;
+}
+
+std::vector<SnapshotListing> list_snapshots(const fs::path& data_directory) {
+  std::vector<SnapshotListing> listings;
+  const fs::path root = snapshots_folder(data_directory);
+  for (const std::string& name : snapshot_names(root)) {
+    SnapshotListing listing{name, root / name, check_copy_folder(root / name), {}, {}};
+    if (listing.check.sound()) {
+      const ReadOnlyFile rates(listing.folder / kRatesFileName);
+      listing.ledger_count = counter_in(rates, kLedgerCountRecord);
+      listing.entry_count = counter_in(rates, kEntryCountRecord);
+    }
+    listings.push_back(std::move(listing));
+  }
+  return listings;
+}
+
+std::string counts_text(const CounterReading& ledger_count, const CounterReading& entry_count) {
+  if (ledger_count.damaged || entry_count.damaged) return "a counter cannot be read";
+  std::string text = plural(ledger_count.value, "client", "clients") + ", ";
+  if (entry_count.value > 0) return text + plural(entry_count.value, "entry", "entries") + " waiting";
+  return text + (entry_count.value < 0 ? "batch posted" : "no entries waiting");
+}
+
+fs::path find_copy(const fs::path& data_directory, std::string_view name_or_folder) {
+  const std::string name(name_or_folder);
+  if (is_snapshot_name(name) && name.find('/') == std::string::npos) {
+    const fs::path snapshot = snapshots_folder(data_directory) / name;
+    std::error_code unknown;
+    if (fs::is_directory(snapshot, unknown)) return snapshot;
+  }
+  return fs::path(name);
+}
+
+RestoreOutcome restore_copy(const fs::path& data_directory, const fs::path& source, const ClockReading& now) {
+  const std::string refused = "Nothing was restored from " + source.string() + ":";
+  const CopyCheck check = check_copy_folder(source);
+  if (!check.sound()) throw RestoreRefused(refused, check.problems);
+  // The three data files must be listed in the copy; the journal and the history need not be.
+  std::vector<std::string> unlisted;
+  for (const std::string_view name : {kRatesFileName, kLedgerFileName, kEntryFileName}) {
+    if (check.list->find(name) == nullptr) unlisted.push_back(std::string(name) + " is not in the copy.");
+  }
+  if (!unlisted.empty()) throw RestoreRefused(refused, unlisted);
+  const std::vector<CopySource> targets = office_files_to_copy(data_directory);
+
+  // Every file is first copied beside the data files and on the disk, so a
+  // disk that fills up stops the restore before any original is replaced;
+  // and before the present files are saved, which may remove the oldest
+  // snapshot, the very one being restored.
+  const fs::path work = data_directory / kRestoreWorkFolder;
+  std::error_code ignored;
+  fs::remove_all(work, ignored);
+  std::vector<CopySource> present;
+  for (const CopySource& target : targets) {
+    const CopiedFile* listed = check.list->find(target.name);
+    if (listed != nullptr && listed->present) present.push_back({target.name, source / target.name});
+  }
+  make_copy_folder(work, present, taken_text(now), "restore");
+  RestoreOutcome outcome;
+  try {
+    outcome.undo_snapshot = take_snapshot(data_directory, now, "restore from " + source.filename().string());
+    write_text_file(work / kRestoreReplacingName, "source " + source.string() + "\nundo " + outcome.undo_snapshot + "\n");
+    sync_folder(work);
+  } catch (...) {
+    fs::remove_all(work, ignored);
+    throw;
+  }
+  for (const CopySource& target : targets) {
+    const CopiedFile* listed = check.list->find(target.name);
+    if (listed != nullptr && listed->present) {
+      std::error_code error;
+      fs::rename(work / target.name, target.path, error);
+      if (error) throw RuntimeError("Cannot replace " + target.path.string() + ": " + error.message());
+      outcome.restored.push_back(target.name);
+    } else if (fs::exists(fs::symlink_status(target.path, ignored))) {
+      // The copy had no such file: the programs then find none either.
+      std::error_code error;
+      fs::remove(target.path, error);
+      if (error) throw RuntimeError("Cannot remove " + target.path.string() + ": " + error.message());
+      outcome.removed.push_back(target.name);
+    }
+  }
+  sync_folder(data_directory);
+  fs::remove_all(work, ignored);
+  for (const CopiedFile& file : check.list->files) {
+    const bool restorable = std::any_of(targets.begin(), targets.end(),
+                                        [&file](const CopySource& target) { return target.name == file.name; });
+    if (file.present && !restorable) outcome.left.push_back(file.name);
+  }
+  return outcome;
+}
+
+std::optional<StoppedRestore> stopped_restore(const fs::path& data_directory) {
+  std::ifstream in(data_directory / kRestoreWorkFolder / kRestoreReplacingName);
+  if (!in) return std::nullopt;
+  StoppedRestore stopped;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.starts_with("source ")) stopped.source = line.substr(7);
+    if (line.starts_with("undo ")) stopped.undo_snapshot = line.substr(5);
+  }
+  return stopped;
+}
+
+std::string stopped_restore_text(const StoppedRestore& stopped) {
+  return "A restore was stopped while it put the files back: some are restored, some not. Finish it with: "
+         "lxtools restore " + stopped.source + "  or go back with: lxtools restore " + stopped.undo_snapshot;
+}
+
+}  // namespace lx::data
