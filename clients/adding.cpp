@@ -52,6 +52,18 @@ int closed_files_list(ClientSession& run) {
   return round_even(host.console().line_input_number("Which record do you want to edit ", false));
 }
 
+// Wide enough for any file number typed on its row.
+constexpr int kTypedFieldWipe = 36;
+
+void show_shared_file_value(Host& host, const SharedFileValue& shared) {
+  beep_tune(host);
+  draw_window(host, kNoteWindow, " File Number in Use ");
+  say(host, 6, 11, kOnRed, "   The daily input takes this file number for record # " +
+                               std::to_string(shared.record_number) + ":");
+  say(host, 7, 11, kOnRed, "   " + shared.file_number + "  " + shared.ledger_name);
+  say(host, 8, 11, kOnRed, "   Type a file number of its own, or REDO.");
+}
+
 // A typed field, and whether it was the word REDO in any case.
 struct Typed {
   std::string text;
@@ -119,16 +131,25 @@ Step add_client(ClientSession& run) {
     return Step::RecordEditor;
   }
 
-  // The file number, kept as typed.
-  say(host, 17, 50, kOnGreen, "5 Digits ");
-  say(host, 17, 59, kBlinkOnGreen, "MAX");
-  say(host, 17, 41, kOnGreen, "_____");
-  say(host, 18, 41, kGreenOnGreen, "^   ^");
-  say(host, 17, 17, kGreenOnGreen, "File NUMBER  ");
-  const Typed file_number = enter_field(host, 17, 41);
-  say(host, 18, 41, kOnGreen, std::string(5, ' '));
-  say(host, 17, 50, kOnGreen, std::string(14, ' '));
-  if (file_number.redo) return cancel_pass(run);
+  // The file number, kept as typed. One the daily input would take for
+  // another client's is asked again: entries typed for this client would go
+  // to that one.
+  Typed file_number;
+  for (;;) {
+    say(host, 17, 50, kOnGreen, "5 Digits ");
+    say(host, 17, 59, kBlinkOnGreen, "MAX");
+    say(host, 17, 41, kOnGreen, "_____");
+    say(host, 18, 41, kGreenOnGreen, "^   ^");
+    say(host, 17, 17, kGreenOnGreen, "File NUMBER  ");
+    file_number = enter_field(host, 17, 41);
+    say(host, 18, 41, kOnGreen, std::string(5, ' '));
+    say(host, 17, 50, kOnGreen, std::string(14, ' '));
+    if (file_number.redo) return cancel_pass(run);
+    const SharedFileValue shared = client_sharing_file_value(run, file_number.text, record_number);
+    if (shared.record_number == 0) break;
+    show_shared_file_value(host, shared);
+    say(host, 17, 41, kOnGreen, std::string(kTypedFieldWipe, ' '));
+  }
 
   // Who pays.
   say(host, 22, 11, kOnGreen, std::string(56, ' '));

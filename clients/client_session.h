@@ -4,6 +4,7 @@
 // program loops over them, so a long session never deepens the stack.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/client_ledger.h"
@@ -55,6 +56,15 @@ struct ClientSession {
 
   void store_ledger_count() { rates.set_ledger_count(ledger_count); }
 };
+
+// Another client the daily input would take for a typed file number, which
+// makes the number unusable for this one (record 0 when there is none).
+struct SharedFileValue {
+  int record_number = 0;
+  std::string file_number;  // that client's, without trailing blanks
+  std::string ledger_name;
+};
+SharedFileValue client_sharing_file_value(const ClientSession& run, std::string_view typed, int own_record);
 
 // The steps, one screen flow each.
 Step opening_question(ClientSession& run);

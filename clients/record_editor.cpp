@@ -13,6 +13,7 @@
 #include "common/tunes.h"
 #include "common/window.h"
 #include "platform/host.h"
+#include "records/field_codec.h"
 
 namespace lx::clients {
 
@@ -87,6 +88,15 @@ std::optional<std::string> ask_limited(Host& host, int row, std::string_view lab
   }
 }
 
+// Within the message area (columns 5 to 38): the other client, its name and
+// its number as the daily input reads it.
+void show_shared_file_value(Host& host, const SharedFileValue& shared) {
+  beep_tune(host);
+  say(host, 6, 5, kRefusal, "Same Client as Record # " + std::to_string(shared.record_number));
+  say(host, 7, 5, kOnBlue, shared.ledger_name);
+  say(host, 8, 5, kOnBlue, "File " + shared.file_number + " for the Daily Input");
+}
+
 void show_closing_note(Host& host) {
   draw_window(host, {5, 5, 9, 40, 3, 12, 4, 1, 0});
   say(host, 6, 7, kOnRed, "Closing the file saves all the");
@@ -136,12 +146,20 @@ Step record_editor(ClientSession& run) {
         ask_correction(host, 14, "Correct File Number ..... ", present.file_number, Answer::InCapitals,
                        Afterwards::WipeMessage);
     if (!file_number) return Step::SelectionWithMainWindow;
-    if (file_number->size() <= data::ClientLedger::kFileNumberWidth) {
+    if (file_number->size() > data::ClientLedger::kFileNumberWidth) {
+      beep_tune(host);
+      say(host, 6, 5, kRefusal, "Number Too Long - Only 5 Digits");
+      continue;
+    }
+    // A number kept as it was is this client's own, even beside an office
+    // that already holds a number twice.
+    const bool changed = data::trim_trailing_blanks(*file_number) != data::trim_trailing_blanks(present.file_number);
+    const SharedFileValue shared = changed ? client_sharing_file_value(run, *file_number, n) : SharedFileValue{};
+    if (shared.record_number == 0) {
       record.file_number = *file_number;
       break;
     }
-    beep_tune(host);
-    say(host, 6, 5, kRefusal, "Number Too Long - Only 5 Digits");
+    show_shared_file_value(host, shared);
   }
 
   const std::optional<std::string> name = ask_limited(host, 15, "Correct Name ............ ", present.ledger_name,

@@ -48,6 +48,15 @@ int find_by_whole_value(std::span<const FileNumberKey> index, std::string_view t
   return 0;
 }
 
+int record_sharing_file_value(std::span<const ClientLedger> ledgers, std::string_view file_number, int own_record) {
+  const double wanted = whole_file_value(file_number);
+  for (std::size_t i = 0; i < ledgers.size(); ++i) {
+    const int n = static_cast<int>(i + 1);
+    if (n != own_record && whole_file_value(ledgers[i].file_number) == wanted) return n;
+  }
+  return 0;
+}
+
 std::vector<int> records_containing(std::span<const ClientLedger> ledgers, LedgerText where,
                                     std::string_view text) {
   std::vector<int> found;

@@ -39,6 +39,11 @@ double whole_file_value(std::string_view file_number);
 // value as `typed`, or 0 when none has.
 int find_by_whole_value(std::span<const FileNumberKey> index, std::string_view typed);
 
+// The first record (1-based) other than `own_record` whose file number the
+// daily input would take for `file_number` (the same whole value), or 0 when
+// none would: two such clients could never be told apart when typing entries.
+int record_sharing_file_value(std::span<const ClientLedger> ledgers, std::string_view file_number, int own_record);
+
 // Which text a search looks in.
 enum class LedgerText { Name, FileNumber, Status };
 
