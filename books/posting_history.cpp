@@ -24,8 +24,6 @@ namespace {
 
 constexpr std::string_view kBatchMark = "; batch ";
 constexpr std::string_view kReceivable = "assets:receivable:";
-constexpr std::array<std::string_view, 12> kMonths{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 std::string_view trimmed(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\0' || c == '\r'; };
@@ -97,96 +95,9 @@ std::string identity_text(BatchIdentity batch) {
   return std::to_string(batch.entry_count) + "/" + checksum;
 }
 
-// A value through the pictures' rounding to `decimals` places, as a whole
-// number of those places.
-std::optional<std::int64_t> printed_units(double value, Precision precision, int decimals) {
-  if (!std::isfinite(value)) return std::nullopt;
-  const double magnitude = std::fabs(value);
-  if (magnitude >= 1e12) return std::nullopt;
-  const int significant = precision == Precision::Single ? 7 : 16;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
-  const std::string_view form(buffer);
-  const std::size_t e_pos = form.find('e');
-  std::int64_t digits = 0;
-  for (const char c : form.substr(0, e_pos)) {
-    if (is_digit(c)) digits = digits * 10 + (c - '0');
-  }
-  // digits x 10^shift is the value in units of the last place.
-  const int shift = std::atoi(buffer + e_pos + 1) - (significant - 1) + decimals;
-  std::int64_t units = 0;
-  if (shift >= 0) {
-    units = digits;
-    for (int i = 0; i < shift; ++i) units *= 10;
-  } else if (shift > -18) {
-    std::int64_t divisor = 1;
-    for (int i = 0; i < -shift; ++i) divisor *= 10;
-    units = digits / divisor;
-    // Halves away from zero, judged by the first digit dropped, as the pictures do.
-    if ((digits % divisor) * 10 / divisor >= 5) ++units;
-  }
-  return value < 0 ? -units : units;
-}
-
-std::string units_text(std::int64_t units, int decimals) {
-  const bool negative = units < 0;
-  const std::uint64_t magnitude = negative ? 0U - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-  std::uint64_t scale = 1;
-  for (int i = 0; i < decimals; ++i) scale *= 10;
-  std::string fraction = std::to_string(magnitude % scale);
-  fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-  return (negative ? "-" : "") + std::to_string(magnitude / scale) + "." + fraction;
-}
-
 std::string hours_text(float hours) {
   const auto tenths = printed_units(hours, Precision::Single, 1);
   return tenths ? units_text(*tenths, 1) : "?";
-}
-
-std::optional<int> month_number(std::string_view month) {
-  month = trimmed(month);
-  if (month.size() == 3 && !is_digit(month[0])) {
-    for (std::size_t m = 0; m < kMonths.size(); ++m) {
-      bool same = true;
-      for (std::size_t i = 0; i < 3; ++i) {
-        const char c = month[i] >= 'a' && month[i] <= 'z' ? static_cast<char>(month[i] - 'a' + 'A') : month[i];
-        same = same && c == kMonths[m][i];
-      }
-      if (same) return static_cast<int>(m) + 1;
-    }
-    return std::nullopt;
-  }
-  if (month.empty() || month.size() > 2) return std::nullopt;
-  int number = 0;
-  for (const char c : month) {
-    if (!is_digit(c)) return std::nullopt;
-    number = number * 10 + (c - '0');
-  }
-  if (number < 1 || number > 12) return std::nullopt;
-  return number;
-}
-
-std::optional<int> year_number(std::string_view year) {
-  year = trimmed(year);
-  if (year.size() != 2 && year.size() != 4) return std::nullopt;
-  int number = 0;
-  for (const char c : year) {
-    if (!is_digit(c)) return std::nullopt;
-    number = number * 10 + (c - '0');
-  }
-  if (year.size() == 2) return number < 70 ? 2000 + number : 1900 + number;
-  return number >= 1000 ? std::optional<int>(number) : std::nullopt;
-}
-
-int days_in_month(int year, int month) {
-  constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
-}
-
-bool real_date(const CalendarDate& date) {
-  return date.year >= 1000 && date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-         date.day <= days_in_month(date.year, date.month);
 }
 
 // The transaction of one entry, in the sheet's words and amounts.
@@ -498,91 +409,6 @@ std::string history_tail(int descriptor, const std::filesystem::path& path, std:
 
 std::filesystem::path posting_history_path(const std::filesystem::path& data_directory) {
   return data_file_path(data_directory, kPostingHistoryName);
-}
-
-float time_charge(const DailyEntry& entry) { return entry.hours * entry.hourly_rate; }
-
-float markup_in_force(float markup_percent, float amount) { return markup_percent * amount / 100.0F; }
-
-std::optional<Cents> printed_cents(double value, Precision precision) { return printed_units(value, precision, 2); }
-
-std::string money_text(Cents cents) {
-  std::string text = units_text(cents, 2);
-  return "$" + text;
-}
-
-std::optional<Cents> money_value(std::string_view text) {
-  bool negative = false;
-  if (text.starts_with('-')) {
-    negative = true;
-    text.remove_prefix(1);
-  }
-  if (!text.starts_with('$')) return std::nullopt;
-  text.remove_prefix(1);
-  if (!negative && text.starts_with('-')) {
-    negative = true;
-    text.remove_prefix(1);
-  }
-  const std::size_t point = text.find('.');
-  const std::string_view whole = text.substr(0, point);
-  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-  if (whole.empty() || whole.size() > 13 || (point != std::string_view::npos && fraction.size() != 2)) {
-    return std::nullopt;
-  }
-  Cents cents = 0;
-  for (const char c : whole) {
-    if (!is_digit(c)) return std::nullopt;
-    cents = cents * 10 + (c - '0');
-  }
-  for (std::size_t i = 0; i < 2; ++i) {
-    const char c = i < fraction.size() ? fraction[i] : '0';
-    if (!is_digit(c)) return std::nullopt;
-    cents = cents * 10 + (c - '0');
-  }
-  return negative ? -cents : cents;
-}
-
-std::string iso_date(const CalendarDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year % 10000, date.month % 100, date.day % 100);
-  return text;
-}
-
-std::optional<CalendarDate> parse_iso_date(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  const auto number = [&](std::size_t from, std::size_t length) {
-    int value = 0;
-    for (std::size_t i = from; i < from + length; ++i) {
-      if (!is_digit(text[i])) return -1;
-      value = value * 10 + (text[i] - '0');
-    }
-    return value;
-  };
-  const CalendarDate date{number(0, 4), number(5, 2), number(8, 2)};
-  if (!real_date(date)) return std::nullopt;
-  return date;
-}
-
-std::optional<CalendarDate> entry_date(std::string_view day, std::string_view month, std::string_view year) {
-  const std::optional<CalendarDate> first = first_of_month(month, year);
-  if (!first) return std::nullopt;
-  day = trimmed(day);
-  int number = 0;
-  std::size_t digits = 0;
-  while (digits < day.size() && is_digit(day[digits])) number = number * 10 + (day[digits++] - '0');
-  // "5." is the day 5 as the daily input lets it through; "5x" is no day.
-  if (digits == 0 || (digits < day.size() && day.substr(digits) != ".")) return std::nullopt;
-  CalendarDate date = *first;
-  date.day = number;
-  if (!real_date(date)) return std::nullopt;
-  return date;
-}
-
-std::optional<CalendarDate> first_of_month(std::string_view month, std::string_view year) {
-  const std::optional<int> m = month_number(month);
-  const std::optional<int> y = year_number(year);
-  if (!m || !y) return std::nullopt;
-  return CalendarDate{*y, *m, 1};
 }
 
 std::string receivable_account(std::string_view file_number, std::string_view ledger_name) {

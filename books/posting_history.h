@@ -25,47 +25,16 @@
 #include <string_view>
 #include <vector>
 
-#include "records/daily_entry.h"
 #include "records/batch_identity.h"
-#include "platform/number_text.h"
+#include "records/calendar_date.h"
+#include "records/daily_entry.h"
+#include "records/entry_value.h"
+#include "records/money.h"
 
 namespace lx::data {
 
 inline constexpr std::string_view kPostingHistoryName = "LXHIST.journal";
 std::filesystem::path posting_history_path(const std::filesystem::path& data_directory);
-
-// --- the valuation the ledger sheet prints ---
-// A time entry's charge: hours x hourly rate, in singles as the sheet computes it.
-float time_charge(const DailyEntry& entry);
-// A paid-out cost's mark-up at the percentage in force when it is posted.
-float markup_in_force(float markup_percent, float amount);
-
-using Cents = std::int64_t;
-// The cents a printed amount shows: the value's decimal form of 7 (single)
-// or 16 (double) significant digits, rounded half away from zero to two
-// places. None when the value is not finite or beyond a trillion dollars.
-std::optional<Cents> printed_cents(double value, Precision precision);
-// "$40.00", "$-1234.50": the amount as the history writes it.
-std::string money_text(Cents cents);
-// The amount of a money text as money_text() writes it (a leading "-" before
-// the "$" is taken too); none when it is something else.
-std::optional<Cents> money_value(std::string_view text);
-
-struct CalendarDate {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
-  friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
-};
-std::string iso_date(const CalendarDate& date);  // "1989-12-04"
-std::optional<CalendarDate> parse_iso_date(std::string_view text);
-// The date an entry's day, month and year texts stand for: the day's leading
-// number, the month as its three letters (JAN) or its number, the year with
-// four digits or two (89 is 1989, 25 is 2025). None when it is no real date.
-std::optional<CalendarDate> entry_date(std::string_view day, std::string_view month, std::string_view year);
-// The first of the month the month and year texts name, when they do.
-std::optional<CalendarDate> first_of_month(std::string_view month, std::string_view year);
 
 // The client's receivable: "assets:receivable:" with the file number and the
 // name (stored texts), made into one account name the accounting program reads.

@@ -11,33 +11,10 @@
 #include "common/video.h"
 #include "common/window.h"
 #include "platform/host.h"
+#include "records/calendar_date.h"
 
 namespace lx {
 namespace {
-
-struct MonthEntry {
-  std::string_view name;  // as shown in the header, padded
-  std::string_view days;  // kept as text, read as a number
-};
-
-constexpr std::array<MonthEntry, 12> kMonths{{
-    {"January  ", "31"},
-    {"February ", "28"},
-    {"March    ", "31"},
-    {"April    ", "30"},
-    {"May      ", "31"},
-    {"June     ", "30"},
-    {"July     ", "31"},
-    {"August   ", "31"},
-    {"September", "30"},
-    {"October ", "31"},
-    {"November", "30"},
-    {"December", "31"},
-}};
-
-int stored_days(int month) { return round_even(text_value(kMonths[static_cast<std::size_t>(month - 1)].days)); }
-
-bool is_leap_year(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
 
 int month_in_range(int month) { return ((month - 1) % 12 + 12) % 12 + 1; }
 
@@ -77,8 +54,7 @@ std::string year_digits(int year) {
 }
 
 void draw_month(Host& host, const CalendarPlace& place, int month, int year, int colour, int background) {
-  int days = stored_days(month);
-  if (is_leap_year(year) && days == 28) days = 29;
+  const int days = data::days_in_month(month, year);
   const int first_column = first_weekday_column(month, year);
 
   const int attr = window_attribute(colour, background);
@@ -86,7 +62,7 @@ void draw_month(Host& host, const CalendarPlace& place, int month, int year, int
   for (int row = place.top + 4; row <= place.top + 9; ++row) video_write_clipped(host, blanks, row, place.left, attr);
 
   host.console().color(colour, background);
-  std::string header = " " + std::string(kMonths[static_cast<std::size_t>(month - 1)].name);
+  std::string header = " " + std::string(data::kMonthNames[static_cast<std::size_t>(month - 1)]);
   header.resize(17, ' ');
   header += year_digits(year) + " ";
   print_on_row(host, place.top, place.left, header);
@@ -104,21 +80,15 @@ void draw_month(Host& host, const CalendarPlace& place, int month, int year, int
 
 }  // namespace
 
-int days_in_month(int month, int year) {
-  const int days = stored_days(month_in_range(month));
-  return is_leap_year(year) && days == 28 ? 29 : days;
-}
-
 int first_weekday_column(int month, int year) {
   month = month_in_range(month);
   // The day number is worked in single precision, as the weekday table was
   // laid out with it.
   const float y = static_cast<float>(year);
   float before = 0;
-  for (int m = 1; m < month; ++m) before += static_cast<float>(stored_days(m));
+  for (int m = 1; m < month; ++m) before += static_cast<float>(data::days_in_month(m, year));
   float n = 365.0F * y + std::floor((y - 1.0F) / 4.0F) -
             std::floor(0.75F * std::floor((y - 1.0F) / 100.0F) + 0.75F) + before + 1.0F;
-  if (is_leap_year(year) && month > 2) n += 1.0F;
   const float s = std::floor(-n / 7.0F) * 7.0F + n + 6.0F;
   // Far from the four-digit years single precision loses the units; the
   // column still stays within the week.

@@ -17,8 +17,6 @@ class Host;
 void KEYCAL(Host& host, int& month, int& year, std::string_view position, int colour, int background,
             int& shadow);
 
-// Days in a month of a year (leap years: divisible by 400, or by 4 and not 100).
-int days_in_month(int month, int year);
 // Column of the first of the month, 0 (Sunday) to 6 (Saturday).
 int first_weekday_column(int month, int year);
 

@@ -6,6 +6,7 @@
 #include "entry/figures.h"
 #include "entry/help_windows.h"
 #include "platform/host.h"
+#include "records/entry_value.h"
 
 namespace lx::entry {
 
@@ -39,7 +40,7 @@ bool prepaid_figures(EntrySession& run) {
   for (;;) {
     const TypedFigure amount = ask_figure(host, Prompt::Prepaid, FigureEditor::LineInput);
     if (cancels(amount.text)) return false;
-    const double markup = static_cast<double>(run.markup_percent) / 100 * amount.value;
+    const double markup = data::typed_markup(run.markup_percent, amount.value);
     // The mark-up is stored beside the amount and must fit the books too.
     if (!fits_single(markup)) {
       refuse_figure(host, prompt_row(Prompt::Prepaid));

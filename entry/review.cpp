@@ -9,16 +9,11 @@
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
 #include "platform/host.h"
+#include "records/entry_value.h"
 
 namespace lx::entry {
 
 namespace {
-
-double amount_charged(const EntryInProgress& entry) {
-  if (entry.type == 'T') return static_cast<double>(entry.hourly_rate) * entry.hours;
-  if (entry.type == 'N') return 0;
-  return entry.amount;
-}
 
 void show_type_panel(EntrySession& run) {
   Host& host = run.host;
@@ -102,7 +97,7 @@ std::string question(Host& host, int col, std::initializer_list<Piece> pieces) {
 Step review(EntrySession& run) {
   Host& host = run.host;
   EntryInProgress& entry = run.current;
-  entry.amount_charged = amount_charged(entry);
+  entry.amount_charged = data::typed_charge(entry.type, entry.hourly_rate, entry.hours, entry.amount);
   show_review(run);
   if (entry.type == 'N') {
     const std::string answer = question(host, 14, {{kOnRed, "This is a NO-CHARGE item, "}, {kOnRed, " Is it correct ?  Y/N "}});

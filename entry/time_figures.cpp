@@ -7,6 +7,7 @@
 #include "entry/figures.h"
 #include "entry/help_windows.h"
 #include "platform/host.h"
+#include "records/entry_value.h"
 
 namespace lx::entry {
 
@@ -38,7 +39,7 @@ bool time_figures(EntrySession& run) {
     const TypedFigure hours = ask_figure(host, Prompt::Hours, FigureEditor::LineEditor);
     if (cancels(hours.text)) return false;
     // The amount charged must fit the books as well as the hours.
-    if (!fits_single(static_cast<double>(entry.hourly_rate) * hours.value)) {
+    if (!fits_single(data::typed_charge('T', entry.hourly_rate, hours.value, 0))) {
       refuse_figure(host, prompt_row(Prompt::Hours));
       continue;
     }

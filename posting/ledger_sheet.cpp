@@ -7,9 +7,9 @@
 #include "common/screen_text.h"
 #include "common/tunes.h"
 #include "common/window.h"
-#include "books/posting_history.h"
 #include "posting/batch_tables.h"
 #include "platform/host.h"
+#include "records/entry_value.h"
 
 namespace lx::posting {
 namespace {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "records/calendar_date.h"
 #include "records/client_ledger.h"
 #include "records/client_lookup.h"
 #include "records/daily_entry.h"
@@ -385,14 +386,12 @@ bool is_entry_type(std::string_view stored) {
 }
 
 bool is_month_text(std::string_view stored) {
-  static constexpr std::array<std::string_view, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
   std::string text(stored.substr(0, 3));
   if (text == "___") return true;
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  return std::find(kMonths.begin(), kMonths.end(), text) != kMonths.end();
+  return std::find(kMonthAbbreviations.begin(), kMonthAbbreviations.end(), text) != kMonthAbbreviations.end();
 }
 
 bool is_year_text(std::string_view stored) {

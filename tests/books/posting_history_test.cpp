@@ -1,5 +1,4 @@
-// The posting history's pieces: amounts rounded as the sheet prints them,
-// dates from the typed texts, account names the accounting program reads,
+// The posting history's pieces: account names the accounting program reads,
 // the append that never doubles a block, and the reader's findings.
 
 #include "books/posting_history.h"
@@ -14,53 +13,6 @@
 
 namespace lx::data {
 namespace {
-
-TEST(PostingHistory, CentsAreThoseThePicturesPrint) {
-  // Singles whose binary value lies just below the half cent still print
-  // rounded up, as the pictures round their 7-digit decimal form.
-  const float singles[] = {0.0F, 49.995F, 0.005F, 0.004F, -2.675F, 1234.56F, 97.965F, 99999.99F, 0.07F, -0.001F};
-  for (const float value : singles) {
-    SCOPED_TRACE(value);
-    std::string printed = picture_single("##########.##", value);
-    printed.erase(0, printed.find_first_not_of(' '));
-    const auto cents = printed_cents(value, Precision::Single);
-    ASSERT_TRUE(cents.has_value());
-    EXPECT_EQ(money_text(*cents), "$" + printed);
-  }
-  EXPECT_EQ(printed_cents(97.96499633789062, Precision::Double), 9796);
-  EXPECT_EQ(printed_cents(97.96499633789062, Precision::Single), 9797);
-  EXPECT_FALSE(printed_cents(std::numeric_limits<double>::quiet_NaN(), Precision::Double));
-  EXPECT_FALSE(printed_cents(1e13, Precision::Double));
-
-  EXPECT_EQ(money_value("$-40.00"), -4000);
-  EXPECT_EQ(money_value("-$1234.5"), std::nullopt);
-  EXPECT_EQ(money_value("-$12"), -1200);
-  EXPECT_EQ(money_value("40.00"), std::nullopt);
-  EXPECT_EQ(money_value("$4x.00"), std::nullopt);
-}
-
-TEST(PostingHistory, EntryDatesFromTheTypedTexts) {
-  struct Case {
-    const char* day;
-    const char* month;
-    const char* year;
-    const char* date;  // "" for none
-  };
-  const Case cases[] = {
-      {"5", "DEC", "1989", "1989-12-05"}, {"05", "dec", "1989", "1989-12-05"}, {"5.", "JAN", "1990", "1990-01-05"},
-      {"31", "12", "89", "1989-12-31"},   {"1", "MAR", "25", "2025-03-01"},    {"29", "FEB", "1992", "1992-02-29"},
-      {"29", "FEB", "1990", ""},          {"31", "APR", "1990", ""},           {"0", "DEC", "1989", ""},
-      {"", "DEC", "1989", ""},            {"5x", "DEC", "1989", ""},           {"5", "___", "____", ""},
-      {"5", "DEC", "989", ""},            {"5", "13", "1989", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.day) + " " + c.month + " " + c.year);
-    const auto date = entry_date(c.day, c.month, c.year);
-    EXPECT_EQ(date ? iso_date(*date) : "", c.date);
-  }
-  EXPECT_FALSE(parse_iso_date("1989-02-30"));
-  EXPECT_EQ(parse_iso_date("1989-12-05"), (CalendarDate{1989, 12, 5}));
-}
 
 TEST(PostingHistory, AccountNamesHoldNothingThatEndsThem) {
   EXPECT_EQ(receivable_account("0012 ", "ACME TOOL & DIE               "), "assets:receivable:0012 ACME TOOL & DIE");

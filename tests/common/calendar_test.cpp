@@ -1,5 +1,7 @@
 #include "common/calendar.h"
 
+#include "records/calendar_date.h"
+
 #include "tests/common/page_fixture.h"
 
 namespace lx {
@@ -13,7 +15,7 @@ TEST(CalendarArithmetic, DaysAndFirstWeekday) {
                         Case{1, 1989, 31, 0}, Case{1, 2000, 31, 6}, Case{3, 1989, 31, 3}, Case{3, 2000, 31, 3},
                         Case{3, 1988, 31, 2}, Case{12, 1989, 31, 5}, Case{4, 2024, 30, 1},
                         Case{10, 2023, 31, 0}}) {
-    EXPECT_EQ(days_in_month(c.month, c.year), c.days) << c.month << "/" << c.year;
+    EXPECT_EQ(data::days_in_month(c.month, c.year), c.days) << c.month << "/" << c.year;
     EXPECT_EQ(first_weekday_column(c.month, c.year), c.first_column) << c.month << "/" << c.year;
   }
 }

@@ -1,0 +1,24 @@
+#pragma once
+// What an entry charges. The daily input values an entry from the figures as
+// typed, in doubles, and stores the result; the ledger sheet and the history
+// value the stored entry again in singles, with the mark-up in force on the
+// day of the posting. Both ways are here so that they cannot drift apart.
+
+#include "records/daily_entry.h"
+
+namespace lx::data {
+
+// --- as the daily input values the figures being typed ---
+// The amount charged: hours x hourly rate for time (T), nothing for a
+// no-charge entry (N), the amount typed or worked out for every other type.
+double typed_charge(char entry_type, float hourly_rate, double hours, double amount);
+// The mark-up on a paid-out cost (P) typed at the office's percentage.
+double typed_markup(float markup_percent, double amount);
+
+// --- as the sheet values a stored entry ---
+// A time entry's charge: hours x hourly rate, in singles.
+float time_charge(const DailyEntry& entry);
+// A paid-out cost's mark-up at the percentage in force when it is posted.
+float markup_in_force(float markup_percent, float amount);
+
+}  // namespace lx::data

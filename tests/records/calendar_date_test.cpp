@@ -1,0 +1,34 @@
+// Dates from the texts an entry stores, and the ISO dates of the books.
+
+#include "records/calendar_date.h"
+
+#include <gtest/gtest.h>
+
+namespace lx::data {
+namespace {
+
+TEST(CalendarDates, EntryDatesFromTheTypedTexts) {
+  struct Case {
+    const char* day;
+    const char* month;
+    const char* year;
+    const char* date;  // "" for none
+  };
+  const Case cases[] = {
+      {"5", "DEC", "1989", "1989-12-05"}, {"05", "dec", "1989", "1989-12-05"}, {"5.", "JAN", "1990", "1990-01-05"},
+      {"31", "12", "89", "1989-12-31"},   {"1", "MAR", "25", "2025-03-01"},    {"29", "FEB", "1992", "1992-02-29"},
+      {"29", "FEB", "1990", ""},          {"31", "APR", "1990", ""},           {"0", "DEC", "1989", ""},
+      {"", "DEC", "1989", ""},            {"5x", "DEC", "1989", ""},           {"5", "___", "____", ""},
+      {"5", "DEC", "989", ""},            {"5", "13", "1989", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.day) + " " + c.month + " " + c.year);
+    const auto date = entry_date(c.day, c.month, c.year);
+    EXPECT_EQ(date ? iso_date(*date) : "", c.date);
+  }
+  EXPECT_FALSE(parse_iso_date("1989-02-30"));
+  EXPECT_EQ(parse_iso_date("1989-12-05"), (CalendarDate{1989, 12, 5}));
+}
+
+}  // namespace
+}  // namespace lx::data
