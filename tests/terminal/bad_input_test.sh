@@ -40,8 +40,12 @@ tmux_wait_for 'Normally just tap <RETURN> key to proceed' || exit 1
 printf 'A%.0s' $(seq 2000) >"$TMUX_LIB_HOME/paste"
 tmux_run load-buffer "$TMUX_LIB_HOME/paste"
 tmux_run paste-buffer -t "$TMUX_LIB_SESSION"
+# Backspace and a B after the paste: once the row ends in AB, every pasted
+# key has been read, so what the screen shows then is all the paste did.
+tmux_keys BSpace
+tmux_type B
 tmux_wait_for "proceed $(printf 'A%.0s' $(seq 30))" || exit 1
-sleep 0.5
+tmux_wait_for "AB" || exit 1
 if [ "$(tmux_capture | grep -c AAAAAAAAAA)" != 1 ]; then
   echo "FAIL: the paste ran over the screen:"; tmux_capture | sed 's/^/  | /'; exit 1
 fi

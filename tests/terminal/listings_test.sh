@@ -41,12 +41,13 @@ tmux_keys Enter
 to_listings_menu
 tmux_type 9
 tmux_keys Enter
-sleep 0.5
-tmux_wait_for '3 .. Payment Responsibility' || exit 1
+# The 3 shows only once the refused 9 has been read and the menu asks again.
+tmux_type 3
+tmux_wait_row 14 3 || exit 1
+tmux_expect '3 .. Payment Responsibility' || exit 1
 if tmux_capture | sed -n 14p | grep -q 9; then fail "the refused 9 still stands at the menu's input"; fi
 
 step "choice 3: by payment responsibility"
-tmux_type 3
 tmux_keys Enter
 tmux_wait_for '[There may be a slight pause]' || exit 1
 

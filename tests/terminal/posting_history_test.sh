@@ -24,23 +24,28 @@ start_posting() {
   tmux_keys Enter
 }
 
-# Answers the sheets' prompts (empty answers, any key where one is asked)
-# until the final warning, or until the history holds `stop_after` clients.
+# Answers each sheet's prompts in turn until the final warning, or until the
+# history holds `stop_after` clients. A key goes only to a prompt on the
+# screen, and the next waits until that prompt has gone: a key sent ahead of
+# its screen would answer the wrong one.
 answer_sheets() {
-  local office="$1" stop_after="${2:-0}" deadline=$((SECONDS + 90)) screen
-  while [ "$SECONDS" -le "$deadline" ]; do
-    sleep 0.15
+  local office="$1" stop_after="${2:-0}" screen
+  while :; do
     if [ "$stop_after" -gt 0 ] && [ "$(client_blocks "$office")" -ge "$stop_after" ]; then return 0; fi
     screen="$(tmux_capture)"
     case "$screen" in
       *"old daily data is erased"*) return 0 ;;
-      *"Tap any key when ready"* | *"CHANGE PAPER"*) tmux_keys Space ;;
-      *) tmux_keys Enter ;;
+      *"Tap ANY Key When Ready to PRINT"*)
+        tmux_keys Enter; tmux_wait_gone "Tap ANY Key When Ready to PRINT" || exit 1 ;;
+      *"Which ROW on the Ledger Sheet"*)
+        tmux_keys Enter; tmux_wait_for "Tap ANY Key When Ready to PRINT" || exit 1 ;;
+      *"If you are SURE this account is being printed for the first time"*)
+        tmux_keys Space; tmux_wait_gone "If you are SURE this account" || exit 1 ;;
+      *"CHANGE PAPER"*)
+        tmux_keys Enter; tmux_wait_gone "CHANGE PAPER" || exit 1 ;;
+      *) tmux_wait_change "$screen" || exit 1 ;;
     esac
   done
-  echo "FAIL: the posting did not get through its sheets; the screen shows:"
-  tmux_capture | sed 's/^/  | /'
-  exit 1
 }
 
 # The posting ends on the main menu; item 6 and F3 leave the suite.

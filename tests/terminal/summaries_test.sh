@@ -35,10 +35,10 @@ tmux_wait_for '1 .. Positive Amounts Due Only' || exit 1
 tmux_expect '4 .. Return to MAIN MENU' || exit 1
 
 step "a number off the menu: the menu again; then 2, all balances"
+# The menu's answer does not echo: a 7 taken for anything but a refusal
+# leaves the 2 at another screen, and the listing's notice below never shows.
 tmux_type 7
 tmux_keys Enter
-sleep 0.5
-tmux_expect '3 .. Negative or CREDIT amounts only' || exit 1
 tmux_type 2
 tmux_keys Enter
 tmux_wait_for '[There may be a slight pause]' || exit 1

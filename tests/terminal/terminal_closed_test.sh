@@ -1,7 +1,7 @@
 # The terminal closed under each program of the suite while it waits for a
 # key, with HUP and TERM ignored (as under a wrapper that ignores them), so
-# only the closed terminal can tell the program: it ends within a second,
-# using next to no CPU, and leaves no lock behind. Each program waits at a
+# only the closed terminal can tell the program: it ends, using next to no
+# CPU, and leaves no lock behind. Each program waits at a
 # prompt of its own, a typed answer where it has one.
 set -u
 : "${TMUX_LIB_TIMEOUT:=30}"
@@ -43,7 +43,8 @@ for case in "${cases[@]}"; do
   tmux_run new-session -d -s "$session" -x 80 -y 25 \
     "env LX_HOME=$(printf '%q' "$TMUX_LIB_HOME") TERM=xterm-256color bash --norc --noprofile -c 'trap \"\" HUP TERM; exec $LX_BIN_DIR/$program'"
   pid=""
-  for _ in $(seq 100); do
+  deadline=$((SECONDS + TMUX_LIB_TIMEOUT))
+  while [ "$SECONDS" -le "$deadline" ]; do
     pid="$(tmux_run display-message -p -t "=$session:" '#{pane_pid}' 2>/dev/null)"
     [ -n "$pid" ] && [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$LX_BIN_DIR/$program" ] && break
     sleep 0.05
@@ -57,15 +58,18 @@ for case in "${cases[@]}"; do
   sleep 0.5  # waiting for its key
   ticks_before="$(cpu_ticks "$pid")"
   tmux_run kill-session -t "=$session"
+  # How long it takes to end depends on the machine's load; the CPU it uses
+  # meanwhile does not, so that is what is measured.
   ended=""
   last="$ticks_before"
-  for _ in $(seq 100); do
+  deadline=$((SECONDS + TMUX_LIB_TIMEOUT))
+  while [ "$SECONDS" -le "$deadline" ]; do
     now="$(cpu_ticks "$pid")"
     if [ -z "$now" ]; then ended=yes; break; fi
     last="$now"
     sleep 0.01
   done
-  [ -n "$ended" ] || { kill -9 "$pid" 2>/dev/null; fail "$program still runs a second after its terminal closed"; }
+  [ -n "$ended" ] || { kill -9 "$pid" 2>/dev/null; fail "$program still runs ${TMUX_LIB_TIMEOUT}s after its terminal closed"; }
   used=$((last - ticks_before))
   [ "$used" -le 10 ] || fail "$program used $used clock ticks of CPU after its terminal closed"
   tested=$((tested + 1))

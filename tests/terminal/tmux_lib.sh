@@ -124,6 +124,33 @@ tmux_wait_gone() {
   return 1
 }
 
+# Waits until the screen differs from SCREEN (an earlier tmux_capture).
+tmux_wait_change() {
+  local before="$1" timeout="${2:-$TMUX_LIB_TIMEOUT}"
+  local deadline=$((SECONDS + timeout))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    if [ "$(tmux_capture)" != "$before" ]; then return 0; fi
+    sleep 0.1
+  done
+  echo "FAIL: the screen stayed the same for ${timeout}s:"
+  tmux_capture | sed 's/^/  | /'
+  return 1
+}
+
+# Waits until row ROW (from 1) of the screen matches the extended regular
+# expression PATTERN.
+tmux_wait_row() {  # ROW PATTERN
+  local row="$1" pattern="$2" timeout="${3:-$TMUX_LIB_TIMEOUT}"
+  local deadline=$((SECONDS + timeout))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    if tmux_capture | sed -n "${row}p" | grep -qE -- "$pattern"; then return 0; fi
+    sleep 0.1
+  done
+  echo "FAIL: row $row did not match '$pattern' within ${timeout}s; the screen shows:"
+  tmux_capture | sed 's/^/  | /'
+  return 1
+}
+
 # Fails with a screen dump unless the screen shows TEXT now.
 tmux_expect() {
   if tmux_capture | grep -qF -- "$1"; then return 0; fi
