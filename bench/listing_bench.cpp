@@ -1,5 +1,5 @@
-// A listing of 10,000 clients from the summaries and from the sorted
-// listings: the wall time of each whole run (start-up, loading, the sort, the
+// A listing of 1,000, 10,000 and 32,767 clients (or the counts given on the
+// command line) from the summaries and from the sorted listings: the wall time of each whole run (start-up, loading, the sort, the
 // screen preview, the printout to a file) and its peak memory. Each run is a
 // child process of its own on a pseudo-terminal of its own, so its peak is its
 // alone; an idle child gives the baseline.
@@ -27,21 +27,19 @@
 
 namespace {
 
-constexpr int kClients = 10000;
-
-void write_office(const std::filesystem::path& home) {
+void write_office(const std::filesystem::path& home, int clients) {
   const std::filesystem::path data = lx::bench::write_ledgers_location(home);
 
   lx::data::RatesFile rates(data / lx::data::kRatesFileName);
   lx::data::RateRecord record;
   record.set_flag_amount(1000.0F);
   rates.write(lx::data::kRatesRecord, record);
-  rates.set_ledger_count(kClients);
+  rates.set_ledger_count(clients);
 
   const char* payers[] = {"SELF", "INS", "CO", "GOV", "self"};
   lx::data::LedgerFile ledger(data / lx::data::kLedgerFileName);
   unsigned seed = 12345;
-  for (int n = 1; n <= kClients; ++n) {
+  for (int n = 1; n <= clients; ++n) {
     seed = seed * 1103515245U + 12345U;
     lx::data::ClientLedger client;
     client.ledger_name = "Client " + std::to_string((seed >> 8) % 100000);
@@ -80,15 +78,13 @@ double run_program(const Run& run, const std::filesystem::path& home, const std:
   return lx::bench::seconds_since(start) * 1000;
 }
 
-}  // namespace
-
-int main() {
+void run_listings(int clients) {
   const std::filesystem::path home = std::filesystem::temp_directory_path() / ("lx_listing_bench_" + std::to_string(::getpid()));
   std::filesystem::create_directories(home);
-  write_office(home);
+  write_office(home, clients);
 
   const long baseline = lx::bench::run_in_child([] { return std::string(); }).peak_kib;
-  std::printf("%d clients; peak memory of an idle child %ld KB\n", kClients, baseline);
+  std::printf("%d clients; peak memory of an idle child %ld KB\n", clients, baseline);
   std::printf("%-36s %10s %10s %12s %12s\n", "run", "wall ms", "lines", "printout KB", "peak KB");
 
   const std::vector<Run> runs = {
@@ -120,5 +116,14 @@ int main() {
                 static_cast<double>(bytes) / 1024.0, child.peak_kib);
   }
   std::filesystem::remove_all(home);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> counts;
+  for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+  if (counts.empty()) counts = {1000, 10000, 32767};
+  for (int clients : counts) run_listings(clients);
   return 0;
 }
