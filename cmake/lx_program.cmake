@@ -9,7 +9,7 @@ function(lx_add_program folder executable)
   list(REMOVE_ITEM sources ${dir}/main.cpp)
   add_library(lx_${folder} STATIC ${sources})
   target_include_directories(lx_${folder} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(lx_${folder} PUBLIC lx_common lx_safekeeping lx_platform)
+  target_link_libraries(lx_${folder} PUBLIC lx_reports lx_common lx_safekeeping lx_platform)
   add_executable(${executable} ${dir}/main.cpp)
   target_link_libraries(${executable} PRIVATE lx_${folder})
   # Installed side by side, so each finds the others beside itself.

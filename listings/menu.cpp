@@ -1,10 +1,13 @@
 // The choice of sort key, under the empty window kept for a later listing.
+// The clients are read again after every menu, whatever was typed.
 
 #include <array>
 #include <string_view>
 
 #include "common/section_screens.h"
-#include "listings/listings_session.h"
+#include "common/tunes.h"
+#include "listings/listings_reports.h"
+#include "platform/host.h"
 
 namespace lx::listings {
 
@@ -17,18 +20,28 @@ constexpr std::array<std::string_view, 3> kChoices = {
     "3 .. Payment Responsibility",
 };
 
-void draw_menu(Host& host) {
-  draw_program_frame(host, kListingsFrame);
-  draw_window(host, kReservedWindow, " Reserved for Future Use ");
-  draw_listing_menu(host, " Select Which is to be Sorted & Printed ", kChoices);
-}
-
 }  // namespace
 
-Step choose_sort_key(ListingsSession& run) {
-  draw_menu(run.host);
+void ask_sort_key(LedgerReportRun& run) {
+  draw_program_frame(run.host, kListingsFrame);
+  draw_window(run.host, kReservedWindow, " Reserved for Future Use ");
+  draw_listing_menu(run.host, " Select Which is to be Sorted & Printed ", kChoices);
   run.choice = ask_menu_choice(run.host);
-  return Step::Loading;
+}
+
+Step take_choice(LedgerReportRun& run) {
+  if (run.choice == 4) return Step::FormFeed;
+  if (!run.choose(run.choice)) {
+    run.host.console().cls();
+    beep_tune(run.host);
+    return Step::Menu;
+  }
+  return Step::Sorting;
+}
+
+void clear_and_eject_page(LedgerReportRun& run) {
+  run.host.console().cls();
+  eject_report_page(run);
 }
 
 }  // namespace lx::listings

@@ -1,11 +1,11 @@
-// The choice of listing, drawn over the sort screen.
+// The choice of summary, drawn over the sort screen.
 
 #include <array>
 #include <string_view>
 
 #include "common/section_screens.h"
 #include "common/tunes.h"
-#include "summary/summary_session.h"
+#include "summary/summary_reports.h"
 
 namespace lx::summary {
 
@@ -19,17 +19,14 @@ constexpr std::array<std::string_view, 3> kChoices = {
 
 }  // namespace
 
-Step choose_listing(SummarySession& run) {
+Step choose_summary(LedgerReportRun& run) {
   draw_listing_menu(run.host, " Select Which is to be Printed ", kChoices);
   const int choice = ask_menu_choice(run.host);
   if (choice == 4) return Step::End;
-  const std::optional<SummaryListing> listing = listing_of_choice(choice);
-  if (!listing) {
+  if (!run.choose(choice)) {
     beep_tune(run.host);
     return Step::Menu;
   }
-  run.choice = choice;
-  run.listing = *listing;
   return Step::Preview;
 }
 

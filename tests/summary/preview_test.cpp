@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "summary/summary_session.h"
+#include "summary/summary_reports.h"
 #include "tests/summary/summary_flow.h"
 
 namespace lx::summary::testing {
@@ -20,12 +20,13 @@ class SummaryPreview : public ::testing::Test {
   void preview(const std::vector<data::ClientLedger>& clients, const std::string& choice) {
     flow.store_clients(clients);
     data::LedgerFile ledger(flow.data().data_file("LXACCTS.DAT"));
-    SummarySession run(flow.host(), ledger, static_cast<int>(clients.size()), 500.0F);
+    LedgerReportRun run(flow.host(), kSummaryFrame, ledger, static_cast<int>(clients.size()), 500.0F,
+                        kSummaryReports);
     flow.choose(choice);
-    load_ledger_index(run);
-    sort_ledger_index(run);
-    ASSERT_EQ(choose_listing(run), Step::Preview);
-    EXPECT_EQ(preview_listing(run), Step::Printing);
+    perform_step(kSummarySteps, run, Step::Loading);
+    perform_step(kSummarySteps, run, Step::Sorting);
+    ASSERT_EQ(perform_step(kSummarySteps, run, Step::Menu), Step::Preview);
+    EXPECT_EQ(perform_step(kSummarySteps, run, Step::Preview), Step::Printing);
   }
   std::string row(int r, int from, int length) { return flow.page().text_at(r, from, length); }
 };

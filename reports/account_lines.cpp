@@ -1,4 +1,4 @@
-#include "common/account_listing.h"
+#include "reports/account_lines.h"
 
 #include "common/picture.h"
 #include "platform/host.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The printed account listings of the summaries and the sorted listings: the
+// The printed account lines of the reports over the client file: the
 // heading line, and one line per client with its balance due and, when the
 // balance is above the office's bill flag amount, the over-limit mark.
 

@@ -1,0 +1,104 @@
+#pragma once
+// A printed report as data, and the state of a run of it. A report is its
+// heading, the rows it takes in, their order, how each line is printed and,
+// when it has them, its totals; the runner's steps (reports/report_steps.h)
+// do everything else the same way for every report:
+//
+//   rows as read -> the suite's sort on the report's key -> the rows the
+//   report selects -> the screen preview (when it has one) -> the heading,
+//   one line per row and the totals on the printer.
+//
+// The whole table is sorted before the selection, as the reports always
+// have: the suite's sort moves rows with equal keys, so the order they print
+// in depends on every row it was given.
+//
+// The rows are ledger records for the reports of the client file
+// (LedgerReport). A report of other rows (a client's postings, its aged
+// balances) declares Report<ItsRow>, fills run.rows in a loading step of its
+// own, and uses the same sort, preview, print and form-feed steps.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/screen_place.h"
+#include "common/section_screens.h"
+#include "records/client_ledger.h"
+
+namespace lx {
+
+class Host;
+
+template <class Row>
+struct ReportRun;
+
+// The key a report is sorted on: a text, compared byte by byte, or a number;
+// neither keeps the rows as read.
+template <class Row>
+struct ReportOrder {
+  const std::string& (*text)(const Row&) = nullptr;
+  double (*number)(const Row&) = nullptr;
+};
+
+template <class Row>
+struct Report {
+  std::string_view heading;
+  // The rows it takes in; every row when none.
+  bool (*selects)(const Row&) = nullptr;
+  ReportOrder<Row> order;
+  // One printed line.
+  void (*print_line)(const ReportRun<Row>& run, const Row& row) = nullptr;
+  // The totals after the lines, given the rows printed; none when it has none.
+  void (*print_totals)(const ReportRun<Row>& run, std::span<const Row* const> printed) = nullptr;
+  // One line of the screen preview; none when it is only printed.
+  void (*show_line)(const ReportRun<Row>& run, const Row& row) = nullptr;
+  // Where the preview begins; row 0 goes on where the cursor stands.
+  ScreenPoint preview_from{0, 0};
+};
+
+// One run of a report program: the office it reads, the rows read, their
+// sorted order and the report the menu chose.
+template <class Row>
+struct ReportRun {
+  ReportRun(Host& run_host, const ProgramFrame& program_frame, const data::LedgerFile& ledger_file, int count,
+            float flag, std::span<const Report<Row>> offered)
+      : host(run_host),
+        frame(program_frame),
+        ledger(ledger_file),
+        ledger_count(count),
+        flag_amount(flag),
+        reports(offered),
+        report(&offered.front()) {}
+
+  Host& host;
+  const ProgramFrame& frame;
+  const data::LedgerFile& ledger;
+  int ledger_count;
+  // The office's bill flag amount: a balance above it is marked.
+  float flag_amount;
+  // Choices 1 to n of the menu. Until one is chosen the first is in force,
+  // so a program that sorts before its menu sorts on the first one's key.
+  std::span<const Report<Row>> reports;
+  const Report<Row>* report;
+  // The number typed at the menu.
+  int choice = 0;
+  // Record n is element n - 1, as read.
+  std::vector<Row> rows;
+  // The rows in the report's order once sorted.
+  std::vector<const Row*> sorted;
+
+  // Puts the report of a menu choice in force; false for a number the menu
+  // does not offer.
+  bool choose(int typed) {
+    choice = typed;
+    if (typed < 1 || typed > static_cast<int>(reports.size())) return false;
+    report = &reports[static_cast<std::size_t>(typed - 1)];
+    return true;
+  }
+};
+
+using LedgerReport = Report<data::ClientLedger>;
+using LedgerReportRun = ReportRun<data::ClientLedger>;
+
+}  // namespace lx
