@@ -108,6 +108,7 @@ struct HistoryReading {
   bool present = false;
   std::vector<HistoryTransaction> transactions;  // the readable ones, in file order
   std::vector<HistoryClientStart> client_starts;
+  std::vector<BatchIdentity> closed_batches;  // each batch's closing line, in file order
   std::vector<HistoryProblem> problems;
 };
 

@@ -166,10 +166,17 @@ Step add_client(ClientSession& run) {
   record.file_number = file_number.text;
   record.responsibility = responsibility.text;
   // The record first, then the count that makes it one of the file's: a
-  // write the disk refuses leaves the count as it was.
+  // write the disk refuses leaves the count as it was, and a count the disk
+  // refuses takes the record back, so no record lies past the count.
   run.ledger.write(record_number, record);
-  run.ledger_count = record_number;
-  run.store_ledger_count();
+  try {
+    run.ledger_count = record_number;
+    run.store_ledger_count();
+  } catch (const RuntimeError&) {
+    run.ledger_count = record_number - 1;
+    run.ledger.keep_only(run.ledger_count);
+    throw;
+  }
   run.keys_current = false;
 
   draw_main_window(host);

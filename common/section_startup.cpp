@@ -5,6 +5,7 @@
 
 #include "common/program_switch.h"
 #include "common/setup_notice.h"
+#include "safekeeping/count_check.h"
 #include "safekeeping/posting_journal.h"
 #include "safekeeping/snapshots.h"
 #include "platform/host.h"
@@ -80,6 +81,12 @@ data::SectionFiles start_section(Host& host, const SectionStartup& startup) {
   if (start.status == data::SectionStatus::InUse) {
     tell_operator_data_problem(host, kFilesInUseTitle, files_in_use_problem(start.holder), kFilesInUseAdvice,
                                kBackToMenuKeyHint);
+    return_to_main_menu(host);
+  }
+  if (start.status == data::SectionStatus::CountsDamaged) {
+    tell_operator_data_problem(host, kCountsDamagedTitle,
+                               start.problem + " " + data::count_damage_ways_out(start.location.directory),
+                               startup.unusable_advice, kBackToMenuKeyHint);
     return_to_main_menu(host);
   }
   if (!start.ready() || !start.files) refuse(host, startup, start.problem);

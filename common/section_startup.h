@@ -41,6 +41,8 @@ struct SectionStartup {
 inline constexpr std::string_view kPostingNotFinishedTitle = " Posting Not Finished ";
 inline constexpr std::string_view kRestoreNotFinishedTitle = " Restore Not Finished ";
 
+inline constexpr std::string_view kCountsDamagedTitle = " Client Count Damaged ";
+
 inline constexpr std::string_view kFilesInUseTitle = " Files in Use ";
 inline constexpr std::string_view kFilesInUseAdvice = "Nothing has been changed. Try again once it has ended.";
 // What the operator of a program kept out reads: which program holds the

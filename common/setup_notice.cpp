@@ -24,6 +24,7 @@ constexpr std::size_t kTextWidth = kInteriorWidth - 2;
 // never cut off; past this many lines the rest would leave the screen.
 constexpr std::size_t kFewestProblemLines = 2;
 constexpr std::size_t kMostProblemLines = 8;
+constexpr std::size_t kMostAdviceLines = 3;
 
 // Centred in the window's interior, one blank kept at each side.
 void write_centred(Host& host, int row, std::string_view text, int attr) {
@@ -42,14 +43,20 @@ void tell_operator_data_problem(Host& host, std::string_view title, std::string_
   const int problem_rows =
       static_cast<int>(std::clamp(lines.size(), kFewestProblemLines, kMostProblemLines));
   const int advice_row = kTop + 1 + problem_rows;
-  const int key_hint_row = advice_row + 2;
+  // Broken the same way: a program's longer advice was cut at the frame.
+  std::vector<std::string> advice_lines = wrap_words(utf8_to_cp437(advice), kTextWidth);
+  if (advice_lines.empty()) advice_lines.emplace_back();
+  if (advice_lines.size() > kMostAdviceLines) advice_lines.resize(kMostAdviceLines);
+  const int key_hint_row = advice_row + static_cast<int>(advice_lines.size()) + 1;
   draw_window(host, {kTop, kLeft, key_hint_row + 1, kRight, 2, 15, 4, 0, 1}, title);
   const int text_attr = window_attribute(15, 4);
   // Broken at blanks, so no word is cut off where the operator reads what went wrong.
   for (int i = 0; i < problem_rows && static_cast<std::size_t>(i) < lines.size(); ++i) {
     write_centred(host, kTop + 1 + i, lines[static_cast<std::size_t>(i)], text_attr);
   }
-  write_centred(host, advice_row, advice, window_attribute(14, 4));
+  for (std::size_t i = 0; i < advice_lines.size(); ++i) {
+    write_centred(host, advice_row + static_cast<int>(i), advice_lines[i], window_attribute(14, 4));
+  }
   write_centred(host, key_hint_row, key_hint, text_attr);
   wait_for_key(host);
 }

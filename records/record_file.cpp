@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -118,6 +119,12 @@ void RecordFile::write(std::int64_t record_number, std::span<const std::uint8_t>
                        ", which holds records of " + std::to_string(record_length_));
   }
   write_whole(record_number, bytes, "Cannot write record " + std::to_string(record_number) + " of");
+}
+
+void RecordFile::keep_only(std::int64_t record_count) {
+  const std::uint64_t kept = static_cast<std::uint64_t>(std::max<std::int64_t>(record_count, 0)) * record_length_;
+  if (size_in_bytes() <= kept) return;
+  if (::ftruncate(descriptor_, static_cast<off_t>(kept)) != 0) throw_file_error("Cannot shorten", path_, errno);
 }
 
 void RecordFile::write_records(std::int64_t first_record, std::span<const std::uint8_t> bytes) {

@@ -38,6 +38,11 @@ class RecordFile {
   // back as it was before the error is thrown.
   void write_records(std::int64_t first_record, std::span<const std::uint8_t> bytes);
 
+  // Cuts the file after its first `record_count` records (a file no longer
+  // than that stays as it is): takes back a record written after the end
+  // whose counting the disk then refused. Failures throw lx::RuntimeError.
+  void keep_only(std::int64_t record_count);
+
   std::size_t record_length() const { return record_length_; }
   const std::filesystem::path& path() const { return path_; }
   // The file's length in bytes now.

@@ -16,6 +16,7 @@ class TypedRecordFile {
   explicit TypedRecordFile(const std::filesystem::path& file_path) : file_(file_path, Record::kLength) {}
   Record read(int record_number) const { return Record::decode(file_.read(record_number)); }
   void write(int record_number, const Record& record) { file_.write(record_number, record.encode()); }
+  void keep_only(int record_count) { file_.keep_only(record_count); }
   const RecordFile& records() const { return file_; }
 
  private:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "safekeeping/count_check.h"
 #include "platform/terminal/program_paths.h"
 
 namespace lx::data {
@@ -61,6 +62,15 @@ SectionStart open_section_files(Host& host, const SectionNeeds& needs) {
     start.status = SectionStatus::InUse;
     start.holder = std::move(attempt.holder);
     return start;
+  }
+  // Before any file is opened (opening creates a missing one): a program
+  // that writes must not make a lost count look like an office's own.
+  if (needs.use != OfficeUse::ReadsOnly) {
+    if (std::optional<std::string> damage = count_damage(read_counts_and_files(directory))) {
+      start.status = SectionStatus::CountsDamaged;
+      start.problem = std::move(*damage);
+      return start;
+    }
   }
   SectionFiles files(start.location, std::move(*attempt.lock), RatesFile(data_file_path(directory, kRatesFileName)));
   if (needs.ledger_file) files.ledger_.emplace(data_file_path(directory, kLedgerFileName));

@@ -39,6 +39,7 @@ enum class SectionStatus {
   NoDataDirectory,  // see `location` for why; the operator should run the setup
   DamagedCounter,   // a counter of LXSCHED.DAT cannot be right
   InUse,            // another program holds the office's files; see `holder`
+  CountsDamaged,    // a program that writes found fewer records counted than LXACCTS.DAT holds
 };
 
 struct SectionStart;

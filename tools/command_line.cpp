@@ -21,15 +21,18 @@ struct Command {
   std::string_view summary;
   std::size_t words;
   int (*run)(const CommandLine&);
+  std::size_t optional_words = 0;  // may follow the others
 };
 
 int show_help(const CommandLine& command_line);
 
-constexpr std::array<Command, 6> kCommands{{
+constexpr std::array<Command, 7> kCommands{{
     {"check", "check every rule the data files must keep (exit status 0: in order, 1: not)", 0, run_check},
     {"where", "print the program directory, the data directory and the printouts folder", 0, run_where},
     {"snapshots", "list the snapshots taken before each posting and erase, with their counts", 0, run_snapshots},
     {"restore", "NAME|FOLDER: put a snapshot or a backup back (the present files saved first)", 1, run_restore},
+    {"repair", "counts [--write]: show, then set, the counts in LXSCHED.DAT from the files they count", 1,
+     run_repair, 1},
     {"export", "csv DIR | journal FILE: the books for the accountant, as CSV or a journal", 2, run_export},
     {"help", "print this help (also --help, -h)", 0, show_help},
 }};
@@ -40,7 +43,7 @@ int show_help(const CommandLine& command_line) {
          "\n"
          "The office's own file tool. Without a command it opens the full-screen reader of the\n"
          "four data files (LXACCTS.DAT, LXDRIVE.DAT, LXSCHED.DAT, LXENTRY.DAT), as the main\n"
-         "menu's utility area does. Only restore writes to the data files.\n"
+         "menu's utility area does. Only restore and repair counts --write write to the data files.\n"
          "\n"
          "Commands:\n";
   for (const Command& command : kCommands) {
@@ -74,7 +77,8 @@ int run_command_line(const CommandLine& command_line) {
     for (std::size_t i = 1; i < arguments.size(); ++i) {
       if (arguments[i] == "--help" || arguments[i] == "-h") return show_help(command_line);
     }
-    if (arguments.size() - 1 != command.words) {
+    const std::size_t words = arguments.size() - 1;
+    if (words < command.words || words > command.words + command.optional_words) {
       if (command.words == 0) {
         return usage_error(command_line, "'" + name + "' takes no argument, not '" + arguments[1] + "'");
       }

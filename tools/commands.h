@@ -1,6 +1,12 @@
 #pragma once
 // The commands behind the command line, one file each.
 
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/host.h"
 #include "records/data_directory.h"
 #include "tools/command_line.h"
 
@@ -11,9 +17,20 @@ int run_where(const CommandLine& command_line);
 int run_export(const CommandLine& command_line);
 int run_snapshots(const CommandLine& command_line);
 int run_restore(const CommandLine& command_line);
+int run_repair(const CommandLine& command_line);
 
 // What the commands resolve the data directory with: the program directory
 // and the settings from the environment, nothing made on disk.
 data::LocationContext location_context(const CommandLine& command_line);
+
+// The data directory, or nullopt with the reason told on standard error.
+// With `make_missing` its folders are made, as the programs make them: a
+// backup restored onto a new computer right after its setup.
+std::optional<std::filesystem::path> office_data_directory(const CommandLine& command_line, std::string_view command,
+                                                           bool make_missing = false);
+
+ClockReading local_time_now();
+// "12-22-2026 07:05:30", as the other programs say since when they hold the files.
+std::string since_text(const ClockReading& now);
 
 }  // namespace lx::tools

@@ -19,41 +19,6 @@
 namespace lx::tools {
 namespace {
 
-ClockReading local_time_now() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-          static_cast<double>(local.tm_sec)};
-}
-
-// "12-22-2026 07:05:30", as the other programs say since when they hold the files.
-std::string since_text(const ClockReading& now) {
-  char text[96];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d %02d:%02d:%02d", now.month, now.day, now.year, now.hour,
-                now.minute, static_cast<int>(now.second));
-  return text;
-}
-
-// The data directory, or nullopt with the reason told on standard error.
-// With `make_missing` its folders are made, as the programs make them: a
-// backup restored onto a new computer right after its setup.
-std::optional<std::filesystem::path> data_directory(const CommandLine& command_line, std::string_view command,
-                                                    bool make_missing = false) {
-  const OfficeView office = open_office(location_context(command_line));
-  if (office.resolved.ready()) return office.resolved.directory;
-  if (make_missing && office.resolved.status == data::LocationStatus::FolderMissing) {
-    const data::DataLocationResult made =
-        data::resolve_location(location_context(command_line), office.location, data::MissingFolders::Make);
-    if (made.ready()) return made.directory;
-  }
-  command_line.err << "lxtools: " << command << ": " << visible_text(office.resolved.problem)
-                   << (office.resolved.status == data::LocationStatus::FolderMissing
-                           ? " No program of the suite has used it yet.\n"
-                           : " Run item 7 of the main menu (SETUP).\n");
-  return std::nullopt;
-}
-
 std::string padded(std::string text, std::size_t width) {
   if (text.size() < width) text.resize(width, ' ');
   return text;
@@ -62,7 +27,7 @@ std::string padded(std::string text, std::size_t width) {
 }  // namespace
 
 int run_snapshots(const CommandLine& command_line) {
-  const auto directory = data_directory(command_line, "snapshots");
+  const auto directory = office_data_directory(command_line, "snapshots");
   if (!directory) return kExitProblem;
   std::ostream& out = command_line.out;
   const std::vector<data::SnapshotListing> listings = data::list_snapshots(*directory);
@@ -91,7 +56,7 @@ int run_snapshots(const CommandLine& command_line) {
 }
 
 int run_restore(const CommandLine& command_line) {
-  const auto directory = data_directory(command_line, "restore", true);
+  const auto directory = office_data_directory(command_line, "restore", true);
   if (!directory) return kExitProblem;
   const std::filesystem::path source = data::find_copy(*directory, command_line.arguments[1]);
   std::error_code unknown;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/clients/client_flow.h"
+#include "tests/support/file_size_limit.h"
 
 namespace lx::clients::testing {
 namespace {
@@ -40,6 +41,22 @@ TEST(Adding, ThreeClientsOnAnEmptyFileAreStoredAndCounted) {
                                new_record_bytes("CARTER", "", "1003");
   ASSERT_EQ(session.ledger_bytes().size(), 417u);
   EXPECT_EQ(session.ledger_bytes(), expected) << lx::testing::hex_dump(session.ledger_bytes());
+}
+
+TEST(Adding, ACountTheDiskRefusesTakesTheNewRecordBack) {
+  ClientFlow session;  // a new office: LXSCHED.DAT must grow to hold the count
+  session.past_start();
+  session.host().answer("YES");
+  session.new_client("SMITH", "1001", "S").host().answer("YES");
+  ScriptedOutcome outcome;
+  {
+    const lx::testing::FileSizeLimit limit(1000);  // the record fits, the count's record 22 does not
+    outcome = session.run_to_end();
+  }
+  EXPECT_NE(outcome.runtime_error.find("too large"), std::string::npos) << outcome.runtime_error;
+  // Neither a record past the count nor a count past the records.
+  EXPECT_EQ(session.ledger_bytes(), "");
+  EXPECT_LT(session.data().data_file_bytes("LXSCHED.DAT").size(), 22u * 86u);
 }
 
 TEST(Adding, RedoInSmallLettersAtAnyFieldGivesTheRecordNumberBack) {

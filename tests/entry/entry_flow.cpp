@@ -16,6 +16,7 @@ EntryFlow::EntryFlow() : host_(data_.program_directory()) {
 }
 
 void EntryFlow::store_ledgers(const std::vector<data::ClientLedger>& records) {
+  std::filesystem::remove(data_.data_file("LXACCTS.DAT"));  // exactly these clients
   for (std::size_t i = 0; i < records.size(); ++i) data_.write_ledger(static_cast<int>(i) + 1, records[i]);
   data_.set_ledger_count(static_cast<float>(records.size()));
 }

@@ -11,6 +11,7 @@ struct TurnedAwayCase {
   float ledger_count;   // the client records stored are ACME (0012) and BOLT (0005)
   float entry_count;    // the three entries stored are for 0012, 0005 and 0099 when asked
   bool unknown_client;  // entry 2 is for 0099, which has no ledger record
+  bool clients_stored;  // false: LXACCTS.DAT is empty
   std::vector<std::string> keys;
   std::string shown;  // on the last screen before the main menu
 };
@@ -25,6 +26,7 @@ TEST_P(TurnedAway, NothingIsPrintedOrWritten) {
                     entry("0012", "3", "M", 0, 0, 5)});
   flow.data().set_ledger_count(c.ledger_count);
   flow.data().set_entry_count(c.entry_count);
+  if (!c.clients_stored) std::filesystem::resize_file(flow.data().data_file("LXACCTS.DAT"), 0);
   const std::string ledgers = flow.ledger_bytes();
   const std::string rates = flow.rates_bytes();
   for (const std::string& key : c.keys) flow.host().key(key);
@@ -47,12 +49,13 @@ const std::vector<std::string> kContinueAndPrinterReady{keys::kRight, keys::kEnt
 INSTANTIATE_TEST_SUITE_P(
     Cases, TurnedAway,
     ::testing::Values(
-        TurnedAwayCase{"NoClientRecords", 0, 3, false, {}, "There are no daily records to process"},
-        TurnedAwayCase{"CancelAtTheFirstWarning", 2, 3, false, {}, "NEVER RUN THIS SECTION TWICE ON THE SAME DATA"},
-        TurnedAwayCase{"BatchAlreadyPosted", 2, -1, false, kContinue, "     This data has already been printed."},
-        TurnedAwayCase{"CountPastTheEntryFile", 2, 4, false, {}, "LXENTRY.DAT holds 3 daily entries, but 4 are counted."},
-        TurnedAwayCase{"DamagedEntryCount", 2, -7, false, {}, "damaged"},
-        TurnedAwayCase{"EntryWithoutALedgerRecord", 2, 3, true, kContinueAndPrinterReady, "\"0099\" (entry 2)"}),
+        TurnedAwayCase{"NoClientRecords", 0, 3, false, false, {}, "There are no daily records to process"},
+        TurnedAwayCase{"CountBelowTheClientFile", 1, 3, false, true, {}, "counts 1 client record, but LXACCTS.DAT holds"},
+        TurnedAwayCase{"CancelAtTheFirstWarning", 2, 3, false, true, {}, "NEVER RUN THIS SECTION TWICE ON THE SAME DATA"},
+        TurnedAwayCase{"BatchAlreadyPosted", 2, -1, false, true, kContinue, "     This data has already been printed."},
+        TurnedAwayCase{"CountPastTheEntryFile", 2, 4, false, true, {}, "LXENTRY.DAT holds 3 daily entries, but 4 are counted."},
+        TurnedAwayCase{"DamagedEntryCount", 2, -7, false, true, {}, "damaged"},
+        TurnedAwayCase{"EntryWithoutALedgerRecord", 2, 3, true, true, kContinueAndPrinterReady, "\"0099\" (entry 2)"}),
     CaseName());
 
 TEST(StartUp, EntryWithoutALedgerRecordSaysWhatToDo) {

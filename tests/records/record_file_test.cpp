@@ -13,6 +13,7 @@
 #include "records/record_file.h"
 #include "platform/runtime_error.h"
 #include "tests/support/data_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace lx::data {
 namespace {
@@ -106,29 +107,6 @@ TEST(RecordFile, FullDeviceWriteIsReportedNotSwallowed) {
   }
 }
 
-// Limits how large this process may make a file, so that a write straddling
-// the limit comes back short exactly as on a disk that fills up mid-record.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previous_handler_)(int) = nullptr;
-};
-
 TEST(RecordFile, ShortWriteLeavesTheFileAsItWas) {
   const testing::DataFixture fixture;
   const auto path = fixture.program_directory() / "FULL.DAT";
@@ -136,7 +114,7 @@ TEST(RecordFile, ShortWriteLeavesTheFileAsItWas) {
   put_file(path, before);
   RecordFile file(path, 10);
   {
-    const FileSizeLimit limit(16);  // room for 2 of record 2's 10 new bytes past the end
+    const testing::FileSizeLimit limit(16);  // room for 2 of record 2's 10 new bytes past the end
     EXPECT_THROW(file.write(2, filled(10, 'z')), RuntimeError);
     EXPECT_THROW(file.write(3, filled(10, 'z')), RuntimeError);
   }
@@ -155,7 +133,7 @@ TEST(RecordFile, RunOfRecordsLandsWholeOrNotAtAll) {
   run.insert(run.end(), 10, 'y');
   run.insert(run.end(), 10, 'z');
   {
-    const FileSizeLimit limit(25);  // the third record would end at byte 30
+    const testing::FileSizeLimit limit(25);  // the third record would end at byte 30
     try {
       file.write_records(1, run);
       FAIL() << "a run cut short by the size limit reported success";

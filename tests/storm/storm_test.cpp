@@ -24,6 +24,7 @@
 #include "platform/scripted_host.h"
 #include "tests/storm/program_table.h"
 #include "tests/support/data_fixture.h"
+#include "tests/support/small_office.h"
 
 namespace lx::testing {
 namespace {
@@ -49,34 +50,6 @@ std::string random_key(std::mt19937& random) {
   }
   if (kind < 97) return std::string(1, static_cast<char>(std::uniform_int_distribution<int>(0, 31)(random)));
   return std::string(1, static_cast<char>(std::uniform_int_distribution<int>(128, 255)(random)));
-}
-
-// A small office: two professionals, rates kept (flag amount 500), four
-// clients and a batch of three entries waiting.
-void write_office(DataFixture& data) {
-  data.write_location("LEDGERS");
-  data.write_professional(1, "100", "SMITH", 60);
-  data.write_professional(2, "200", "JONES", 85);
-  data.write_rates("DEC", "1989", 0.25F, 15, 500, "100");
-  const char* names[] = {"ACME HARDWARE", "BAKER & SONS", "CARTER LEGAL", "DUNN FARMS"};
-  const char* numbers[] = {"0012", "1200", "0031", "0044"};
-  for (int n = 1; n <= 4; ++n) data.write_ledger(n, ledger_record(names[n - 1], numbers[n - 1], "SELF"));
-  data.set_ledger_count(4);
-  for (int n = 1; n <= 3; ++n) {
-    data::DailyEntry entry;
-    entry.file_number = numbers[n - 1];
-    entry.client_name = names[n - 1];
-    entry.day = "5";
-    entry.month = "DEC";
-    entry.year = "1989";
-    entry.entry_type = "T";
-    entry.associate = "SMITH";
-    entry.hourly_rate = 60;
-    entry.hours = 1.5F;
-    entry.amount = 90;
-    data.write_entry(n, entry);
-  }
-  data.set_entry_count(3);
 }
 
 std::uintmax_t size_of(const std::filesystem::path& path) {
@@ -165,7 +138,7 @@ TEST_P(KeyStorm, DataFilesStaySound) {
   const long key_count = setting("LX_STORM_KEYS", 3000);
   const auto seed = static_cast<unsigned>(setting("LX_STORM_SEED", 1));
   DataFixture data;
-  write_office(data);
+  write_small_office(data);
   const WorkingDirectory inside_the_office(data.program_directory());
   const std::string context = std::string(program.name) + " seed " + std::to_string(seed);
   const StormFigures figures = storm(program, seed, key_count, data, context);

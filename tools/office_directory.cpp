@@ -1,0 +1,42 @@
+#include <cstdio>
+#include <ctime>
+#include <ostream>
+
+#include "tools/commands.h"
+#include "tools/office_view.h"
+#include "tools/visible_text.h"
+
+namespace lx::tools {
+
+ClockReading local_time_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+          static_cast<double>(local.tm_sec)};
+}
+
+std::string since_text(const ClockReading& now) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d %02d:%02d:%02d", now.month, now.day, now.year, now.hour,
+                now.minute, static_cast<int>(now.second));
+  return text;
+}
+
+std::optional<std::filesystem::path> office_data_directory(const CommandLine& command_line, std::string_view command,
+                                                    bool make_missing) {
+  const OfficeView office = open_office(location_context(command_line));
+  if (office.resolved.ready()) return office.resolved.directory;
+  if (make_missing && office.resolved.status == data::LocationStatus::FolderMissing) {
+    const data::DataLocationResult made =
+        data::resolve_location(location_context(command_line), office.location, data::MissingFolders::Make);
+    if (made.ready()) return made.directory;
+  }
+  command_line.err << "lxtools: " << command << ": " << visible_text(office.resolved.problem)
+                   << (office.resolved.status == data::LocationStatus::FolderMissing
+                           ? " No program of the suite has used it yet.\n"
+                           : " Run item 7 of the main menu (SETUP).\n");
+  return std::nullopt;
+}
+
+}  // namespace lx::tools
