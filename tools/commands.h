@@ -8,6 +8,7 @@
 
 #include "platform/host.h"
 #include "records/data_directory.h"
+#include "safekeeping/office_lock.h"
 #include "tools/command_line.h"
 
 namespace lx::tools {
@@ -28,6 +29,13 @@ data::LocationContext location_context(const CommandLine& command_line);
 // backup restored onto a new computer right after its setup.
 std::optional<std::filesystem::path> office_data_directory(const CommandLine& command_line, std::string_view command,
                                                            bool make_missing = false);
+
+// The office's lock as the programs that change the books take it (alone),
+// or nullopt with who holds the files told on standard error, followed by
+// `nothing_done` ("Nothing was restored").
+std::optional<data::OfficeLock> take_office_alone(const CommandLine& command_line,
+                                                  const std::filesystem::path& directory, std::string_view command,
+                                                  const ClockReading& now, std::string_view nothing_done);
 
 ClockReading local_time_now();
 // "12-22-2026 07:05:30", as the other programs say since when they hold the files.

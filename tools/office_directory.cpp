@@ -1,7 +1,10 @@
 #include <cstdio>
 #include <ctime>
 #include <ostream>
+#include <utility>
 
+#include "common/section_startup.h"
+#include "safekeeping/section_files.h"
 #include "tools/commands.h"
 #include "tools/office_view.h"
 #include "tools/visible_text.h"
@@ -36,6 +39,18 @@ std::optional<std::filesystem::path> office_data_directory(const CommandLine& co
                    << (office.resolved.status == data::LocationStatus::FolderMissing
                            ? " No program of the suite has used it yet.\n"
                            : " Run item 7 of the main menu (SETUP).\n");
+  return std::nullopt;
+}
+
+std::optional<data::OfficeLock> take_office_alone(const CommandLine& command_line,
+                                                  const std::filesystem::path& directory, std::string_view command,
+                                                  const ClockReading& now, std::string_view nothing_done) {
+  const data::OfficeHolder me =
+      data::holder_for_this_run(command_line.environment, data::OfficeUse::ChangesBooks, since_text(now));
+  data::OfficeLockAttempt attempt = data::OfficeLock::take(directory, me);
+  if (attempt.granted()) return std::move(*attempt.lock);
+  command_line.err << "lxtools: " << command << ": " << visible_text(files_in_use_problem(attempt.holder)) << " "
+                   << nothing_done << "; try again when it has ended.\n";
   return std::nullopt;
 }
 

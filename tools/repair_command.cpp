@@ -44,15 +44,8 @@ int run_repair(const CommandLine& command_line) {
   const auto directory = office_data_directory(command_line, "repair");
   if (!directory) return kExitProblem;
   const ClockReading now = local_time_now();
-  // Read and written under the lock the programs that change the books take.
-  const data::OfficeHolder me =
-      data::holder_for_this_run(command_line.environment, data::OfficeUse::ChangesBooks, since_text(now));
-  data::OfficeLockAttempt attempt = data::OfficeLock::take(*directory, me);
-  if (!attempt.granted()) {
-    command_line.err << "lxtools: repair: " << visible_text(files_in_use_problem(attempt.holder))
-                     << " Nothing was changed; try again when it has ended.\n";
-    return kExitProblem;
-  }
+  const auto lock = take_office_alone(command_line, *directory, "repair", now, "Nothing was changed");
+  if (!lock) return kExitProblem;
 
   const data::CountRepair repair = data::plan_count_repair(*directory);
   std::ostream& out = command_line.out;

@@ -67,15 +67,8 @@ int run_restore(const CommandLine& command_line) {
   }
   const ClockReading now = local_time_now();
 
-  // The programs that change the books run alone; so does a restore.
-  const data::OfficeHolder me =
-      data::holder_for_this_run(command_line.environment, data::OfficeUse::ChangesBooks, since_text(now));
-  data::OfficeLockAttempt attempt = data::OfficeLock::take(*directory, me);
-  if (!attempt.granted()) {
-    command_line.err << "lxtools: restore: " << visible_text(files_in_use_problem(attempt.holder))
-                     << " Nothing was restored; try again when it has ended.\n";
-    return kExitProblem;
-  }
+  const auto lock = take_office_alone(command_line, *directory, "restore", now, "Nothing was restored");
+  if (!lock) return kExitProblem;
 
   data::RestoreOutcome outcome;
   try {
