@@ -412,6 +412,8 @@ std::filesystem::path posting_history_path(const std::filesystem::path& data_dir
   return data_file_path(data_directory, kPostingHistoryName);
 }
 
+std::string history_words(std::string_view stored) { return readable_words(stored); }
+
 std::string receivable_account(std::string_view file_number, std::string_view ledger_name) {
   const std::string words = client_words(file_number, ledger_name);
   return std::string(kReceivable) + (words.empty() ? "unnamed" : words);

@@ -36,6 +36,11 @@ namespace lx::data {
 inline constexpr std::string_view kPostingHistoryName = "LXHIST.journal";
 std::filesystem::path posting_history_path(const std::filesystem::path& data_directory);
 
+// A stored text as the history writes it: UTF-8, control characters and runs
+// of blanks as single blanks, and ":", ";" made "-" and "," so that it never
+// ends an account name or starts a comment.
+std::string history_words(std::string_view stored);
+
 // The client's receivable: "assets:receivable:" with the file number and the
 // name (stored texts), made into one account name the accounting program reads.
 std::string receivable_account(std::string_view file_number, std::string_view ledger_name);

@@ -21,12 +21,13 @@ struct Command {
   std::string_view summary;
   std::size_t words;
   int (*run)(const CommandLine&);
-  std::size_t optional_words = 0;  // may follow the others
+  std::size_t optional_words = 0;  // may follow the others (kOwnOptions: as many as the command reads itself)
 };
+constexpr std::size_t kOwnOptions = static_cast<std::size_t>(-1) / 2;
 
 int show_help(const CommandLine& command_line);
 
-constexpr std::array<Command, 7> kCommands{{
+constexpr std::array<Command, 9> kCommands{{
     {"check", "check every rule the data files must keep (exit status 0: in order, 1: not)", 0, run_check},
     {"where", "print the program directory, the data directory and the printouts folder", 0, run_where},
     {"snapshots", "list the snapshots taken before each posting and erase, with their counts", 0, run_snapshots},
@@ -34,6 +35,15 @@ constexpr std::array<Command, 7> kCommands{{
     {"repair", "counts [--write]: show, then set, the counts in LXSCHED.DAT from the files they count", 1,
      run_repair, 1},
     {"export", "csv DIR | journal FILE: the books for the accountant, as CSV or a journal", 2, run_export},
+    {"statements",
+     "[--as-of DATE] [--from DATE] [--to DATE] [FILE-NUMBER ...]: statements of account\n"
+     "          (as of today, for the billing month in force; every client that owes, is owed or had\n"
+     "          a posting in it, unless file numbers are named); the office's heading from LXOFFICE.TXT",
+     0, run_statements, kOwnOptions},
+    {"aging",
+     "[--as-of DATE] [--by-balance] [--csv FILE]: the aged list of what the clients owe (by file\n"
+     "          number, or the largest balance first; as CSV into FILE). Dates as 2026-12-31",
+     0, run_aging, kOwnOptions},
     {"help", "print this help (also --help, -h)", 0, show_help},
 }};
 

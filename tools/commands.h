@@ -19,6 +19,8 @@ int run_export(const CommandLine& command_line);
 int run_snapshots(const CommandLine& command_line);
 int run_restore(const CommandLine& command_line);
 int run_repair(const CommandLine& command_line);
+int run_statements(const CommandLine& command_line);
+int run_aging(const CommandLine& command_line);
 
 // What the commands resolve the data directory with: the program directory
 // and the settings from the environment, nothing made on disk.
@@ -36,6 +38,11 @@ std::optional<std::filesystem::path> office_data_directory(const CommandLine& co
 std::optional<data::OfficeLock> take_office_alone(const CommandLine& command_line,
                                                   const std::filesystem::path& directory, std::string_view command,
                                                   const ClockReading& now, std::string_view nothing_done);
+
+// The office's lock for `use`: as take_office_alone, or beside other readers as the summaries take it.
+std::optional<data::OfficeLock> take_office_lock(const CommandLine& command_line, const std::filesystem::path& directory,
+                                                 data::OfficeUse use, std::string_view command, const ClockReading& now,
+                                                 std::string_view nothing_done);
 
 ClockReading local_time_now();
 // "12-22-2026 07:05:30", as the other programs say since when they hold the files.

@@ -18,38 +18,13 @@
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "platform/runtime_error.h"
+#include "tools/csv_table.h"
 #include "tools/office_export.h"
 
 namespace lx::tools {
 namespace {
 
-using Row = std::vector<std::string>;
-
-std::string csv_field(const std::string& value) {
-  if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
-  std::string quoted = "\"";
-  for (const char c : value) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-class CsvTable {
- public:
-  explicit CsvTable(const Row& header) { add(header); }
-  void add(const Row& row) {
-    for (std::size_t i = 0; i < row.size(); ++i) text_ += (i == 0 ? "" : ",") + csv_field(row[i]);
-    text_ += "\r\n";
-    ++rows_;
-  }
-  const std::string& text() const { return text_; }
-  std::size_t data_rows() const { return rows_ - 1; }
-
- private:
-  std::string text_;
-  std::size_t rows_ = 0;
-};
+using Row = CsvRow;
 
 std::string number_cell(double value, Precision precision) {
   std::string text = bare_number_text(value, precision);

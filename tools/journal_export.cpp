@@ -65,8 +65,8 @@ std::vector<ClientBooks> client_books(const OfficeView& office, const data::Hist
   return books;
 }
 
-// The journal must never be written over one of the office's own files
-// (the history itself above all).
+}  // namespace
+
 void refuse_office_file(const OfficeView& office, const std::filesystem::path& file) {
   const std::filesystem::path& data = office.resolved.directory;
   const std::filesystem::path own[] = {
@@ -86,8 +86,6 @@ void refuse_office_file(const OfficeView& office, const std::filesystem::path& f
     }
   }
 }
-
-}  // namespace
 
 ExportReport export_journal(const OfficeView& office, const std::filesystem::path& file) {
   if (!office.resolved.ready()) {

@@ -45,8 +45,13 @@ std::optional<std::filesystem::path> office_data_directory(const CommandLine& co
 std::optional<data::OfficeLock> take_office_alone(const CommandLine& command_line,
                                                   const std::filesystem::path& directory, std::string_view command,
                                                   const ClockReading& now, std::string_view nothing_done) {
-  const data::OfficeHolder me =
-      data::holder_for_this_run(command_line.environment, data::OfficeUse::ChangesBooks, since_text(now));
+  return take_office_lock(command_line, directory, data::OfficeUse::ChangesBooks, command, now, nothing_done);
+}
+
+std::optional<data::OfficeLock> take_office_lock(const CommandLine& command_line, const std::filesystem::path& directory,
+                                                 data::OfficeUse use, std::string_view command, const ClockReading& now,
+                                                 std::string_view nothing_done) {
+  const data::OfficeHolder me = data::holder_for_this_run(command_line.environment, use, since_text(now));
   data::OfficeLockAttempt attempt = data::OfficeLock::take(directory, me);
   if (attempt.granted()) return std::move(*attempt.lock);
   command_line.err << "lxtools: " << command << ": " << visible_text(files_in_use_problem(attempt.holder)) << " "

@@ -1,0 +1,65 @@
+#include "books/account_statement.h"
+
+#include <algorithm>
+
+namespace lx::data {
+
+AgeBucket age_bucket(long days) {
+  if (days <= 30) return AgeBucket::Current;
+  if (days <= 60) return AgeBucket::Days31To60;
+  if (days <= 90) return AgeBucket::Days61To90;
+  return AgeBucket::Over90;
+}
+
+Aging age_account(const ClientAccount& account, const CalendarDate& closing, const CalendarDate& as_of) {
+  Aging aging;
+  aging.first_posting = account.first_posting;
+  // What has been paid or credited, to be set against the oldest charges.
+  Cents paid = account.before_history < 0 ? -account.before_history : 0;
+  Cents owed_before_history = std::max<Cents>(account.before_history, 0);
+  aging.balance = account.before_history;
+  for (const AccountMovement& movement : account.movements) {
+    if (movement.date > closing) break;
+    aging.balance += movement.amount;
+    if (movement.amount < 0) paid -= movement.amount;
+  }
+  if (aging.balance <= 0) {
+    aging.credit = -aging.balance;
+    return aging;
+  }
+  const Cents taken = std::min(paid, owed_before_history);
+  aging.before_history = owed_before_history - taken;
+  paid -= taken;
+  for (const AccountMovement& movement : account.movements) {
+    if (movement.date > closing) break;
+    if (movement.amount <= 0) continue;
+    const Cents taken_here = std::min(paid, movement.amount);
+    paid -= taken_here;
+    const Cents owed = movement.amount - taken_here;
+    if (owed == 0) continue;
+    aging.buckets[static_cast<std::size_t>(age_bucket(days_between(movement.date, as_of)))] += owed;
+  }
+  return aging;
+}
+
+Statement make_statement(const ClientAccount& account, const StatementDates& dates) {
+  Statement statement;
+  statement.dates = dates;
+  const CalendarDate closing = dates.closing();
+  Cents balance = account.before_history;
+  statement.brought_forward = balance;
+  for (const AccountMovement& movement : account.movements) {
+    if (movement.date > closing) break;
+    balance += movement.amount;
+    if (movement.date < dates.from) {
+      statement.brought_forward = balance;
+    } else {
+      statement.lines.push_back({movement, balance});
+    }
+  }
+  statement.balance_due = balance;
+  statement.aging = age_account(account, closing, dates.as_of);
+  return statement;
+}
+
+}  // namespace lx::data

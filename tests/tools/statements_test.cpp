@@ -1,0 +1,318 @@
+// lxtools statements and lxtools aging: a statement worked out by hand and
+// compared line by line, the clients at the edges (never posted, in credit,
+// changed by hand), the aged list's totals, and what stops them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "safekeeping/office_lock.h"
+#include "safekeeping/section_files.h"
+#include "tests/tools/tools_flow.h"
+
+namespace lx::tools::testing {
+namespace {
+
+using lx::testing::whole_file;
+
+// Acme, posted over three months: a receipt larger than the balance from
+// before its history, a rounding cent, and a charge after the as-of date the
+// statement is asked for.
+const std::string kAcmeHistory =
+    "; batch 3/0000000A client 1/1 record 1 opening $100.00: 0012 ACME TOOL & DIE\n"
+    "2026-10-05 (0012) DT Tax return\n"
+    "    ; hours: 1.5\n"
+    "    assets:receivable:0012 ACME TOOL & DIE            $90.00\n"
+    "    income:time                                      $-90.00\n"
+    "\n"
+    "2026-10-20 (0012) CR Cheque 1041\n"
+    "    assets:cash                                      $150.00\n"
+    "    assets:receivable:0012 ACME TOOL & DIE          $-150.00\n"
+    "\n"
+    "; batch 3/0000000A posted\n"
+    "\n"
+    "; batch 2/0000000B client 1/1 record 1 opening $40.00: 0012 ACME TOOL & DIE\n"
+    "2026-11-03 (0012) DT Filing fee\n"
+    "    assets:receivable:0012 ACME TOOL & DIE           $115.00\n"
+    "    income:paid-out costs                           $-100.00\n"
+    "    income:paid-out mark-up                          $-15.00\n"
+    "\n"
+    "2026-11-10 (0012) DT Copies\n"
+    "    assets:receivable:0012 ACME TOOL & DIE            $12.50\n"
+    "    income:miscellaneous                             $-12.50\n"
+    "\n"
+    "2026-11-10 (0012) Rounding to the balance due\n"
+    "    assets:receivable:0012 ACME TOOL & DIE             $0.01\n"
+    "    income:rounding                                   $-0.01\n"
+    "\n"
+    "; batch 2/0000000B posted\n"
+    "\n"
+    "; batch 3/0000000C client 1/1 record 1 opening $167.51: 0012 ACME TOOL & DIE\n"
+    "2026-12-02 (0012) DT Phone call\n"
+    "    ; hours: 0.5\n"
+    "    assets:receivable:0012 ACME TOOL & DIE             $7.25\n"
+    "    income:time                                       $-7.25\n"
+    "\n"
+    "2026-12-09 (0012) CR Cheque 1100\n"
+    "    assets:cash                                       $50.00\n"
+    "    assets:receivable:0012 ACME TOOL & DIE           $-50.00\n"
+    "\n"
+    "2026-12-15 (0012) DT Meeting with the bank about the loan\n"
+    "    ; hours: 2.0\n"
+    "    assets:receivable:0012 ACME TOOL & DIE           $160.00\n"
+    "    income:time                                     $-160.00\n"
+    "\n"
+    "; batch 3/0000000C posted\n"
+    "\n";
+
+// Cole, paid more than it was charged.
+const std::string kColeHistory =
+    "; batch 1/0000000D client 1/1 record 3 opening $20.00: 0031 Cole\n"
+    "2026-12-03 (0031) CR Cheque 77\n"
+    "    assets:cash                                      $45.50\n"
+    "    assets:receivable:0031 Cole                     $-45.50\n"
+    "\n"
+    "; batch 1/0000000D posted\n"
+    "\n";
+
+// Acme (0012) at 284.76 after its history, Dunn (0020) never posted at 75.00
+// and Cole (0031) in credit at 25.50; the billing month December 2026.
+void store_receivables_office(ToolsFlow& session) {
+  session.data().write_rates("DEC", "2026", 0.25f, 15, 500, "100");
+  const auto client = [&](int record, const char* name, const char* number, const char* pays, double due) {
+    data::ClientLedger ledger = lx::testing::ledger_record(name, number, pays);
+    ledger.balance_due = due;
+    session.data().write_ledger(record, ledger);
+  };
+  client(1, "ACME TOOL & DIE", "0012", "SELF", 284.76);
+  client(2, "Dunn", "0020", "BANK", 75);
+  client(3, "Cole", "0031", "SELF", -25.5);
+  session.data().set_ledger_count(3);
+  std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::binary) << kAcmeHistory << kColeHistory;
+  std::ofstream(session.data().program_directory() / "LXOFFICE.TXT", std::ios::binary)
+      << "; the office's heading\nHALE & PARTNERS\n1 Quay Street, Kingsport\nTelephone: 555 0100\n"
+         "E-mail: office@hale.example\n";
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+// The statement of Acme as of 2026-12-10 for 2026-11-01 to 2026-12-31: 40.00
+// brought forward (100 + 90 - 150); the receipts (200) pay the 100 from before
+// the history, the 90 of October and 10 of the 115 of 3 November, which leaves
+// 105.00 of 37 days and 12.50 + 0.01 + 7.25 of up to 30.
+TEST(Statements, AStatementWorkedOutByHand) {
+  ToolsFlow session;
+  store_receivables_office(session);
+  const auto result =
+      session.command({"statements", "--as-of", "2026-12-10", "--from", "2026-11-01", "--to=2026-12-31", "12"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::vector<std::string> expected = {
+      "HALE & PARTNERS",
+      "1 Quay Street, Kingsport",
+      "Telephone: 555 0100",
+      "E-mail: office@hale.example",
+      "",
+      "STATEMENT OF ACCOUNT                                           As of 2026-12-10",
+      "Client:      ACME TOOL & DIE                                   File number 0012",
+      "Paid by:     SELF                               Period 2026-11-01 to 2026-12-10",
+      "",
+      "Date       Src Subject                  Hours    Charges   Receipts  Balance",
+      "---------- --- -----------------------  ----- ---------- ---------- --------",
+      "2026-11-01     Brought forward                                         40.00",
+      "2026-11-03 DT  Filing fee                         115.00              155.00",
+      "2026-11-10 DT  Copies                              12.50              167.50",
+      "2026-11-10     Rounding to the balance              0.01              167.51",
+      "               due",
+      "2026-12-02 DT  Phone call                 0.5       7.25              174.76",
+      "2026-12-09 CR  Cheque 1100                                    50.00   124.76",
+      "                                                                    ========",
+      "2026-12-10     Balance due                                            124.76",
+      "",
+      "Aging of the balance due, as of 2026-12-10",
+      "  Current, 0 to 30 days                      19.76",
+      "  31 to 60 days                             105.00",
+      "  61 to 90 days                               0.00",
+      "  Over 90 days                                0.00",
+      "                                        ----------",
+      "  Balance due                               124.76",
+  };
+  EXPECT_EQ(lines_of(result.out), expected) << result.out;
+}
+
+// The clients at the edges, each with the lines that show it.
+TEST(Statements, ClientsNeverPostedInCreditOrChangedByHand) {
+  struct Case {
+    const char* name;
+    std::string file_number;
+    double acme_balance_due;  // as the client file holds it
+    std::vector<std::string> shown;  // lines of the statement as of 2026-12-31, in order
+  };
+  const Case cases[] = {
+      {"NeverPostedOnlyBroughtForwardInItsOwnBucket", "0020", 284.76,
+       {"2026-12-01     Brought forward                                         75.00",
+        "2026-12-31     Balance due                                             75.00",
+        "  From before any posting                    75.00", "  Balance due                                75.00"}},
+      {"ACreditIsShownNotAged", "31", 284.76,
+       {"2026-12-01     Brought forward                                         20.00",
+        "2026-12-03 CR  Cheque 77                                      45.50    25.50 CR",
+        "2026-12-31     Balance due                                             25.50 CR",
+        "  A credit of 25.50 is held in the client's favour; a credit is not aged."}},
+      {"AChangeByHandHasALineOfItsOwn", "0012", 290.76,
+       {"2026-12-15 DT  Meeting with the bank      2.0     160.00              284.76",
+        "               about the loan",
+        "2026-12-15     Balance due changed                  6.00              290.76",
+        "               outside the posting",
+        "2026-12-31     Balance due                                            290.76",
+        "  Current, 0 to 30 days                     173.25"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToolsFlow session;
+    store_receivables_office(session);
+    data::ClientLedger acme = session.data().read_ledger(1);
+    acme.balance_due = c.acme_balance_due;
+    session.data().write_ledger(1, acme);
+    const auto result = session.command({"statements", "--as-of", "2026-12-31", c.file_number});
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::size_t from = 0;
+    for (const std::string& line : c.shown) {
+      const std::size_t at = result.out.find(line + "\n", from);
+      ASSERT_NE(at, std::string::npos) << "no line \"" << line << "\" after the last one\n" << result.out;
+      from = at + line.size();
+    }
+  }
+}
+
+// Without file numbers: every client that owes or is owed, each after a form feed but the first.
+TEST(Statements, EveryClientWithABalanceOnePageEach) {
+  ToolsFlow session;
+  store_receivables_office(session);
+  const auto result = session.command({"statements", "--as-of", "2026-12-31"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\f'), 2);
+  for (const char* client : {"File number 0012", "File number 0020", "File number 0031"}) {
+    EXPECT_NE(result.out.find(client), std::string::npos) << client;
+  }
+}
+
+// As of 2026-12-31: Acme's 105.00 of 3 November and 12.51 of 10 November are
+// 58 and 51 days old, its 7.25 and 160.00 of December current; Dunn's 75.00
+// is from before any posting; Cole's credit of 25.50 is in no bucket.
+TEST(Aging, TheAgedListAndItsTotals) {
+  ToolsFlow session;
+  store_receivables_office(session);
+  auto result = session.command({"aging", "--as-of", "2026-12-31"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::vector<std::string> expected = {
+      "0012   ACME TOOL & DIE                      167.25       117.51         0.00         0.00         0.00       284.76",
+      "0020   Dunn                                   0.00         0.00         0.00         0.00        75.00        75.00",
+      "0031   Cole                                                                                                   25.50 CR",
+      "       Owed, by age                         167.25       117.51         0.00         0.00        75.00       359.76",
+      "       Share of what is owed                46.5 %       32.7 %        0.0 %        0.0 %       20.8 %",
+      "       Credit balances (not aged)                                                                             25.50 CR",
+      "       Total of the balances due                                                                             334.26",
+  };
+  std::size_t from = 0;
+  for (const std::string& line : expected) {
+    const std::size_t at = result.out.find(line + "\n", from);
+    ASSERT_NE(at, std::string::npos) << "no line \"" << line << "\" after the last one\n" << result.out;
+    from = at + line.size();
+  }
+
+  result = session.command({"aging", "--as-of", "2026-12-31", "--by-balance"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::size_t acme = result.out.find("0012 "), cole = result.out.find("0031 "), dunn = result.out.find("0020 ");
+  EXPECT_TRUE(acme < dunn && dunn < cole) << "largest balance first, the credit last\n" << result.out;
+
+  const std::filesystem::path csv = session.data().program_directory() / "aged.csv";
+  result = session.command({"aging", "--as-of=2026-12-31", "--csv", csv.string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, csv.string() + "  3 clients with a balance due\n");
+  EXPECT_EQ(whole_file(csv),
+            "file_number,client,paid_by,days_0_30,days_31_60,days_61_90,over_90_days,pre_history,first_posting,credit,"
+            "balance_due\r\n"
+            "0012,ACME TOOL & DIE,SELF,167.25,117.51,0.00,0.00,0.00,2026-10-05,0.00,284.76\r\n"
+            "0020,Dunn,BANK,0.00,0.00,0.00,0.00,75.00,,0.00,75.00\r\n"
+            "0031,Cole,SELF,0.00,0.00,0.00,0.00,0.00,2026-12-03,25.50,-25.50\r\n");
+}
+
+TEST(Receivables, AWrongCommandLineIsExitStatus2WithAMessage) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;  // a part of standard error
+  };
+  const Case cases[] = {
+      {{"statements", "--as-of", "2026-02-30"}, "'2026-02-30' after --as-of is not a date (YYYY-MM-DD"},
+      {{"statements", "--from", "12/01/2026", "--to", "2026-12-31"}, "'12/01/2026' after --from is not a date"},
+      {{"statements", "--to"}, "--to needs a value"},
+      {{"statements", "--from", "2026-12-20", "--to", "2026-12-01"},
+       "the period starts on 2026-12-20, after its end 2026-12-01"},
+      {{"statements", "--as-of", "2026-11-15"}, "the period starts on 2026-12-01, after the as-of date 2026-11-15"},
+      {{"statements", "9999"}, "lxtools: statements: no client has the file number '9999'"},
+      {{"statements", "--by-balance"}, "unknown option '--by-balance' of statements"},
+      {{"aging", "--as-of=yesterday"}, "'yesterday' after --as-of is not a date"},
+      {{"aging", "0012"}, "'0012' is not an option of aging"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    ToolsFlow session;
+    store_receivables_office(session);
+    const auto result = session.command(c.arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+  }
+}
+
+TEST(Receivables, WhatStopsThemIsSaidAndNothingIsMade) {
+  {
+    SCOPED_TRACE("a history line it cannot read");
+    ToolsFlow session;
+    store_receivables_office(session);
+    std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::app | std::ios::binary) << "junk\n";
+    const auto result = session.command({"aging"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("lxtools: aging: LXHIST.journal line 53: cannot be read: \"junk\"\n"), std::string::npos)
+        << result.err;
+  }
+  {
+    SCOPED_TRACE("a posting holds the files");
+    ToolsFlow session;
+    store_receivables_office(session);
+    data::OfficeHolder posting{"LXPOST", "ann", "front-desk", "12-22-2026 07:25:10", data::OfficeUse::ChangesBooks};
+    const data::OfficeLockAttempt held = data::OfficeLock::take(session.data().data_directory(), posting);
+    ASSERT_TRUE(held.granted());
+    const auto result = session.command({"statements", "0012"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("LXPOST is changing the office's files for ann at front-desk"), std::string::npos)
+        << result.err;
+  }
+  {
+    SCOPED_TRACE("the heading's template, written once");
+    ToolsFlow session;
+    store_receivables_office(session);
+    std::filesystem::remove(session.data().program_directory() / "LXOFFICE.TXT");
+    auto result = session.command({"statements", "0012"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.out.starts_with("THE OFFICE'S NAME\nStreet, Town, Postcode\n")) << result.out;
+    EXPECT_NE(result.err.find("LXOFFICE.TXT was written as a template"), std::string::npos) << result.err;
+    EXPECT_EQ(session.command({"statements", "0012"}).err, "");
+  }
+}
+
+}  // namespace
+}  // namespace lx::tools::testing

@@ -1,0 +1,153 @@
+// The aged list of what the clients owe, as printed (115 columns, the
+// compressed print of the summaries) and as CSV for a spreadsheet.
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "tools/csv_table.h"
+#include "tools/receivables.h"
+#include "tools/text_columns.h"
+
+namespace lx::tools {
+namespace {
+
+using data::Cents;
+
+constexpr std::size_t kFile = 5;
+constexpr std::size_t kName = 30;
+constexpr std::size_t kAmount = 13;
+constexpr std::size_t kBalance = 16;
+
+// The four buckets, then what came before the history.
+constexpr std::array<std::string_view, data::kAgeBuckets + 1> kColumns{"0-30 days", "31-60 days", "61-90 days",
+                                                                      "Over 90 days", "Pre-history"};
+
+std::string row(std::string_view file, std::string_view name, const std::array<std::string, kColumns.size()>& amounts,
+                std::string_view balance) {
+  std::string line = left_in(file, kFile) + "  " + left_in(name, kName);
+  for (const std::string& amount : amounts) line += right_in(amount, kAmount);
+  line += right_in(balance, kBalance);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+std::array<Cents, kColumns.size()> columns_of(const std::array<Cents, data::kAgeBuckets>& buckets, Cents before) {
+  std::array<Cents, kColumns.size()> columns{};
+  std::copy(buckets.begin(), buckets.end(), columns.begin());
+  columns.back() = before;
+  return columns;
+}
+
+std::array<std::string, kColumns.size()> amounts_of(const std::array<Cents, kColumns.size()>& columns) {
+  std::array<std::string, kColumns.size()> amounts;
+  for (std::size_t i = 0; i < columns.size(); ++i) amounts[i] = amount_text(columns[i]);
+  return amounts;
+}
+
+// "42.5 %": a column's share of what is owed, to a tenth of a per cent.
+std::string share_text(Cents part, Cents whole) {
+  if (whole <= 0) return "";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f %%", 100.0 * static_cast<double>(part) / static_cast<double>(whole));
+  return text;
+}
+
+std::string csv_amount(Cents cents) {
+  const std::string text = amount_text(cents);
+  std::string plain;
+  for (const char c : text) {
+    if (c != ',') plain += c;
+  }
+  return plain;
+}
+
+}  // namespace
+
+Cents AgedTotals::owed() const {
+  Cents sum = before_history;
+  for (const Cents bucket : buckets) sum += bucket;
+  return sum;
+}
+
+std::vector<AgedClient> aged_clients(const std::vector<data::ClientAccount>& accounts, const data::CalendarDate& as_of,
+                                     AgedOrder order) {
+  std::vector<AgedClient> clients;
+  for (const data::ClientAccount& account : accounts) {
+    data::Aging aging = data::age_account(account, as_of, as_of);
+    if (aging.balance != 0) clients.push_back({&account, aging});
+  }
+  if (order == AgedOrder::ByBalance) {
+    std::stable_sort(clients.begin(), clients.end(),
+                     [](const AgedClient& a, const AgedClient& b) { return a.aging.balance > b.aging.balance; });
+  } else {
+    std::stable_sort(clients.begin(), clients.end(), [](const AgedClient& a, const AgedClient& b) {
+      return a.account->file_number < b.account->file_number;
+    });
+  }
+  return clients;
+}
+
+AgedTotals aged_totals(const std::vector<AgedClient>& clients) {
+  AgedTotals totals;
+  for (const AgedClient& client : clients) {
+    for (std::size_t i = 0; i < data::kAgeBuckets; ++i) totals.buckets[i] += client.aging.buckets[i];
+    totals.before_history += client.aging.before_history;
+    totals.credits += client.aging.credit;
+  }
+  return totals;
+}
+
+std::vector<std::string> aged_list_text(const std::vector<std::string>& office_heading,
+                                        const std::vector<AgedClient>& clients, const data::CalendarDate& as_of) {
+  std::vector<std::string> lines(office_heading.begin(), office_heading.end());
+  lines.emplace_back();
+  lines.push_back("AGED RECEIVABLES as of " + data::iso_date(as_of));
+  lines.emplace_back();
+  std::array<std::string, kColumns.size()> headings;
+  std::copy(kColumns.begin(), kColumns.end(), headings.begin());
+  lines.push_back(row("File", "Client", headings, "Balance due   "));
+  std::array<std::string, kColumns.size()> rules;
+  rules.fill(std::string(kAmount - 1, '-'));
+  lines.push_back(row(std::string(kFile, '-'), std::string(kName, '-'), rules, balance_rule(kBalance, '-')));
+  for (const AgedClient& client : clients) {
+    std::array<std::string, kColumns.size()> amounts;
+    if (client.aging.balance > 0) {
+      amounts = amounts_of(columns_of(client.aging.buckets, client.aging.before_history));
+    }
+    lines.push_back(row(client.account->file_number, client.account->name, amounts, balance_text(client.aging.balance)));
+  }
+  const AgedTotals totals = aged_totals(clients);
+  rules.fill(std::string(kAmount - 1, '='));
+  lines.push_back(row("", "", rules, balance_rule(kBalance, '=')));
+  const std::array<Cents, kColumns.size()> columns = columns_of(totals.buckets, totals.before_history);
+  lines.push_back(row("", "Owed, by age", amounts_of(columns), balance_text(totals.owed())));
+  std::array<std::string, kColumns.size()> shares;
+  for (std::size_t i = 0; i < columns.size(); ++i) shares[i] = share_text(columns[i], totals.owed());
+  lines.push_back(row("", "Share of what is owed", shares, ""));
+  lines.push_back(row("", "Credit balances (not aged)", {}, balance_text(-totals.credits)));
+  lines.push_back(row("", "Total of the balances due", {}, balance_text(totals.balance())));
+  lines.emplace_back();
+  lines.push_back(std::to_string(clients.size()) + (clients.size() == 1 ? " client" : " clients") +
+                  " with a balance due. Pre-history: owed from before the client's first posting in the history.");
+  return lines;
+}
+
+std::string aged_list_csv(const std::vector<AgedClient>& clients) {
+  CsvTable table({"file_number", "client", "paid_by", "days_0_30", "days_31_60", "days_61_90", "over_90_days",
+                  "pre_history", "first_posting", "credit", "balance_due"});
+  for (const AgedClient& client : clients) {
+    const data::Aging& aging = client.aging;
+    CsvRow row{client.account->file_number, client.account->name, client.account->responsibility};
+    for (const Cents bucket : aging.buckets) row.push_back(csv_amount(bucket));
+    row.push_back(csv_amount(aging.before_history));
+    row.push_back(aging.first_posting ? data::iso_date(*aging.first_posting) : "");
+    row.push_back(csv_amount(aging.credit));
+    row.push_back(csv_amount(aging.balance));
+    table.add(row);
+  }
+  return table.text();
+}
+
+}  // namespace lx::tools
