@@ -1,7 +1,6 @@
 #include "books/client_accounts.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string_view>
 
 namespace lx::data {
@@ -160,14 +159,6 @@ std::vector<ClientAccount> client_accounts(std::span<const ClientLedger> ledgers
                      [](const AccountMovement& a, const AccountMovement& b) { return a.date < b.date; });
   }
   return accounts;
-}
-
-long days_between(const CalendarDate& from, const CalendarDate& to) {
-  const auto day_number = [](const CalendarDate& date) {
-    return std::chrono::sys_days{std::chrono::year{date.year} / std::chrono::month{static_cast<unsigned>(date.month)} /
-                                 std::chrono::day{static_cast<unsigned>(date.day)}};
-  };
-  return static_cast<long>((day_number(to) - day_number(from)).count());
 }
 
 }  // namespace lx::data

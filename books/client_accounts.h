@@ -58,7 +58,4 @@ struct ClientAccount {
 // itself are the reading's; they are not repeated here.
 std::vector<ClientAccount> client_accounts(std::span<const ClientLedger> ledgers, const HistoryReading& history);
 
-// Whole days from `from` to `to` (negative when `to` is earlier).
-long days_between(const CalendarDate& from, const CalendarDate& to);
-
 }  // namespace lx::data

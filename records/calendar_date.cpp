@@ -1,5 +1,6 @@
 #include "records/calendar_date.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace lx::data {
@@ -103,6 +104,14 @@ std::optional<CalendarDate> first_of_month(std::string_view month, std::string_v
   const std::optional<int> y = year_number(year);
   if (!m || !y) return std::nullopt;
   return CalendarDate{*y, *m, 1};
+}
+
+long days_between(const CalendarDate& from, const CalendarDate& to) {
+  const auto day_number = [](const CalendarDate& date) {
+    return std::chrono::sys_days{std::chrono::year{date.year} / std::chrono::month{static_cast<unsigned>(date.month)} /
+                                 std::chrono::day{static_cast<unsigned>(date.day)}};
+  };
+  return static_cast<long>((day_number(to) - day_number(from)).count());
 }
 
 }  // namespace lx::data

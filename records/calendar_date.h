@@ -32,6 +32,8 @@ struct CalendarDate {
 // A day that exists, in a year of four digits.
 bool is_real_date(const CalendarDate& date);
 std::string iso_date(const CalendarDate& date);  // "1989-12-04"
+// Whole days from `from` to `to` (negative when `to` is earlier); both real dates.
+long days_between(const CalendarDate& from, const CalendarDate& to);
 std::optional<CalendarDate> parse_iso_date(std::string_view text);
 
 // The month a stored text names: its three letters in either case (JAN) or

@@ -65,6 +65,13 @@ std::optional<Cents> add_printed_cents(Cents total, double value, Precision prec
 
 std::string money_text(Cents cents) { return "$" + units_text(cents, 2); }
 
+std::string grouped_money_text(Cents cents) {
+  std::string text = units_text(cents, 2);
+  const std::size_t digits_start = cents < 0 ? 1 : 0;
+  for (std::size_t at = text.find('.'); at > digits_start + 3; at -= 3) text.insert(at - 3, ",");
+  return text;
+}
+
 std::optional<Cents> money_value(std::string_view text) {
   bool negative = false;
   if (text.starts_with('-')) {

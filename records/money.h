@@ -29,6 +29,9 @@ std::optional<Cents> printed_cents(double value, Precision precision);
 // not print as money or the sum would leave the amounts money can hold.
 std::optional<Cents> add_printed_cents(Cents total, double value, Precision precision);
 
+// "1,234.50", "-0.07": the amount as the statements print it, thousands grouped.
+std::string grouped_money_text(Cents cents);
+
 // "$40.00", "$-1234.50": the amount as the history writes it.
 std::string money_text(Cents cents);
 // The amount of a money text as money_text() writes it (a leading "-" before

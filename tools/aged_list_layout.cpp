@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "records/money.h"
 #include "tools/csv_table.h"
 #include "tools/receivables.h"
 #include "tools/text_columns.h"
@@ -42,7 +43,7 @@ std::array<Cents, kColumns.size()> columns_of(const std::array<Cents, data::kAge
 
 std::array<std::string, kColumns.size()> amounts_of(const std::array<Cents, kColumns.size()>& columns) {
   std::array<std::string, kColumns.size()> amounts;
-  for (std::size_t i = 0; i < columns.size(); ++i) amounts[i] = amount_text(columns[i]);
+  for (std::size_t i = 0; i < columns.size(); ++i) amounts[i] = data::grouped_money_text(columns[i]);
   return amounts;
 }
 
@@ -52,15 +53,6 @@ std::string share_text(Cents part, Cents whole) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f %%", 100.0 * static_cast<double>(part) / static_cast<double>(whole));
   return text;
-}
-
-std::string csv_amount(Cents cents) {
-  const std::string text = amount_text(cents);
-  std::string plain;
-  for (const char c : text) {
-    if (c != ',') plain += c;
-  }
-  return plain;
 }
 
 }  // namespace
@@ -140,11 +132,11 @@ std::string aged_list_csv(const std::vector<AgedClient>& clients) {
   for (const AgedClient& client : clients) {
     const data::Aging& aging = client.aging;
     CsvRow row{client.account->file_number, client.account->name, client.account->responsibility};
-    for (const Cents bucket : aging.buckets) row.push_back(csv_amount(bucket));
-    row.push_back(csv_amount(aging.before_history));
+    for (const Cents bucket : aging.buckets) row.push_back(data::units_text(bucket, 2));
+    row.push_back(data::units_text(aging.before_history, 2));
     row.push_back(aging.first_posting ? data::iso_date(*aging.first_posting) : "");
-    row.push_back(csv_amount(aging.credit));
-    row.push_back(csv_amount(aging.balance));
+    row.push_back(data::units_text(aging.credit, 2));
+    row.push_back(data::units_text(aging.balance, 2));
     table.add(row);
   }
   return table.text();

@@ -10,8 +10,6 @@
 
 namespace lx::tools {
 
-// "1,234.50", "-0.07": an amount as the statements print it.
-std::string amount_text(data::Cents cents);
 // "1,234.50   ", "20.50 CR": a balance, a credit marked, the digits in one column either way.
 std::string balance_text(data::Cents cents);
 // A rule `width` wide under a balance column: under its digits, not the place kept for " CR".

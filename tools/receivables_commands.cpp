@@ -100,11 +100,7 @@ int usage_problem(const CommandLine& command_line, std::string_view command, std
 data::CalendarDate date_of(const ClockReading& now) { return {now.year, now.month, now.day}; }
 
 data::CalendarDate last_of_month(data::CalendarDate date) {
-  date.day = 28;
-  for (data::CalendarDate next = date; next.month == date.month; ++next.day) {
-    if (!data::parse_iso_date(data::iso_date(next))) break;
-    date = next;
-  }
+  date.day = data::days_in_month(date.month, date.year);
   return date;
 }
 

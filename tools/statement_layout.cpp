@@ -44,8 +44,8 @@ void add_movement(std::vector<std::string>& lines, const data::StatementLine& li
   const Cents amount = movement.amount;
   const bool has_amount = movement.kind != data::MovementKind::NoCharge;
   lines.push_back(posted_line(data::iso_date(movement.date), movement.source, subject.front(), movement.hours,
-                              has_amount && amount >= 0 ? amount_text(amount) : "",
-                              has_amount && amount < 0 ? amount_text(-amount) : "", balance_text(line.balance)));
+                              has_amount && amount >= 0 ? data::grouped_money_text(amount) : "",
+                              has_amount && amount < 0 ? data::grouped_money_text(-amount) : "", balance_text(line.balance)));
   for (std::size_t i = 1; i < subject.size(); ++i) lines.push_back(posted_line("", "", subject[i], "", "", "", ""));
 }
 
@@ -57,21 +57,21 @@ void add_aging(std::vector<std::string>& lines, const data::Statement& statement
   lines.push_back("Aging of the balance due, as of " + data::iso_date(statement.dates.as_of));
   if (aging.balance <= 0) {
     lines.push_back(aging.credit == 0 ? "  Nothing is owed."
-                                      : "  A credit of " + amount_text(aging.credit) +
+                                      : "  A credit of " + data::grouped_money_text(aging.credit) +
                                             " is held in the client's favour; a credit is not aged.");
     return;
   }
   constexpr std::size_t kLabel = 36;
   for (std::size_t i = 0; i < data::kAgeBuckets; ++i) {
-    lines.push_back("  " + left_in(kBucketNames[i], kLabel) + right_in(amount_text(aging.buckets[i]), kBalance));
+    lines.push_back("  " + left_in(kBucketNames[i], kLabel) + right_in(data::grouped_money_text(aging.buckets[i]), kBalance));
   }
   if (aging.before_history != 0 || !aging.first_posting) {
     const std::string label = aging.first_posting ? "From before " + data::iso_date(*aging.first_posting)
                                                   : "From before any posting";
-    lines.push_back("  " + left_in(label, kLabel) + right_in(amount_text(aging.before_history), kBalance));
+    lines.push_back("  " + left_in(label, kLabel) + right_in(data::grouped_money_text(aging.before_history), kBalance));
   }
   lines.push_back("  " + std::string(kLabel, ' ') + right_in(std::string(kBalance - 2, '-'), kBalance));
-  lines.push_back("  " + left_in("Balance due", kLabel) + right_in(amount_text(aging.balance), kBalance));
+  lines.push_back("  " + left_in("Balance due", kLabel) + right_in(data::grouped_money_text(aging.balance), kBalance));
 }
 
 }  // namespace

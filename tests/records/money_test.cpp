@@ -35,6 +35,17 @@ TEST(Money, CentsAreThoseThePicturesPrint) {
   EXPECT_EQ(money_value("$4x.00"), std::nullopt);
 }
 
+TEST(Money, GroupedTextGroupsAsThePicturesDo) {
+  for (const Cents cents : {Cents{0}, Cents{7}, Cents{99999}, Cents{100000}, Cents{123456789}, Cents{100000000000}}) {
+    SCOPED_TRACE(cents);
+    std::string printed = picture_double("###,###,###,###.##", static_cast<double>(cents) / 100);
+    printed.erase(0, printed.find_first_not_of(' '));
+    EXPECT_EQ(grouped_money_text(cents), printed);
+  }
+  EXPECT_EQ(grouped_money_text(-123456), "-1,234.56");
+  EXPECT_EQ(grouped_money_text(-99999), "-999.99");
+}
+
 TEST(Money, AddingPrintedCentsStaysWithinMoney) {
   // Each amount is added as it prints, so two halves of a cent make two cents.
   EXPECT_EQ(add_printed_cents(0, 0.005, Precision::Double), 1);
