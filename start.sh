@@ -7,6 +7,9 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # A build folder of its own (a release build): ./test.sh builds in build/.
 build="${LX_BUILD_DIR:-$here/build-release}"
+# shellcheck source=cmake/debian_packages.sh
+. "$here/cmake/debian_packages.sh"
+lx_require_packages build
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 echo "Building the suite in $build ..."

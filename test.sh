@@ -4,6 +4,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${LX_BUILD_DIR:-$here/build}"
+# shellcheck source=cmake/debian_packages.sh
+. "$here/cmake/debian_packages.sh"
+lx_require_packages build test
 # shellcheck disable=SC2086
 cmake -S "$here" -B "$build" -DLX_BUILD_TESTS=ON -DLX_BUILD_BENCH=ON ${LX_CMAKE_ARGS:-}
 cmake --build "$build" -j "$(nproc)"

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,13 +14,14 @@
 
 #include "platform/cp437.h"
 #include "platform/runtime_error.h"
+#include "platform/terminal/pdf_printer_sink.h"
+#include "platform/terminal/printer_destination.h"
 
 namespace lx::terminal {
 namespace {
 
 [[noreturn]] void fail(std::string_view destination, std::string_view what, std::string_view reason) {
-  throw RuntimeError("Printer " + std::string(destination) + ": " + std::string(what) + " (" +
-                     std::string(reason) + ")");
+  printer_failure(destination, what, reason);
 }
 
 std::string encoded(std::string_view text, bool utf8) { return utf8 ? cp437_to_utf8(text) : std::string(text); }
@@ -132,13 +134,10 @@ PathPrinterSink& SpoolPrinterSink::open() {
   std::error_code error;
   std::filesystem::create_directories(directory_, error);
   if (error) fail(directory_.string(), "cannot create the folder", error.message());
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &start_);
-  const std::string base = program_name_ + "-" + stamp;
   // Two runs started in the same second each get their own file.
-  file_ = directory_ / (base + ".txt");
+  file_ = spool_file_name(directory_, program_name_, start_, 1, ".txt");
   for (int copy = 2; std::filesystem::exists(file_, error) && copy < 1000; ++copy) {
-    file_ = directory_ / (base + "-" + std::to_string(copy) + ".txt");
+    file_ = spool_file_name(directory_, program_name_, start_, copy, ".txt");
   }
   sink_ = std::make_unique<PathPrinterSink>(file_, kTextFileEncoding);
   return *sink_;
@@ -148,15 +147,34 @@ void SpoolPrinterSink::line(std::string_view text) { open().line(text); }
 
 void SpoolPrinterSink::form_feed() { open().form_feed(); }
 
+namespace {
+
+bool ends_with_pdf(const std::string& destination) {
+  return destination.size() > 4 && ::strcasecmp(destination.c_str() + destination.size() - 4, ".pdf") == 0;
+}
+
+bool is_pdf_word(const std::string& destination) { return ::strcasecmp(destination.c_str(), "pdf") == 0; }
+
+}  // namespace
+
+bool is_pdf_per_run(const std::optional<std::string>& destination) { return destination && is_pdf_word(*destination); }
+
 std::unique_ptr<PrinterSink> make_printer_sink(const std::optional<std::string>& destination,
                                                const std::filesystem::path& spool_directory,
-                                               const std::string& program_name, const std::tm& start) {
+                                               const std::string& program_name, const std::tm& start,
+                                               const PageSettings& page_settings) {
   if (!destination || destination->empty()) {
     return std::make_unique<SpoolPrinterSink>(spool_directory, program_name, start);
   }
   if ((*destination)[0] == '|') return std::make_unique<CommandPrinterSink>(destination->substr(1));
+  if (is_pdf_word(*destination)) {
+    return PdfPrinterSink::per_run(spool_directory, program_name, start, page_setup_from(page_settings));
+  }
   struct stat info {};
   const bool device = ::stat(destination->c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+  if (!device && ends_with_pdf(*destination)) {
+    return PdfPrinterSink::to_file(*destination, page_setup_from(page_settings), program_name);
+  }
   return std::make_unique<PathPrinterSink>(*destination, device ? kDeviceEncoding : kTextFileEncoding);
 }
 

@@ -4,9 +4,13 @@
 //   any other path      appended as UTF-8, LF line ends, a form feed as "\f" on its own line
 //   "|command"          each page (up to its form feed) and the rest at the end
 //                       piped to the command through sh, as UTF-8
+//   a path ending .pdf  a PDF of the run's printout (pdf_printer_sink.h),
+//                       replaced by each run that prints
+//   "pdf"               one PDF per run under <program directory>/print/
 //   unset or empty      one text file per run under <program directory>/print/,
 //                       named after the program and its start time, created
 //                       only when the first line is printed.
+// The PDF's paper and shift come from the page settings (pdf_page_setup.h).
 // A destination that cannot be opened or written stops the program with an
 // lx::RuntimeError naming it and the reason.
 
@@ -18,6 +22,7 @@
 #include <string_view>
 
 #include "platform/printer.h"
+#include "platform/terminal/pdf_page_setup.h"
 
 namespace lx::terminal {
 
@@ -87,6 +92,9 @@ class SpoolPrinterSink : public PrinterSink {
 // The sink for a destination as $LX_PRINTER gives it.
 std::unique_ptr<PrinterSink> make_printer_sink(const std::optional<std::string>& destination,
                                                const std::filesystem::path& spool_directory,
-                                               const std::string& program_name, const std::tm& start);
+                                               const std::string& program_name, const std::tm& start,
+                                               const PageSettings& page_settings = {});
+// The destination asks for one PDF per run under the printouts folder.
+bool is_pdf_per_run(const std::optional<std::string>& destination);
 
 }  // namespace lx::terminal

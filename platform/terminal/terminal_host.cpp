@@ -30,7 +30,8 @@ std::tm local_now() {
 }
 
 std::unique_ptr<PrinterSink> printer_for(const TerminalOptions& options) {
-  return make_printer_sink(options.printer, options.program_directory / "print", options.program_name, local_now());
+  return make_printer_sink(options.printer, options.program_directory / "print", options.program_name, local_now(),
+                           options.page_settings);
 }
 
 termios raw_modes(const termios& cooked) {
@@ -56,6 +57,12 @@ TerminalOptions TerminalOptions::from(const Environment& environment) {
   options.sound = environment("LX_SOUND").value_or("on") != "off";
   options.program_directory = program_directory_from(environment);
   options.printer = environment("LX_PRINTER");
+  options.page_settings.paper = environment("LX_PAPER");
+  for (const std::string_view locale : {"LC_ALL", "LC_PAPER", "LANG"}) {
+    options.page_settings.locale = environment(locale);
+    if (options.page_settings.locale && !options.page_settings.locale->empty()) break;
+  }
+  options.page_settings.offset = environment("LX_PDF_OFFSET");
   options.program_name = running_program_name();
   return options;
 }

@@ -13,6 +13,7 @@
 #include "platform/host.h"
 #include "platform/terminal/frame_renderer.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/pdf_page_setup.h"
 #include "platform/terminal/program_paths.h"
 #include "platform/terminal/terminal_device.h"
 
@@ -24,10 +25,12 @@ struct TerminalOptions {
   bool sound = true;   // false: tones keep their length but stay silent
   std::filesystem::path program_directory;
   std::optional<std::string> printer;  // the printer destination
+  PageSettings page_settings;          // the PDF printer's paper and shift
   std::string program_name = "LX";     // for printouts
 
   // From the environment: NO_COLOR, COLORTERM, TERM, LX_BLINK, LX_SOUND,
-  // LX_HOME / XDG_DATA_HOME / HOME, LX_PRINTER, and /proc/self/exe.
+  // LX_HOME / XDG_DATA_HOME / HOME, LX_PRINTER, LX_PAPER, LC_ALL / LC_PAPER /
+  // LANG, LX_PDF_OFFSET, and /proc/self/exe.
   static TerminalOptions from(const Environment& environment);
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/runtime_error.h"
+#include "platform/terminal/printer_sinks.h"
 #include "platform/terminal/program_paths.h"
 #include "platform/terminal/terminal_handover.h"
 #include "platform/terminal/terminal_host.h"
@@ -57,9 +58,9 @@ int start_next_program(TerminalHost& host, const std::string& name) {
 }
 
 // At the end of the suite, the one line that tells where the printouts went
-// when the printer is the default: a folder of text files.
+// when the printer is a folder: the default one of text files, or of PDFs.
 void tell_where_printouts_are(const terminal::TerminalOptions& options) {
-  if (options.printer && !options.printer->empty()) return;
+  if (options.printer && !options.printer->empty() && !terminal::is_pdf_per_run(options.printer)) return;
   const std::filesystem::path folder = options.program_directory / "print";
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return;

@@ -9,13 +9,14 @@
 
 #include "platform/runtime_error.h"
 #include "platform/terminal/printer_sinks.h"
+#include "tests/support/run_start_time.h"
 
 namespace lx::terminal {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct PrinterSinkTest : testing::Test {
+struct PrinterSinkTest : ::testing::Test {
   PrinterSinkTest() {
     const std::string pattern = (fs::temp_directory_path() / "lx-print-XXXXXX").string();
     std::string buffer = pattern;
@@ -28,16 +29,7 @@ struct PrinterSinkTest : testing::Test {
     text << in.rdbuf();
     return text.str();
   }
-  static std::tm start() {
-    std::tm at{};
-    at.tm_year = 2026 - 1900;
-    at.tm_mon = 11;
-    at.tm_mday = 21;
-    at.tm_hour = 9;
-    at.tm_min = 30;
-    at.tm_sec = 15;
-    return at;
-  }
+  static std::tm start() { return lx::testing::run_start_time(); }
   std::unique_ptr<PrinterSink> sink_for(const std::string& destination) {
     return make_printer_sink(destination, directory / "print", "LXCLIENT", start());
   }

@@ -2,7 +2,6 @@
 // the sheet printed, appended after a clean line, and a day of postings that
 // an accounting program balances to the ledger file's balances due.
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +13,7 @@
 
 #include "books/posting_history.h"
 #include "tests/posting/posting_flow.h"
+#include "tests/support/command_output.h"
 
 namespace lx::posting::testing {
 namespace {
@@ -131,22 +131,6 @@ TEST(History, AHistoryThatCannotBeWrittenStopsThePostingBeforeTheClientIsPosted)
 
 // --- the accounting program's view of a day of postings ---
 
-std::string run_output(const std::string& command, int& status) {
-  std::string output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  const int raw = ::pclose(pipe);
-  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return output;
-}
-
-bool hledger_installed() {
-  return std::system("command -v hledger >/dev/null 2>&1") == 0;
-}
-
 std::filesystem::path programs_folder() {
   if (const char* folder = std::getenv("LX_BIN_DIR")) return folder;
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -169,7 +153,7 @@ std::map<std::string, std::string> balances_of(const std::string& report) {
 }
 
 TEST(History, ADayOfPostingsBalancesToTheLedgerFileInTheAccountingProgram) {
-  if (!hledger_installed()) GTEST_SKIP() << "hledger is not installed";
+  if (!lx::testing::command_installed("hledger")) GTEST_SKIP() << "hledger is not installed";
   const std::filesystem::path lxtools = programs_folder() / "lxtools";
   ASSERT_TRUE(std::filesystem::exists(lxtools)) << lxtools << " is not built";
 
@@ -194,10 +178,10 @@ TEST(History, ADayOfPostingsBalancesToTheLedgerFileInTheAccountingProgram) {
   const std::string environment = "LX_HOME='" + flow.data().program_directory().string() + "' LX_DRIVE_C='" +
                                   flow.data().drive_c_folder().string() + "' ";
   int status = -1;
-  const std::string said = run_output(environment + lxtools.string() + " export journal '" + journal.string() + "' 2>&1",
+  const std::string said = lx::testing::run_output(environment + lxtools.string() + " export journal '" + journal.string() + "' 2>&1",
                                       status);
   ASSERT_EQ(status, 0) << said;
-  const std::string report = run_output("hledger -f '" + journal.string() + "' balance --flat --no-total 2>&1", status);
+  const std::string report = lx::testing::run_output("hledger -f '" + journal.string() + "' balance --flat --no-total 2>&1", status);
   ASSERT_EQ(status, 0) << report;
   const auto balances = balances_of(report);
 

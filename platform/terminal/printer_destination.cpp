@@ -1,0 +1,21 @@
+#include "platform/terminal/printer_destination.h"
+
+#include "platform/runtime_error.h"
+
+namespace lx::terminal {
+
+void printer_failure(std::string_view destination, std::string_view what, std::string_view reason) {
+  throw RuntimeError("Printer " + std::string(destination) + ": " + std::string(what) + " (" + std::string(reason) +
+                     ")");
+}
+
+std::filesystem::path spool_file_name(const std::filesystem::path& directory, const std::string& program_name,
+                                      const std::tm& start, int copy, std::string_view extension) {
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &start);
+  std::string name = program_name + "-" + stamp;
+  if (copy > 1) name += "-" + std::to_string(copy);
+  return directory / (name + std::string(extension));
+}
+
+}  // namespace lx::terminal
