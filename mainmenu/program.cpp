@@ -28,6 +28,8 @@ enum class Step { Notice, Menu, ReadChoice, Utility, StartSection, EndSuite, Set
 
 constexpr int kEndSuiteItem = 6;
 constexpr int kSetupItem = 7;
+// The items before "end" each start a program of the list.
+static_assert(programs::kMenuSections.size() == kEndSuiteItem - kFirstItem);
 
 bool is_hidden_key(std::string_view key) {
   // Only a typed letter counts: an extended key whose scan code happens to
