@@ -4,18 +4,12 @@
 #include <span>
 #include <string_view>
 
+#include "common/help_text.h"
 #include "entry/entry_screen.h"
 
 namespace lx::entry {
 
 namespace {
-
-struct HelpText {
-  int row;
-  int col;
-  Colours colours;
-  std::string_view text;
-};
 
 struct HelpWindow {
   Help help;
@@ -26,83 +20,83 @@ struct HelpWindow {
 constexpr Colours kMark{10, 1};
 
 constexpr HelpText kDay[] = {
-    {12, 44, kLabel, "a] -- THE END"},          {13, 44, kLabel, "b] -- Tap <RETURN>"},
-    {14, 44, kLabel, "      Return gives a default"}, {15, 44, kLabel, "      value of: "},
-    {16, 44, kLabel, "c] -- Enter a new date"}, {17, 44, kLabel, "d] -- Enter date of -1 for"},
-    {18, 44, kLabel, "      a calender."},      {17, 64, kValue, "-1"},
+    {12, 44, "a] -- THE END", kLabel},          {13, 44, "b] -- Tap <RETURN>", kLabel},
+    {14, 44, "      Return gives a default", kLabel}, {15, 44, "      value of: ", kLabel},
+    {16, 44, "c] -- Enter a new date", kLabel}, {17, 44, "d] -- Enter date of -1 for", kLabel},
+    {18, 44, "      a calender.", kLabel},      {17, 64, "-1", kValue},
 };
 constexpr HelpText kCalendar[] = {
-    {15, 44, kValue, "   Cursor Left-Right --"}, {16, 44, kValue, "          Changes MONTHS"},
-    {17, 44, kValue, "   Cursor    UP-DOWN --"}, {18, 44, kValue, "           Changes YEARS"},
-    {20, 44, kValue, " Tap <RETURN> to Continue."},
+    {15, 44, "   Cursor Left-Right --", kValue}, {16, 44, "          Changes MONTHS", kValue},
+    {17, 44, "   Cursor    UP-DOWN --", kValue}, {18, 44, "           Changes YEARS", kValue},
+    {20, 44, " Tap <RETURN> to Continue.", kValue},
 };
 constexpr HelpText kFileNumber[] = {
-    {12, 44, kLabel, " LAST FILE NUMBER: "},
-    {14, 44, kLabel, "  You must always type in the"},
-    {15, 44, kLabel, "  correct File Number, or"},
-    {16, 44, kLabel, "  tap RETURN for last number."},
-    {17, 44, kLabel, "  Type a  -1  for Name Search."},
-    {18, 44, kLabel, "  Type a  -2  for Number Srch"},
-    {19, 44, kLabel, " SUGGESTION:"},
-    {20, 44, kLabel, "  Use only FOUR digit numbers."},
-    {15, 67, kValue, "or"},
-    {17, 54, kValue, "-1"},
-    {18, 54, kValue, "-2"},
+    {12, 44, " LAST FILE NUMBER: ", kLabel},
+    {14, 44, "  You must always type in the", kLabel},
+    {15, 44, "  correct File Number, or", kLabel},
+    {16, 44, "  tap RETURN for last number.", kLabel},
+    {17, 44, "  Type a  -1  for Name Search.", kLabel},
+    {18, 44, "  Type a  -2  for Number Srch", kLabel},
+    {19, 44, " SUGGESTION:", kLabel},
+    {20, 44, "  Use only FOUR digit numbers.", kLabel},
+    {15, 67, "or", kValue},
+    {17, 54, "-1", kValue},
+    {18, 54, "-2", kValue},
 };
-constexpr HelpText kConsultant[] = {{11, 44, kLabel, "Tap <RETURN> for "}};
+constexpr HelpText kConsultant[] = {{11, 44, "Tap <RETURN> for ", kLabel}};
 constexpr HelpText kEntryType[] = {
-    {12, 44, kLabel, "Tap <RETURN> for type T"},    {12, 66, kValue, "T"},
-    {14, 44, kLabel, "A = Auto / Mileage"},         {15, 44, kLabel, "F = Flat Fee Charges"},
-    {16, 44, kLabel, "M = Misc Chrg Not Marked-Up"}, {17, 44, kLabel, "N = No Charge"},
-    {18, 44, kLabel, "P = Prepaid and Marked-Up"},  {19, 44, kLabel, "R = Receipts"},
-    {20, 44, kLabel, "T = Time"},
+    {12, 44, "Tap <RETURN> for type T", kLabel},    {12, 66, "T", kValue},
+    {14, 44, "A = Auto / Mileage", kLabel},         {15, 44, "F = Flat Fee Charges", kLabel},
+    {16, 44, "M = Misc Chrg Not Marked-Up", kLabel}, {17, 44, "N = No Charge", kLabel},
+    {18, 44, "P = Prepaid and Marked-Up", kLabel},  {19, 44, "R = Receipts", kLabel},
+    {20, 44, "T = Time", kLabel},
 };
-constexpr HelpText kSource[] = {{17, 44, kLabel, "Tap <RETURN> for source DT"}, {17, 68, kValue, "DT"}};
+constexpr HelpText kSource[] = {{17, 44, "Tap <RETURN> for source DT", kLabel}, {17, 68, "DT", kValue}};
 constexpr HelpText kReceiptSource[] = {
-    {17, 47, kValue, "CR "}, {17, 50, kLabel, "= Check Register"}, {14, 47, kLabel, "Money Received is a + value."}};
+    {17, 47, "CR ", kValue}, {17, 50, "= Check Register", kLabel}, {14, 47, "Money Received is a + value.", kLabel}};
 constexpr HelpText kHours[] = {
-    {12, 45, kLabel, "Excessively high or low values"}, {13, 45, kLabel, "will be questioned.  Please"},
-    {14, 45, kLabel, "Enter times in whole hours"},     {15, 45, kLabel, "and tenths hours."},
-    {16, 47, kLabel, "2 is the same as 2.0"},           {17, 47, kLabel, "Use 2.2 for 2 and 2/10"},
+    {12, 45, "Excessively high or low values", kLabel}, {13, 45, "will be questioned.  Please", kLabel},
+    {14, 45, "Enter times in whole hours", kLabel},     {15, 45, "and tenths hours.", kLabel},
+    {16, 47, "2 is the same as 2.0", kLabel},           {17, 47, "Use 2.2 for 2 and 2/10", kLabel},
 };
 constexpr HelpText kNoChargeHours[] = {
-    {12, 45, kLabel, "Excessively high or low values"}, {13, 45, kLabel, "will be questioned.  Please"},
-    {14, 45, kLabel, "Enter times in whole hours"},     {15, 45, kLabel, "and tenths hours."},
-    {16, 47, kLabel, "2 is the same as 2.0"},           {17, 47, kLabel, "Use 2.2 for 2 and 2/10"},
-    {19, 45, kLabel, "Non-Billable Time should"},       {20, 45, kLabel, "be entered here."},
+    {12, 45, "Excessively high or low values", kLabel}, {13, 45, "will be questioned.  Please", kLabel},
+    {14, 45, "Enter times in whole hours", kLabel},     {15, 45, "and tenths hours.", kLabel},
+    {16, 47, "2 is the same as 2.0", kLabel},           {17, 47, "Use 2.2 for 2 and 2/10", kLabel},
+    {19, 45, "Non-Billable Time should", kLabel},       {20, 45, "be entered here.", kLabel},
 };
 constexpr HelpText kHoursInvolved[] = {
-    {14, 44, kLabel, "Please enter the hours worked"}, {15, 44, kLabel, "on this project.  This allows"},
-    {16, 44, kLabel, "keeping track of average"},      {17, 44, kLabel, "hourly earnings. "},
+    {14, 44, "Please enter the hours worked", kLabel}, {15, 44, "on this project.  This allows", kLabel},
+    {16, 44, "keeping track of average", kLabel},      {17, 44, "hourly earnings. ", kLabel},
 };
 constexpr HelpText kFlatFeeHours[] = {
-    {14, 44, kLabel, "Please enter the hours worked"}, {15, 44, kLabel, "on this project.  This allows"},
-    {16, 44, kLabel, "keeping track of average"},      {17, 44, kLabel, "hourly earnings. "},
-    {17, 61, kLabel, "The next"},                      {18, 44, kLabel, "window will ask for the"},
-    {19, 44, kLabel, "dollar amount."},
+    {14, 44, "Please enter the hours worked", kLabel}, {15, 44, "on this project.  This allows", kLabel},
+    {16, 44, "keeping track of average", kLabel},      {17, 44, "hourly earnings. ", kLabel},
+    {17, 61, "The next", kLabel},                      {18, 44, "window will ask for the", kLabel},
+    {19, 44, "dollar amount.", kLabel},
 };
-constexpr HelpText kFlatFeeAmount[] = {{18, 47, kLabel, "Enter the dollar amount."}};
+constexpr HelpText kFlatFeeAmount[] = {{18, 47, "Enter the dollar amount.", kLabel}};
 constexpr HelpText kMisc[] = {
-    {17, 44, kLabel, "Dollar amounts entered in this"}, {18, 44, kLabel, "section are NOT marked up."},
-    {18, 56, kValue, "NOT"}};
-constexpr HelpText kPrepaid[] = {{17, 44, kLabel, "Dollar amounts entered in this"}};
+    {17, 44, "Dollar amounts entered in this", kLabel}, {18, 44, "section are NOT marked up.", kLabel},
+    {18, 56, "NOT", kValue}};
+constexpr HelpText kPrepaid[] = {{17, 44, "Dollar amounts entered in this", kLabel}};
 constexpr HelpText kMileage[] = {
-    {15, 45, kLabel, "Enter the starting and"},    {16, 45, kLabel, "ending mileages.  It makes"},
-    {17, 45, kLabel, "no difference as to which"}, {18, 45, kLabel, "is entered first."},
+    {15, 45, "Enter the starting and", kLabel},    {16, 45, "ending mileages.  It makes", kLabel},
+    {17, 45, "no difference as to which", kLabel}, {18, 45, "is entered first.", kLabel},
 };
 constexpr HelpText kComments[] = {
-    {12, 45, kLabel, "In this version there is no"}, {13, 45, kLabel, "line length checking.  The"},
-    {14, 45, kLabel, "two _____  mark the length."}, {15, 45, kValue, "   ^     ^"},
-    {20, 10, kValue, "_________________________"},   {21, 10, kMark, "^"},
-    {21, 34, kMark, "^"},
+    {12, 45, "In this version there is no", kLabel}, {13, 45, "line length checking.  The", kLabel},
+    {14, 45, "two _____  mark the length.", kLabel}, {15, 45, "   ^     ^", kValue},
+    {20, 10, "_________________________", kValue},   {21, 10, "^", kMark},
+    {21, 34, "^", kMark},
 };
 constexpr HelpText kReceiptComments[] = {
-    {18, 45, kLabel, "Enter the Check Register"}, {19, 45, kLabel, "Number.  A blank is O.K.,"},
-    {20, 45, kLabel, "but poor business practice."}};
+    {18, 45, "Enter the Check Register", kLabel}, {19, 45, "Number.  A blank is O.K.,", kLabel},
+    {20, 45, "but poor business practice.", kLabel}};
 constexpr HelpText kNameSearch[] = {
-    {12, 44, kLabel, " This <IS> case sensitive -- "}, {13, 44, kLabel, " Search for what string?"},
-    {14, 44, kLabel, " --->> "}};
-constexpr HelpText kNumberSearch[] = {{13, 44, kLabel, " Search for what string?"}, {14, 44, kLabel, " --->> "}};
+    {12, 44, " This <IS> case sensitive -- ", kLabel}, {13, 44, " Search for what string?", kLabel},
+    {14, 44, " --->> ", kLabel}};
+constexpr HelpText kNumberSearch[] = {{13, 44, " Search for what string?", kLabel}, {14, 44, " --->> ", kLabel}};
 
 constexpr std::array<HelpWindow, 21> kHelpWindows{{
     {Help::Day, " Choices: ", kDay},
@@ -134,7 +128,7 @@ void show_help(Host& host, Help help) {
   for (const HelpWindow& window : kHelpWindows) {
     if (window.help != help) continue;
     if (!window.title.empty()) draw_help(host, window.title);
-    for (const HelpText& text : window.texts) say(host, text.row, text.col, text.colours, text.text);
+    paint_help_texts(host, window.texts);
     return;
   }
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "common/help_text.h"
 #include "common/screen_text.h"
 #include "common/window.h"
 #include "mainmenu/menu_texts.h"
@@ -13,17 +14,6 @@ namespace lx::mainmenu {
 
 namespace {
 
-constexpr int kKeepColour = -1;
-
-// One line of a help window; a text without colours keeps those of the text before it.
-struct HelpText {
-  int row;
-  int col;
-  int foreground;
-  int background;
-  std::string_view text;
-};
-
 struct HelpWindow {
   std::string_view title;
   int background;
@@ -31,44 +21,44 @@ struct HelpWindow {
 };
 
 constexpr HelpText kHelp1[] = {
-    {4, 6, 15, 2, "This area contains the Master List of All Names / File Numbers"},
-    {5, 6, kKeepColour, 0, "and all Computer Record I.D. numbers."},
-    {7, 6, kKeepColour, 0, "You "},
-    {7, 10, 31, 2, "MUST "},
-    {7, 14, 15, 2, " run this section first at initial startup."},
+    {4, 6, "This area contains the Master List of All Names / File Numbers", Colours{15, 2}},
+    {5, 6, "and all Computer Record I.D. numbers."},
+    {7, 6, "You "},
+    {7, 10, "MUST ", Colours{31, 2}},
+    {7, 14, " run this section first at initial startup.", Colours{15, 2}},
 };
 constexpr HelpText kHelp2[] = {
-    {4, 6, 15, 2, "Enter your Time and Expense charges and/or the various Rates / I.D. etc."},
-    {5, 6, kKeepColour, 0, "Suggested abbreviations for Data Sources:  DT  = Desk Day-Timer"},
-    {6, 49, kKeepColour, 0, "SDT = Small Pocket Day-Timer"},
-    {7, 6, kKeepColour, 0, "HINT: Do <NOT> run data from two months.  Just run the program twice."},
+    {4, 6, "Enter your Time and Expense charges and/or the various Rates / I.D. etc.", Colours{15, 2}},
+    {5, 6, "Suggested abbreviations for Data Sources:  DT  = Desk Day-Timer"},
+    {6, 49, "SDT = Small Pocket Day-Timer"},
+    {7, 6, "HINT: Do <NOT> run data from two months.  Just run the program twice."},
 };
 constexpr HelpText kHelp3[] = {
-    {4, 5, 15, 2, "After you run section #2, then you run this.  This area collects, sorts"},
-    {5, 5, kKeepColour, 0, "and prints to each client's ledger sheet."},
-    {7, 5, 31, 2, "NEVER "},
-    {7, 11, 28, 2, "NEVER "},
-    {7, 16, 15, 2, " run this section twice, as all charges will be posted twice!"},
+    {4, 5, "After you run section #2, then you run this.  This area collects, sorts", Colours{15, 2}},
+    {5, 5, "and prints to each client's ledger sheet."},
+    {7, 5, "NEVER ", Colours{31, 2}},
+    {7, 11, "NEVER ", Colours{28, 2}},
+    {7, 16, " run this section twice, as all charges will be posted twice!", Colours{15, 2}},
 };
 constexpr HelpText kHelp4[] = {
-    {4, 6, 15, 2, "This is a listing of all amounts 'on the books':"},
-    {5, 7, kKeepColour, 0, "a]  All 'positive' accounts with items flagged based upon the"},
-    {6, 11, kKeepColour, 0, "value you selected in menu item #2."},
-    {7, 7, kKeepColour, 0, "b]  All 'negative & zero due' accounts. (Paid up and Credits)"},
+    {4, 6, "This is a listing of all amounts 'on the books':", Colours{15, 2}},
+    {5, 7, "a]  All 'positive' accounts with items flagged based upon the"},
+    {6, 11, "value you selected in menu item #2."},
+    {7, 7, "b]  All 'negative & zero due' accounts. (Paid up and Credits)"},
 };
 constexpr HelpText kHelp5[] = {
-    {6, 6, 15, 2, "These are sorted listings of ALL accounts and their financial status."},
+    {6, 6, "These are sorted listings of ALL accounts and their financial status.", Colours{15, 2}},
 };
 constexpr HelpText kHelp6[] = {
-    {4, 6, 15, 2, kEndHelpDocumentation},
-    {5, 16, 28, 2, "\xCD\xCD\xCD\xCD\xCD"},
-    {6, 15, 15, 2, kEndHelpFarewell},
+    {4, 6, kEndHelpDocumentation, Colours{15, 2}},
+    {5, 16, "\xCD\xCD\xCD\xCD\xCD", Colours{28, 2}},
+    {6, 15, kEndHelpFarewell, Colours{15, 2}},
 };
 constexpr HelpText kHelp7[] = {
-    {5, 21, 15, 4, "Run this section to specify drive for data"},
-    {7, 7, kKeepColour, 0, "You "},
-    {7, 12, 26, 4, "MUST "},
-    {7, 18, 15, 4, "run this section the very 1st time you run this program."},
+    {5, 21, "Run this section to specify drive for data", Colours{15, 4}},
+    {7, 7, "You "},
+    {7, 12, "MUST ", Colours{26, 4}},
+    {7, 18, "run this section the very 1st time you run this program.", Colours{15, 4}},
 };
 
 constexpr std::array<HelpWindow, 7> kHelpWindows = {{
@@ -115,13 +105,8 @@ void show_item_help(Host& host, int item) {
   if (item < kFirstItem || item > kLastItem) return;
   const HelpWindow& help = kHelpWindows[static_cast<std::size_t>(item - kFirstItem)];
   draw_window(host, {4, 4, 7, 77, 1, 14, help.background, 0, 0}, help.title);
-  Console& console = host.console();
-  for (const HelpText& text : help.texts) {
-    if (text.foreground != kKeepColour) console.color(text.foreground, text.background);
-    console.locate(text.row, text.col);
-    console.print(text.text);
-    console.end_line();  // the cursor never stays in the window
-  }
+  // The cursor never stays in the window.
+  paint_help_texts(host, help.texts, AfterEachText::EndLine);
 }
 
 }  // namespace lx::mainmenu

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/help_text.h"
 #include "common/text_entry.h"
 #include "rates/rates_session.h"
 #include "rates/screen_output.h"
@@ -27,16 +28,10 @@ std::optional<int> chosen_line(const std::string& answer) {
   return static_cast<int>(value);
 }
 
-struct HelpText {
-  int row;
-  int col;
-  const char* text;
-};
-
-void show_help(Host& host, const char* title, std::initializer_list<HelpText> texts) {
+void show_help(Host& host, std::string_view title, std::initializer_list<HelpText> texts) {
   draw_window(host, {12, 42, 18, 77, 1, 15, 4, 0, 0}, title);
   host.console().color(15, 4);
-  for (const HelpText& help : texts) print_at(host, help.row, help.col, help.text);
+  paint_help_texts(host, texts);
 }
 
 void show_rate_line_help(Host& host, int line) {
