@@ -312,7 +312,7 @@ class HistoryParser {
     }
     if (parsed->closing) {
       record_no_ = 0;
-      reading_.closed_batches.push_back(parsed->start.batch);
+      reading_.batch_ends.push_back({number, parsed->start.batch});
       return;
     }
     record_no_ = parsed->start.record_no;

@@ -104,6 +104,12 @@ struct HistoryClientStart {
   std::string client;  // the file number and name, as the line shows them
 };
 
+// A batch's closing line: every client of it was posted.
+struct HistoryBatchEnd {
+  std::size_t line = 0;
+  BatchIdentity batch;
+};
+
 struct HistoryProblem {
   std::size_t line = 0;  // 0: the file as a whole
   std::string problem;   // UTF-8, for the operator
@@ -113,7 +119,7 @@ struct HistoryReading {
   bool present = false;
   std::vector<HistoryTransaction> transactions;  // the readable ones, in file order
   std::vector<HistoryClientStart> client_starts;
-  std::vector<BatchIdentity> closed_batches;  // each batch's closing line, in file order
+  std::vector<HistoryBatchEnd> batch_ends;  // in file order
   std::vector<HistoryProblem> problems;
 };
 

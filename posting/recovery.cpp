@@ -2,6 +2,8 @@
 // posting anyone twice, or reported when it does not belong to the batch.
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "common/message_box.h"
@@ -12,6 +14,8 @@
 #include "records/field_codec.h"
 #include "platform/host.h"
 #include "posting/posting_session.h"
+#include "books/posting_history.h"
+#include "safekeeping/journal_history.h"
 
 namespace lx::posting {
 namespace {
@@ -27,6 +31,27 @@ void report_journal(PostingSession& session, const std::string& problem) {
                              problem + " The journal is " + file +
                                  ". Find out which clients' sheets were printed, remove the journal by hand "
                                  "(see the README) and post again.",
+                             "Nothing has been posted or written.", kBackToMenuKeyHint);
+}
+
+std::optional<std::string> journal_disagrees_with_history(PostingSession& session, data::BatchIdentity waiting,
+                                                          std::span<const data::JournalEntry> journalled) {
+  const data::HistoryReading history = data::read_posting_history(session.data_directory);
+  return data::journal_history_disagreement(
+      history, waiting, journalled, [&session](int record_no) -> std::optional<double> {
+        if (record_no < 1 || record_no > session.ledger_count) return std::nullopt;
+        return session.ledger.read(record_no).balance_due;
+      });
+}
+
+// Finishing could post a client twice or leave one out of the books: only
+// the files as they were before this posting began are sure.
+void report_history_disagreement(PostingSession& session, const std::string& disagreement) {
+  draw_program_frame(session.host, program_frame());
+  tell_operator_data_problem(session.host, kJournalTitle,
+                             disagreement +
+                                 " Put back the snapshot taken before this posting began (lxtools snapshots lists "
+                                 "them; lxtools restore NAME) and post the batch again (see the README).",
                              "Nothing has been posted or written.", kBackToMenuKeyHint);
 }
 
@@ -67,30 +92,40 @@ bool offer_to_finish(PostingSession& session) {
 
 Step check_journal(PostingSession& session) {
   data::JournalReading journal = data::read_posting_journal(session.data_directory);
-  if (journal.state == data::JournalState::Absent) return Step::FirstWarning;
   if (journal.state == data::JournalState::Damaged) {
     report_journal(session, journal.problem);
     return Step::End;
-  }
-  // Stopped while the first client's record was going into the journal:
-  // nothing reached the ledger.
-  if (journal.entries.empty()) {
-    data::remove_posting_journal(session.data_directory);
-    return Step::FirstWarning;
   }
   const int journalled_count = journal.identity.entry_count;
   const bool batch_in_file = journalled_count >= 1 && journalled_count <= entries_held(session);
   const bool same_batch =
       batch_in_file && data::identify_batch(session.entry_file, journalled_count) == journal.identity;
   // Stopped after the batch was marked as posted: only the removal was left.
-  if (session.entry_count == -1 && same_batch) {
+  if (journal.state == data::JournalState::Present && !journal.entries.empty() && session.entry_count == -1 &&
+      same_batch) {
     data::remove_posting_journal(session.data_directory);
     return Step::FirstWarning;
   }
-  if (session.entry_count != journalled_count || !same_batch) {
+  if (!journal.entries.empty() && (session.entry_count != journalled_count || !same_batch)) {
     report_journal(session, "A journal of a stopped posting was found, but it belongs to another batch than the "
                             "one waiting in LXENTRY.DAT.");
     return Step::End;
+  }
+  // What the journal holds must be what the history shows posted of the
+  // batch waiting: a journal emptied, cut or removed would post clients again.
+  if (session.entry_count >= 1 && session.entry_count <= entries_held(session)) {
+    const data::BatchIdentity waiting = data::identify_batch(session.entry_file, session.entry_count);
+    if (const auto disagreement = journal_disagrees_with_history(session, waiting, journal.entries)) {
+      report_history_disagreement(session, *disagreement);
+      return Step::End;
+    }
+  }
+  if (journal.state == data::JournalState::Absent) return Step::FirstWarning;
+  // Stopped while the first client's record was going into the journal:
+  // nothing reached the ledger.
+  if (journal.entries.empty()) {
+    data::remove_posting_journal(session.data_directory);
+    return Step::FirstWarning;
   }
   session.already_posted = std::move(journal.entries);
   session.journal_sound_length = journal.sound_length;

@@ -36,14 +36,14 @@ std::uint64_t whole_records_of(const std::filesystem::path& directory, std::stri
 // of an earlier, longer batch.
 bool entries_posted(const std::filesystem::path& directory, std::uint64_t entry_records) {
   const HistoryReading history = read_posting_history(directory);
-  if (history.closed_batches.empty() || entry_records == 0) return false;
+  if (history.batch_ends.empty() || entry_records == 0) return false;
   const ReadOnlyFile entries(data_file_path(directory, kEntryFileName));
   BatchChecksum checksum;
   for (std::uint64_t n = 1; n <= entry_records && n <= static_cast<std::uint64_t>(kCounterLimit); ++n) {
     checksum.add(entries.record(n, DailyEntry::kLength));
     const BatchIdentity prefix{static_cast<int>(n), checksum.value()};
-    if (std::find(history.closed_batches.begin(), history.closed_batches.end(), prefix) !=
-        history.closed_batches.end()) {
+    if (std::any_of(history.batch_ends.begin(), history.batch_ends.end(),
+                    [&prefix](const HistoryBatchEnd& end) { return end.batch == prefix; })) {
       return true;
     }
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "records/calendar_date.h"
 #include "records/client_ledger.h"
@@ -13,6 +14,7 @@
 #include "records/data_location.h"
 #include "records/field_layouts.h"
 #include "records/rate_record.h"
+#include "safekeeping/journal_history.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 
@@ -323,10 +325,33 @@ void check_journal(const OfficeFiles& files, CheckState& state) {
   }
 }
 
+// The journal (or its absence) against what the history shows posted of the
+// batch waiting.
+void check_journal_against_history(const OfficeFiles& files, CheckState& state) {
+  if (!state.entry_count || *state.entry_count < 1 || !state.ledgers_known) return;
+  const int count = *state.entry_count;
+  if (whole_records(files.entries.size, DailyEntry::kLength) < static_cast<std::uint64_t>(count)) return;
+  if (files.journal.state == JournalState::Damaged) return;  // its own finding says why
+  BatchChecksum checksum;
+  for (int n = 1; n <= count; ++n) checksum.add(files.entries.record(static_cast<std::uint64_t>(n), DailyEntry::kLength));
+  const BatchIdentity waiting{count, checksum.value()};
+  const bool journal_of_batch = files.journal.state == JournalState::Present && files.journal.identity == waiting;
+  if (files.journal.state == JournalState::Present && !files.journal.entries.empty() && !journal_of_batch) return;
+  const std::span<const JournalEntry> journalled =
+      journal_of_batch ? std::span<const JournalEntry>(files.journal.entries) : std::span<const JournalEntry>();
+  const auto disagreement = journal_history_disagreement(
+      files.history, waiting, journalled, [&state](int record_no) -> std::optional<double> {
+        if (record_no < 1 || static_cast<std::size_t>(record_no) > state.live_ledgers.size()) return std::nullopt;
+        return state.live_ledgers[static_cast<std::size_t>(record_no - 1)].balance_due;
+      });
+  if (disagreement) state.add(kPostingJournalName, 0, "", *disagreement + " The posting will not run until it is looked at.");
+}
+
 using Rule = void (*)(const OfficeFiles&, CheckState&);
 // In the order the suite reads the files: each rule builds on what the ones
 // before it found out (the counters, the live clients).
-constexpr std::array<Rule, 5> kRules = {check_location, check_rates, check_ledgers, check_entries, check_journal};
+constexpr std::array<Rule, 6> kRules = {check_location, check_rates,   check_ledgers,
+                                        check_entries,  check_journal, check_journal_against_history};
 
 }  // namespace
 

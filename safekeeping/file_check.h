@@ -13,6 +13,7 @@
 
 #include "records/data_directory.h"
 #include "records/field_codec.h"
+#include "books/posting_history.h"
 #include "safekeeping/posting_journal.h"
 #include "records/read_only_file.h"
 
@@ -49,6 +50,7 @@ struct OfficeFiles {
   FileImage ledgers;            // LXACCTS.DAT
   FileImage entries;            // LXENTRY.DAT
   JournalReading journal;       // the posting's recovery journal, as read_posting_journal gives it
+  HistoryReading history;       // the posting history, as read_posting_history gives it
 };
 
 // One rule broken: the file, the record (0 for the file as a whole), the

@@ -135,6 +135,7 @@ data::OfficeFiles check_input(const OfficeView& office) {
   if (office.ledgers) files.ledgers = data::load_image(*office.ledgers, data::checked_bytes_of_ledgers());
   if (office.entries) files.entries = data::load_image(*office.entries, data::checked_bytes_of_entries());
   if (office.resolved.ready()) {
+    files.history = data::read_posting_history(office.resolved.directory);
     const auto journal_path = data::posting_journal_path(office.resolved.directory);
     std::error_code unknown;
     // Anything but an ordinary file there (a pipe) could hang a plain read.
@@ -174,15 +175,15 @@ CheckReport check_report(const OfficeView& office) {
   CheckReport report;
   std::vector<std::string>& lines = report.lines;
   lines = summary_lines(office);
-  data::HistoryReading history;
-  if (office.resolved.ready()) history = data::read_posting_history(office.resolved.directory);
+  const data::OfficeFiles files = check_input(office);
+  const data::HistoryReading& history = files.history;
   // The history is checked too, so it is named with what it holds.
   if (history.present) {
     const std::size_t transactions = history.transactions.size();
     lines.push_back(std::string(data::kPostingHistoryName) + "  " + std::to_string(transactions) +
                     (transactions == 1 ? " transaction" : " transactions") + " posted");
   }
-  const std::vector<data::Finding> findings = data::check_office_files(check_input(office));
+  const std::vector<data::Finding> findings = data::check_office_files(files);
   for (const data::Finding& finding : findings) lines.push_back(data::finding_line(finding));
   report.findings = findings.size();
   for (const data::HistoryProblem& problem : history.problems) {

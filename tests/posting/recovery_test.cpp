@@ -217,3 +217,75 @@ TEST(Recovery, AJournalLeftAfterTheCountIsRemovedAndTheBatchRefused) {
 
 }  // namespace
 }  // namespace lx::posting::testing
+
+namespace lx::posting::testing {
+namespace {
+
+// A journal that lost clients the history shows posted (emptied, cut at a
+// client's boundary, removed by hand) would post them again, and a history
+// that lost clients the journal holds would leave them out of the books: the
+// posting names what each holds and writes nothing.
+TEST(Recovery, AJournalAndAHistoryThatDisagreeAreRefused) {
+  struct Case {
+    std::string name;
+    std::optional<std::uintmax_t> journal_bytes;  // none: removed
+    std::string journal_holds;
+    bool history_emptied = false;
+  };
+  const std::string kAllThree = "3 clients (0005, 0012, 0020)";
+  constexpr std::uintmax_t kRecord = data::kJournalRecordLength;
+  const std::vector<Case> cases = {
+      {"removed", std::nullopt, "holds none of them."},
+      {"emptied", 0, "holds none of them."},
+      {"cut after 1", kRecord, "holds 1 client (0005)."},
+      {"cut after 2", 2 * kRecord, "holds 2 clients (0005, 0012)."},
+      {"cut after 1 and torn", kRecord + 60, "holds 1 client (0005)."},
+      {"cut after 2 and torn", 2 * kRecord + 60, "holds 2 clients (0005, 0012)."},
+      {"history emptied", 3 * kRecord, "holds " + kAllThree + ".", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PostingFlow flow;
+    stopped_run(flow, 8);  // all three clients posted, the batch not yet closed
+    const auto journal = data::posting_journal_path(flow.data().data_directory());
+    if (c.journal_bytes) {
+      std::filesystem::resize_file(journal, *c.journal_bytes);
+    } else {
+      std::filesystem::remove(journal);
+    }
+    if (c.history_emptied) std::filesystem::resize_file(data::posting_history_path(flow.data().data_directory()), 0);
+    const std::string ledgers = flow.ledger_bytes();
+    const std::string rates = flow.rates_bytes();
+    const std::string history = flow.history_text();
+    const std::string journal_bytes = lx::testing::whole_file(journal);
+
+    flow.new_host();
+    std::string page = flow.run_until_waiting();
+    // The notice is centred line by line: read it as one text.
+    std::string text;
+    for (int row = 9; row <= 22; ++row) text += " " + flow.host().page().row_text(row).substr(11, 58);
+    std::string joined;
+    for (const char ch : text) {
+      if (ch != ' ' || (!joined.empty() && joined.back() != ' ')) joined += ch;
+    }
+    const std::string shows = c.history_emptied ? "0 clients" : kAllThree;
+    EXPECT_NE(joined.find("LXHIST.journal shows " + shows + " of the batch waiting posted, but LXPOST.JNL " +
+                          c.journal_holds),
+              std::string::npos)
+        << page;
+    EXPECT_NE(joined.find("Put back the snapshot taken before this posting began"), std::string::npos) << joined;
+
+    flow.new_host();
+    flow.host().key(keys::kEnter);
+    EXPECT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
+    EXPECT_TRUE(flow.printed().empty());
+    EXPECT_EQ(flow.ledger_bytes(), ledgers);
+    EXPECT_EQ(flow.rates_bytes(), rates);
+    EXPECT_EQ(flow.history_text(), history);
+    EXPECT_EQ(lx::testing::whole_file(journal), journal_bytes);
+    EXPECT_EQ(std::filesystem::exists(journal), c.journal_bytes.has_value());
+  }
+}
+
+}  // namespace
+}  // namespace lx::posting::testing

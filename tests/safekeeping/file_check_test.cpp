@@ -56,6 +56,7 @@ struct Office {
   // Bytes appended to a file after its records (cut records, junk).
   std::string ledger_tail, entry_tail, rates_tail;
   JournalReading journal;
+  HistoryReading history;
 
   Office() {
     for (int slot = 1; slot <= 3; ++slot) {
@@ -89,6 +90,7 @@ struct Office {
     bytes.clear();
     for (const DailyEntry& record : entries) bytes += bytes_of(record.encode());
     files.entries = FileImage::of(bytes + entry_tail);
+    files.history = history;
     files.journal = journal;
     return files;
   }
@@ -185,12 +187,27 @@ TEST(FileCheck, StoppedPostingIsNamedByWhatTheNextPostingDoes) {
     for (const DailyEntry& e : office.entries) checksum.add(e.encode());
     return BatchIdentity{static_cast<int>(office.entries.size()), checksum.value()};
   };
-  const auto journal_of = [](BatchIdentity identity, int clients) {
+  const Office sound;
+  const auto journal_of = [&sound](BatchIdentity identity, int clients) {
     JournalReading journal;
     journal.state = JournalState::Present;
     journal.identity = identity;
-    for (int g = 1; g <= clients; ++g) journal.entries.push_back({g, g, RecordBytes(ClientLedger::kLength, 0)});
+    for (int g = 1; g <= clients; ++g) {
+      journal.entries.push_back({g, g, sound.ledgers[static_cast<std::size_t>(g - 1)].encode()});
+    }
     return journal;
+  };
+  // Clients 1 to `clients` of the batch appended; their opening balances are
+  // not the ledgers' 0, as after their records were written.
+  const auto history_of = [&sound](BatchIdentity identity, int clients) {
+    HistoryReading history;
+    history.present = true;
+    for (int g = 1; g <= clients; ++g) {
+      const ClientLedger& client = sound.ledgers[static_cast<std::size_t>(g - 1)];
+      history.client_starts.push_back({static_cast<std::size_t>(g), identity, g, 2, g, 5000,
+                                       trim_trailing_blanks(client.file_number) + " " + client.ledger_name});
+    }
+    return history;
   };
   struct Case {
     const char* name;
@@ -198,9 +215,30 @@ TEST(FileCheck, StoppedPostingIsNamedByWhatTheNextPostingDoes) {
     std::string line;
   };
   const std::vector<Case> cases = {
-      {"part-way", [&](Office& o, BatchIdentity b) { o.journal = journal_of(b, 1); },
+      {"part-way",
+       [&](Office& o, BatchIdentity b) {
+         o.journal = journal_of(b, 1);
+         o.history = history_of(b, 1);
+       },
        "LXPOST.JNL: a posting was stopped part-way, after posting 1 client of the batch of 2 entries; the next "
        "posting (item 3 of the main menu) finishes it"},
+      {"history without the journal's client", [&](Office& o, BatchIdentity b) { o.journal = journal_of(b, 1); },
+       "LXPOST.JNL: a posting was stopped part-way, after posting 1 client of the batch of 2 entries; the next "
+       "posting (item 3 of the main menu) finishes it\n"
+       "LXPOST.JNL: LXHIST.journal shows 0 clients of the batch waiting posted, but LXPOST.JNL holds 1 client (12). "
+       "The posting will not run until it is looked at."},
+      {"journal without a client of the history",
+       [&](Office& o, BatchIdentity b) {
+         o.journal = journal_of(b, 1);
+         o.history = history_of(b, 2);
+       },
+       "LXPOST.JNL: a posting was stopped part-way, after posting 1 client of the batch of 2 entries; the next "
+       "posting (item 3 of the main menu) finishes it\n"
+       "LXPOST.JNL: LXHIST.journal shows 2 clients (12, 0013) of the batch waiting posted, but LXPOST.JNL holds 1 "
+       "client (12). The posting will not run until it is looked at."},
+      {"journal removed", [&](Office& o, BatchIdentity b) { o.history = history_of(b, 2); },
+       "LXPOST.JNL: LXHIST.journal shows 2 clients (12, 0013) of the batch waiting posted, but LXPOST.JNL holds "
+       "none of them. The posting will not run until it is looked at."},
       {"after the count was set",
        [&](Office& o, BatchIdentity b) {
          o.journal = journal_of(b, 2);
@@ -228,7 +266,9 @@ TEST(FileCheck, StoppedPostingIsNamedByWhatTheNextPostingDoes) {
     SCOPED_TRACE(c.name);
     Office office;
     c.set_up(office, batch_of(office));
-    EXPECT_EQ(lines_of(office.files()), std::vector<std::string>{c.line});
+    std::string lines;
+    for (const std::string& line : lines_of(office.files())) lines += (lines.empty() ? "" : "\n") + line;
+    EXPECT_EQ(lines, c.line);
   }
 }
 
