@@ -78,10 +78,12 @@ void show_opening_screen(ClientSession& run) {
 
 // A typed amount: a value other than 0 replaces the total, the text "0" alone
 // sets it to 0, anything else (letters, empty, 0.00) keeps it. A value no
-// total can hold (an overflowing exponent) is taken as no value.
+// total can hold (an overflowing exponent) is taken as no value, and so is
+// one beyond a single's range: the posting carries the balance, the hours and
+// the line in singles, where it would become infinite.
 void apply_typed(double& total, const std::string& typed) {
   const double value = text_value(typed);
-  if (value != 0 && std::isfinite(value)) total = value;
+  if (value != 0 && std::isfinite(static_cast<float>(value))) total = value;
   if (typed == "0") total = 0;
 }
 

@@ -1,4 +1,5 @@
-// Before anything is printed: every client group must have its ledger record.
+// Before anything is printed: every client group must have its ledger record,
+// and every figure must work out to finite numbers.
 
 #include <string>
 
@@ -57,6 +58,12 @@ Step check_clients(PostingSession& session) {
         "No client ledger record has the file number of these entries of LXENTRY.DAT: " + unmatched_list(session) +
             ". Correct or add the client in item 1 of the main menu, then post again.",
         "Nothing has been printed or posted.", kBackToMenuKeyHint);
+    return Step::End;
+  }
+  if (const auto problem = unfinite_figure(session)) {
+    tell_operator_data_problem(session.host, " A Figure That Cannot Be Posted ",
+                               *problem + ". Correct it (lxtools check names every such field) and post again.",
+                               "Nothing has been printed or posted.", kBackToMenuKeyHint);
     return Step::End;
   }
   data::take_snapshot(session.data_directory, session.host.clock(), "posting");

@@ -1,6 +1,8 @@
 #include "posting/ledger_sheet.h"
 
 #include <array>
+#include <cmath>
+#include <utility>
 #include <string_view>
 
 #include "common/picture.h"
@@ -92,6 +94,31 @@ struct EntryFigures {
   }
 };
 
+EntryFigures figures_of(const data::DailyEntry& entry, const RatesInForce& rates) {
+  EntryFigures figures{};
+  figures.hours = entry.hours;
+  figures.hourly_rate = entry.hourly_rate;
+  figures.amount = entry.amount;
+  figures.mileage_rate = rates.mileage_rate;
+  figures.time_charge = data::time_charge(entry);
+  // The mark-up in force now, not the one stored with the entry.
+  figures.markup = data::markup_in_force(rates.markup_percent, entry.amount);
+  figures.markup_plus_amount = figures.markup + entry.amount;
+  return figures;
+}
+
+void move_totals(const TypeLayout& layout, const EntryFigures& figures, PostingTotals& totals) {
+  if (layout.adds_hours) {
+    totals.hours_total += figures.hours;
+    totals.hours_this_run += figures.hours;
+  }
+  if (layout.adds_to_dollars != Shown::Nothing) totals.dollars_this_run += figures.of(layout.adds_to_dollars);
+  if (layout.balance_change != Shown::Nothing) {
+    const float change = figures.of(layout.balance_change);
+    totals.running_balance += layout.lowers_balance ? -change : change;
+  }
+}
+
 const TypeLayout* layout_of(std::string_view type) {
   if (type.size() != 1) return nullptr;
   for (const TypeLayout& layout : kTypes) {
@@ -140,6 +167,27 @@ void report_corrupt_type(Host& host) {
 
 }  // namespace
 
+std::optional<std::string_view> add_entry_without_printing(const data::DailyEntry& entry, const RatesInForce& rates,
+                                                           PostingTotals& totals) {
+  const TypeLayout* layout = layout_of(entry.entry_type);
+  if (layout == nullptr) return std::nullopt;  // its line changes nothing
+  const EntryFigures figures = figures_of(entry, rates);
+  // What the line uses, in the order it is worked out.
+  const std::array<std::pair<std::string_view, float>, 3> used{{
+      {"the time charge", layout->letter == 'T' ? figures.time_charge : 0.0F},
+      {"the mark-up", layout->letter == 'P' ? figures.markup : 0.0F},
+      {"the mark-up and amount", layout->letter == 'P' ? figures.markup_plus_amount : 0.0F},
+  }};
+  for (const auto& [what, value] : used) {
+    if (!std::isfinite(value)) return what;
+  }
+  move_totals(*layout, figures, totals);
+  if (!std::isfinite(totals.hours_total) || !std::isfinite(totals.hours_this_run)) return "the hours total";
+  if (!std::isfinite(totals.dollars_this_run)) return "the dollars of this posting";
+  if (!std::isfinite(totals.running_balance)) return "the balance due";
+  return std::nullopt;
+}
+
 void print_opening_lines(Host& host, const data::ClientLedger& client, const RatesInForce& rates,
                          PostingTotals& totals) {
   Printer& printer = host.printer();
@@ -180,16 +228,7 @@ void print_entry_line(Host& host, const data::DailyEntry& entry, const RatesInFo
     return;
   }
 
-  EntryFigures figures{};
-  figures.hours = entry.hours;
-  figures.hourly_rate = entry.hourly_rate;
-  figures.amount = entry.amount;
-  figures.mileage_rate = rates.mileage_rate;
-  figures.time_charge = data::time_charge(entry);
-  // The mark-up in force now, not the one stored with the entry.
-  figures.markup = data::markup_in_force(rates.markup_percent, entry.amount);
-  figures.markup_plus_amount = figures.markup + entry.amount;
-
+  const EntryFigures figures = figures_of(entry, rates);
   for (const PrintedItem& item : layout->items) {
     if (item.shown == Shown::Nothing) continue;
     if (item.shown == Shown::Label) {
@@ -199,15 +238,7 @@ void print_entry_line(Host& host, const data::DailyEntry& entry, const RatesInFo
     }
   }
 
-  if (layout->adds_hours) {
-    totals.hours_total += entry.hours;
-    totals.hours_this_run += entry.hours;
-  }
-  if (layout->adds_to_dollars != Shown::Nothing) totals.dollars_this_run += figures.of(layout->adds_to_dollars);
-  if (layout->balance_change != Shown::Nothing) {
-    const float change = figures.of(layout->balance_change);
-    totals.running_balance += layout->lowers_balance ? -change : change;
-  }
+  move_totals(*layout, figures, totals);
   at_column(printer, kBalanceColumn, picture_single(kBalancePicture, totals.running_balance));
   printer.end_line();
 }

@@ -4,7 +4,9 @@
 // arithmetic, the two closing lines with the new amounts, and the change of
 // paper when an entry line would pass the bottom of the sheet.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "records/client_ledger.h"
 #include "records/daily_entry.h"
@@ -42,6 +44,11 @@ void print_opening_lines(Host& host, const data::ClientLedger& client, const Rat
 // One entry's line, the totals changed as its type says. A type letter that
 // is not one of the seven is reported on the screen and changes nothing.
 void print_entry_line(Host& host, const data::DailyEntry& entry, const RatesInForce& rates, PostingTotals& totals);
+// The entry's line worked out without printing: the totals change as
+// print_entry_line changes them. Gives what would first not be a finite
+// number ("the time charge", "the balance due"), or none.
+std::optional<std::string_view> add_entry_without_printing(const data::DailyEntry& entry, const RatesInForce& rates,
+                                                           PostingTotals& totals);
 // `sheet_line` + 2, the two lines, then the form feed that ejects the sheet.
 void print_closing_lines(Host& host, const data::ClientLedger& client, PostingTotals& totals);
 

@@ -99,6 +99,11 @@ Step check_clients(PostingSession& session);
 Step post_client(PostingSession& session);
 Step end_of_run(PostingSession& session);
 
+// The first stored figure or worked-out result of the posting that would not
+// be a finite number, named by its file, record and field; none when every
+// one is.
+std::optional<std::string> unfinite_figure(PostingSession& session);
+
 // Resuming a stopped posting: checks that the journalled clients are the
 // batch's first groups, writes their records again and opens the journal
 // after them; false when the journal does not fit the batch.

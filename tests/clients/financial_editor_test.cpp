@@ -44,7 +44,9 @@ TEST(FinancialEditor, OnlyTheTextZeroSetsATotalToZero) {
   };
   const std::vector<Case> cases = {{"0", 0},         {"0.00", 250},  {"-25", -25}, {"1,250", 1},
                                    {"abc", 250},     {"", 250},      {"75.5", 75.5},
-                                   {"1e999", 250}};  // no total can hold it
+                                   {"1e999", 250},   // no total can hold it
+                                   {"1e300", 250},   // the posting's singles could not
+                                   {"-3e38", -3e38}};
   for (const Case& c : cases) {
     ClientFlow session;
     session.store_ledgers({client_with_history()});

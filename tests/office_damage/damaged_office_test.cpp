@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/scripted_host.h"
 #include "tests/storm/program_table.h"
@@ -45,7 +46,16 @@ const Damage kDamages[] = {
 };
 
 // The programs that write the data files.
-const SuiteProgram kWriters[] = {kSuitePrograms[1], kSuitePrograms[2], kSuitePrograms[3], kSuitePrograms[4]};
+std::vector<SuiteProgram> writers() {
+  std::vector<SuiteProgram> found;
+  for (const SuiteProgram& program : kSuitePrograms) {
+    for (const std::string_view name : {"LXCLIENT", "LXFEES", "LXENTRY", "LXPOST"}) {
+      if (program.name == name) found.push_back(program);
+    }
+  }
+  EXPECT_EQ(found.size(), 4U);
+  return found;
+}
 
 // Every file of the data directory but the lock, which any start rewrites.
 std::map<std::string, std::string> data_files(const DataFixture& data) {
@@ -97,7 +107,7 @@ TEST_P(DamagedOffice, IsNamedAndNothingIsWritten) {
   EXPECT_EQ(data_files(data), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, DamagedOffice, ::testing::Combine(::testing::ValuesIn(kDamages), ::testing::ValuesIn(kWriters)),
+INSTANTIATE_TEST_SUITE_P(Writers, DamagedOffice, ::testing::Combine(::testing::ValuesIn(kDamages), ::testing::ValuesIn(writers())),
                          [](const ::testing::TestParamInfo<std::tuple<Damage, SuiteProgram>>& param_info) {
                            return std::string(std::get<0>(param_info.param).name) + "_" +
                                   std::string(std::get<1>(param_info.param).name);
