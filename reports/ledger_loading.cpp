@@ -6,7 +6,7 @@ namespace lx {
 
 void load_ledger_rows(LedgerReportRun& run) {
   show_loading_line(run.host);
-  run.rows = data::load_ledgers(run.ledger, run.ledger_count);
+  run.rows = data::load_ledgers(*run.ledger, run.ledger_count);
   run.sorted.clear();
   run.sorted.reserve(run.rows.size());
   for (std::size_t n = 1; n <= run.rows.size(); ++n) {

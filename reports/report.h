@@ -44,6 +44,8 @@ struct ReportOrder {
 template <class Row>
 struct Report {
   std::string_view heading;
+  // Its own heading lines; none: the listing heading (date, time, `heading`).
+  void (*print_heading)(const ReportRun<Row>& run) = nullptr;
   // The rows it takes in; every row when none.
   bool (*selects)(const Row&) = nullptr;
   ReportOrder<Row> order;
@@ -65,15 +67,19 @@ struct ReportRun {
             float flag, std::span<const Report<Row>> offered)
       : host(run_host),
         frame(program_frame),
-        ledger(ledger_file),
+        ledger(&ledger_file),
         ledger_count(count),
         flag_amount(flag),
         reports(offered),
         report(&offered.front()) {}
+  // A report of rows its own loading fills in, without the client file.
+  ReportRun(Host& run_host, const ProgramFrame& program_frame, std::span<const Report<Row>> offered)
+      : host(run_host), frame(program_frame), ledger(nullptr), ledger_count(0), flag_amount(0), reports(offered),
+        report(&offered.front()) {}
 
   Host& host;
   const ProgramFrame& frame;
-  const data::LedgerFile& ledger;
+  const data::LedgerFile* ledger;
   int ledger_count;
   // The office's bill flag amount: a balance above it is marked.
   float flag_amount;

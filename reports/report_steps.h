@@ -57,7 +57,11 @@ void preview_report(ReportRun<Row>& run) {
 template <class Row>
 void print_report(ReportRun<Row>& run) {
   const Report<Row>& report = *run.report;
-  print_listing_heading(run.host, report.heading);
+  if (report.print_heading != nullptr) {
+    report.print_heading(run);
+  } else {
+    print_listing_heading(run.host, report.heading);
+  }
   const std::vector<const Row*> printed = selected_rows(run);
   for (const Row* row : printed) report.print_line(run, *row);
   if (report.print_totals != nullptr) report.print_totals(run, printed);

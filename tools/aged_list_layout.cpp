@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "common/shell_sort.h"
 #include "records/money.h"
 #include "tools/csv_table.h"
 #include "tools/receivables.h"
@@ -57,6 +58,8 @@ std::string share_text(Cents part, Cents whole) {
 
 }  // namespace
 
+double largest_first(Cents balance) { return -static_cast<double>(balance); }
+
 Cents AgedTotals::owed() const {
   Cents sum = before_history;
   for (const Cents bucket : buckets) sum += bucket;
@@ -71,12 +74,9 @@ std::vector<AgedClient> aged_clients(const std::vector<data::ClientAccount>& acc
     if (aging.balance != 0) clients.push_back({&account, aging});
   }
   if (order == AgedOrder::ByBalance) {
-    std::stable_sort(clients.begin(), clients.end(),
-                     [](const AgedClient& a, const AgedClient& b) { return a.aging.balance > b.aging.balance; });
+    shell_sort(clients, [](const AgedClient& client) { return largest_first(client.aging.balance); });
   } else {
-    std::stable_sort(clients.begin(), clients.end(), [](const AgedClient& a, const AgedClient& b) {
-      return a.account->file_number < b.account->file_number;
-    });
+    shell_sort(clients, [](const AgedClient& client) -> const std::string& { return client.account->file_number; });
   }
   return clients;
 }
@@ -91,8 +91,8 @@ AgedTotals aged_totals(const std::vector<AgedClient>& clients) {
   return totals;
 }
 
-std::vector<std::string> aged_list_text(const std::vector<std::string>& office_heading,
-                                        const std::vector<AgedClient>& clients, const data::CalendarDate& as_of) {
+std::vector<std::string> aged_list_heading(const std::vector<std::string>& office_heading,
+                                           const data::CalendarDate& as_of) {
   std::vector<std::string> lines(office_heading.begin(), office_heading.end());
   lines.emplace_back();
   lines.push_back("AGED RECEIVABLES as of " + data::iso_date(as_of));
@@ -103,14 +103,18 @@ std::vector<std::string> aged_list_text(const std::vector<std::string>& office_h
   std::array<std::string, kColumns.size()> rules;
   rules.fill(std::string(kAmount - 1, '-'));
   lines.push_back(row(std::string(kFile, '-'), std::string(kName, '-'), rules, balance_rule(kBalance, '-')));
-  for (const AgedClient& client : clients) {
-    std::array<std::string, kColumns.size()> amounts;
-    if (client.aging.balance > 0) {
-      amounts = amounts_of(columns_of(client.aging.buckets, client.aging.before_history));
-    }
-    lines.push_back(row(client.account->file_number, client.account->name, amounts, balance_text(client.aging.balance)));
-  }
-  const AgedTotals totals = aged_totals(clients);
+  return lines;
+}
+
+std::string aged_client_line(const AgedClient& client) {
+  std::array<std::string, kColumns.size()> amounts;
+  if (client.aging.balance > 0) amounts = amounts_of(columns_of(client.aging.buckets, client.aging.before_history));
+  return row(client.account->file_number, client.account->name, amounts, balance_text(client.aging.balance));
+}
+
+std::vector<std::string> aged_list_totals(const AgedTotals& totals, std::size_t clients) {
+  std::vector<std::string> lines;
+  std::array<std::string, kColumns.size()> rules;
   rules.fill(std::string(kAmount - 1, '='));
   lines.push_back(row("", "", rules, balance_rule(kBalance, '=')));
   const std::array<Cents, kColumns.size()> columns = columns_of(totals.buckets, totals.before_history);
@@ -121,8 +125,17 @@ std::vector<std::string> aged_list_text(const std::vector<std::string>& office_h
   lines.push_back(row("", "Credit balances (not aged)", {}, balance_text(-totals.credits)));
   lines.push_back(row("", "Total of the balances due", {}, balance_text(totals.balance())));
   lines.emplace_back();
-  lines.push_back(std::to_string(clients.size()) + (clients.size() == 1 ? " client" : " clients") +
+  lines.push_back(std::to_string(clients) + (clients == 1 ? " client" : " clients") +
                   " with a balance due. Pre-history: owed from before the client's first posting in the history.");
+  return lines;
+}
+
+std::vector<std::string> aged_list_text(const std::vector<std::string>& office_heading,
+                                        const std::vector<AgedClient>& clients, const data::CalendarDate& as_of) {
+  std::vector<std::string> lines = aged_list_heading(office_heading, as_of);
+  for (const AgedClient& client : clients) lines.push_back(aged_client_line(client));
+  const std::vector<std::string> totals = aged_list_totals(aged_totals(clients), clients.size());
+  lines.insert(lines.end(), totals.begin(), totals.end());
   return lines;
 }
 

@@ -15,24 +15,34 @@ namespace lx::tools {
 
 namespace {
 
-const WindowSpec kChoiceWindow{4, 16, 11, 64, 1, 15, 4, 0, 1};
-const WindowSpec kFilesWindow{14, 4, 20, 76, 1, 15, 1, 0, 0};
-constexpr int kChoiceColumn = 19;
+const WindowSpec kChoiceWindow{4, 12, 12, 68, 1, 15, 4, 0, 1};
+const WindowSpec kFilesWindow{15, 4, 20, 76, 1, 15, 1, 0, 0};
+constexpr int kChoiceColumn = 15;
 constexpr int kMessageRow = 22;
 
-constexpr std::array<std::string_view, 6> kChoices = {
-    "1 --- Read LXACCTS.DAT   client ledgers",  "2 --- Read LXDRIVE.DAT   data location",
-    "3 --- Read LXSCHED.DAT   rates and counters", "4 --- Read LXENTRY.DAT   daily entries",
-    "5 --- Check all the files",                "6 --- Return to the MAIN MENU",
+// The way back stays 6 and last on the screen, below the printouts.
+constexpr std::array<std::string_view, 9> kChoices = {
+    "1 --- Read LXACCTS.DAT   client ledgers",
+    "2 --- Read LXDRIVE.DAT   data location",
+    "3 --- Read LXSCHED.DAT   rates and counters",
+    "4 --- Read LXENTRY.DAT   daily entries",
+    "5 --- Check all the files",
+    "7 --- Print the statements of account",
+    "8 --- Print the aged receivables, by file number",
+    "9 --- Print the aged receivables, largest first",
+    "6 --- Return to the MAIN MENU",
 };
 constexpr int kCheckChoice = 5;
 constexpr int kReturnChoice = 6;
+constexpr int kStatementsChoice = 7;
+constexpr int kAgedByFileChoice = 8;
+constexpr int kAgedByBalanceChoice = 9;
 
 void draw_choice_screen(ToolsSession& run) {
   Host& host = run.host;
   draw_tools_frame(host);
   draw_window(host, kChoiceWindow, " Choose a File ");
-  int row = kChoiceWindow.top + 1;
+  int row = kChoiceWindow.top;
   for (std::string_view line : kChoices) say(host, row++, kChoiceColumn, kOnRed, line);
 
   draw_window(host, kFilesWindow, " The Office's Files ");
@@ -43,7 +53,8 @@ void draw_choice_screen(ToolsSession& run) {
     ++row;
   }
   if (!run.office->resolved.ready()) say_clipped_utf8(host, row, kFilesWindow.left + 1, kFlagged, run.office->resolved.problem);
-  say(host, 23, 18, kKeyHint, "Tap 1 to 6, or Esc to return to the main menu");
+  if (!run.notice.empty()) say_clipped_utf8(host, kMessageRow, 5, kFlagged, run.notice);
+  say(host, 23, 18, kKeyHint, "Tap 1 to 9, or Esc to return to the main menu");
 }
 
 }  // namespace
@@ -54,10 +65,16 @@ Step choose_file(ToolsSession& run) {
   for (;;) {
     const std::string key = wait_for_key(run.host);
     if (last_key_code(key) == kEscapeCode && key.size() == 1) return Step::End;
-    if (key.size() != 1 || key[0] < '1' || key[0] > '6') continue;
+    if (key.size() != 1 || key[0] < '1' || key[0] > '9') continue;
     const int choice = key[0] - '0';
+    run.notice.clear();
     if (choice == kReturnChoice) return Step::End;
     if (choice == kCheckChoice) return Step::CheckFiles;
+    if (choice == kStatementsChoice) return Step::PrintStatements;
+    if (choice == kAgedByFileChoice || choice == kAgedByBalanceChoice) {
+      run.aged_by_balance = choice == kAgedByBalanceChoice;
+      return Step::PrintAgedList;
+    }
     const DataFile file = kAllFiles[choice - 1];
     if (run.office->file(file) == nullptr) {
       say_clipped(run.host, kMessageRow, 5, kFlagged,

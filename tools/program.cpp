@@ -16,6 +16,10 @@ Step perform(ToolsSession& run, Step step) {
       return read_records(run);
     case Step::CheckFiles:
       return check_files(run);
+    case Step::PrintStatements:
+      return print_statements(run);
+    case Step::PrintAgedList:
+      return print_aged_list(run);
     case Step::End:
       break;
   }

@@ -3,6 +3,7 @@
 // account per client and the aged list of what the clients owe, laid out as
 // printed lines (UTF-8) from the clients' accounts.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,20 @@ enum class AgedOrder { ByFileNumber, ByBalance };
 std::vector<AgedClient> aged_clients(const std::vector<data::ClientAccount>& accounts, const data::CalendarDate& as_of,
                                      AgedOrder order);
 
+// The sort key that puts the largest balance first.
+double largest_first(data::Cents balance);
+
 // The list: a line per client with the buckets and the balance, the totals per
 // bucket and each bucket's share of what is owed.
 std::vector<std::string> aged_list_text(const std::vector<std::string>& office_heading,
                                         const std::vector<AgedClient>& clients, const data::CalendarDate& as_of);
+// Its parts, for a printer that takes them one by one: the heading lines, a
+// client's line, and the totals of `clients` clients.
+std::vector<std::string> aged_list_heading(const std::vector<std::string>& office_heading,
+                                           const data::CalendarDate& as_of);
+std::string aged_client_line(const AgedClient& client);
+struct AgedTotals;
+std::vector<std::string> aged_list_totals(const AgedTotals& totals, std::size_t clients);
 // The same as CSV, one row per client.
 std::string aged_list_csv(const std::vector<AgedClient>& clients);
 

@@ -4,12 +4,7 @@
 
 namespace lx::tools {
 
-namespace {
-constexpr std::string_view kFrameTitle = " UTILITY -- Reading and Checking the Office's Data Files ";
-constexpr WindowSpec kFrame{2, 2, 24, 78, 2, 11, 1, 0, 0};
-}  // namespace
-
-void draw_tools_frame(Host& host) { draw_window(host, kFrame, kFrameTitle); }
+void draw_tools_frame(Host& host) { draw_program_frame(host, kToolsFrame); }
 
 void say_clipped(Host& host, int row, int col, Colours colours, std::string_view text) {
   if (col > kLastColumn) return;

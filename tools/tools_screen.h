@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/screen_text.h"
+#include "common/section_screens.h"
 #include "common/window.h"
 
 namespace lx::tools {
@@ -19,6 +20,8 @@ inline constexpr int kFirstColumn = 3;
 inline constexpr int kLastColumn = 77;
 
 // The full-screen window every screen draws first; it clears what was under it.
+inline constexpr ProgramFrame kToolsFrame{{2, 2, 24, 78, 2, 11, 1, 0, 0},
+                                          " UTILITY -- Reading and Checking the Office's Data Files "};
 void draw_tools_frame(Host& host);
 
 // A text from the files or the host (code-page-437 bytes), every byte shown

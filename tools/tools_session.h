@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "tools/office_view.h"
 
@@ -18,6 +19,8 @@ enum class Step {
   ChooseFile,   // the four files, the check and the way back; the office's files at a glance
   ReadRecords,  // one record of the chosen file at a time, paged with the cursor keys or by number
   CheckFiles,   // every rule the files must keep, the lines scrolled in a window
+  PrintStatements,  // a statement of account for each client that owes, is owed or had a posting this month
+  PrintAgedList,    // the aged list of what the clients owe, in the order chosen
   End,          // back to the main menu
 };
 
@@ -29,6 +32,9 @@ struct ToolsSession {
   std::optional<OfficeView> office;
   DataFile file = DataFile::Ledgers;
   std::uint64_t record = 1;
+  bool aged_by_balance = false;  // the aged list's order: the largest balance first, else by file number
+  // What the last printout did, shown on the file choice (UTF-8); empty for nothing.
+  std::string notice;
 };
 
 // Opens the office's files for reading (the program directory and settings from the host).
@@ -37,5 +43,7 @@ void open_office_files(ToolsSession& run);
 Step choose_file(ToolsSession& run);
 Step read_records(ToolsSession& run);
 Step check_files(ToolsSession& run);
+Step print_statements(ToolsSession& run);
+Step print_aged_list(ToolsSession& run);
 
 }  // namespace lx::tools

@@ -234,7 +234,7 @@ TEST(Reader, OfficeNeverSetUpCanStillBeLookedAt) {
   session.run_until_waiting();
   EXPECT_TRUE(session.row_shows(22, "LXACCTS.DAT cannot be shown: the data directory is not known."))
       << session.page().dump();
-  EXPECT_TRUE(session.row_shows(19, "The data drive and path have never been set up."));
+  EXPECT_TRUE(session.row_shows(20, "The data drive and path have never been set up."));
 
   ToolsFlow location(Location::NeverSetUp);
   location.host().type("2");

@@ -314,5 +314,49 @@ TEST(Receivables, WhatStopsThemIsSaidAndNothingIsMade) {
   }
 }
 
+// From the tool's file choice, on the suite's printer: the statements one a
+// page, the aged list in the order chosen, and what stopped a printout told.
+TEST(ReceivablesPrintouts, FromTheFileChoiceOnThePrinter) {
+  ToolsFlow session;
+  store_receivables_office(session);
+  session.host().set_clock({2026, 12, 31, 10, 0, 0});
+  session.host().type("7");
+  session.run_until_waiting();
+  EXPECT_TRUE(session.row_shows(22, "3 statements printed, as of 2026-12-31, one a page.")) << session.page().dump();
+  std::vector<std::string> printed = session.host().printed_lines();
+  ASSERT_FALSE(printed.empty());
+  EXPECT_EQ(printed.front(), "HALE & PARTNERS");
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), "\f"), 3) << "a page each, the last ejected";
+  const auto at = [&](const std::string& text) {
+    return std::find_if(printed.begin(), printed.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(at("File number 0012") < at("File number 0020") && at("File number 0020") < at("File number 0031"));
+  EXPECT_NE(at("2026-12-31     Balance due                                            284.76"), printed.end());
+
+  const std::size_t statements = printed.size();
+  session.host().type("9");
+  session.run_until_waiting();
+  EXPECT_TRUE(session.row_shows(22, "The aged list of 3 clients printed, as of 2026-12-31.")) << session.page().dump();
+  printed = session.host().printed_lines();
+  const auto line_of = [&](const std::string& start) {
+    for (std::size_t i = statements; i < printed.size(); ++i) {
+      if (printed[i].starts_with(start)) return i;
+    }
+    return printed.size();
+  };
+  EXPECT_LT(line_of("0012 "), line_of("0020 ")) << "the largest balance first";
+  EXPECT_LT(line_of("0020 "), line_of("0031 "));
+  EXPECT_LT(line_of("0031 "), line_of("       Total of the balances due"));
+  EXPECT_EQ(printed.back(), "\f");
+
+  data::OfficeHolder posting{"LXPOST", "ann", "front-desk", "12-22-2026 07:25:10", data::OfficeUse::ChangesBooks};
+  const data::OfficeLockAttempt held = data::OfficeLock::take(session.data().data_directory(), posting);
+  ASSERT_TRUE(held.granted());
+  session.host().type("8");
+  session.run_until_waiting();
+  EXPECT_TRUE(session.row_shows(22, "LXPOST is changing the office's files")) << session.page().dump();
+  EXPECT_EQ(session.host().printed_lines().size(), printed.size()) << "nothing printed";
+}
+
 }  // namespace
 }  // namespace lx::tools::testing
