@@ -22,87 +22,13 @@
 #include <vector>
 
 #include "bench/support/bench_office.h"
+#include "bench/support/program_on_terminal.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
-
-class Program {
- public:
-  Program(const fs::path& executable, const fs::path& home) {
-    // Close-on-exec: the program must not hold its own terminal's other end,
-    // or it would outlive a benchmark that is stopped.
-    controller_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ::grantpt(controller_);
-    ::unlockpt(controller_);
-    const std::string terminal_name = ::ptsname(controller_);
-    winsize size{};
-    size.ws_col = 80;
-    size.ws_row = 25;
-    ::ioctl(controller_, TIOCSWINSZ, &size);
-    child_ = ::fork();
-    if (child_ == 0) {
-      ::setsid();
-      const int terminal = ::open(terminal_name.c_str(), O_RDWR);
-      ::ioctl(terminal, TIOCSCTTY, 0);
-      ::dup2(terminal, 0);
-      ::dup2(terminal, 1);
-      ::dup2(terminal, 2);
-      ::setenv("LX_HOME", home.c_str(), 1);
-      ::setenv("LX_DRIVE_C", (home / "C").c_str(), 1);
-      ::setenv("TERM", "xterm-256color", 1);
-      ::setenv("LX_SOUND", "off", 1);
-      ::execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-  }
-  ~Program() {
-    ::kill(child_, SIGTERM);
-    drain(50);
-    ::waitpid(child_, nullptr, 0);
-    ::close(controller_);
-  }
-  void type(const std::string& bytes) const {
-    if (::write(controller_, bytes.data(), bytes.size()) < 0) std::perror("write");
-  }
-  // Reads the screen bytes until `marker` has come (true) or `limit_ms` passed.
-  bool wait_for(const std::string& marker, int limit_ms) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(limit_ms);
-    for (;;) {
-      if (seen_.find(marker) != std::string::npos) {
-        seen_.clear();
-        return true;
-      }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      if (left <= 0) return false;
-      read_some(static_cast<int>(left));
-    }
-  }
-  // Reads until the screen has been quiet for `quiet_ms`, or for a second at
-  // most: the menu's idle display may never be quiet that long.
-  void drain(int quiet_ms) {
-    const auto deadline = Clock::now() + std::chrono::seconds(1);
-    while (Clock::now() < deadline && read_some(quiet_ms)) {
-    }
-    seen_.clear();
-  }
-
- private:
-  bool read_some(int timeout_ms) {
-    pollfd entry{controller_, POLLIN, 0};
-    if (::poll(&entry, 1, timeout_ms) <= 0) return false;
-    char buffer[8192];
-    const ssize_t got = ::read(controller_, buffer, sizeof buffer);
-    if (got <= 0) return false;
-    seen_.append(buffer, static_cast<std::size_t>(got));
-    if (seen_.size() > (1u << 20)) seen_.erase(0, seen_.size() - 4096);
-    return true;
-  }
-  int controller_ = -1;
-  pid_t child_ = -1;
-  std::string seen_;
-};
+using lx::bench::Program;
 
 struct Figures {
   std::vector<double> ms;
@@ -129,10 +55,8 @@ struct Figures {
 
 int main(int argc, char** argv) {
   const int keys = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
-  std::error_code error;
-  const fs::path bin = fs::read_symlink("/proc/self/exe", error).parent_path();
-  const fs::path home = fs::temp_directory_path() / ("lx-latency-" + std::to_string(::getpid()));
-  lx::bench::write_ledgers_location(home);
+  const fs::path bin = lx::bench::programs_folder();
+  const fs::path home = lx::bench::scratch_office("lx-latency");
 
   Figures notice, digit, text_entry, line_input;
   {
@@ -197,6 +121,7 @@ int main(int argc, char** argv) {
       }
     }
   }
+  std::error_code error;
   fs::remove_all(home, error);
 
   std::printf("key-to-screen latency on a pseudo-terminal\n");

@@ -8,7 +8,9 @@ namespace lx::clients {
 
 namespace {
 constexpr double kSecondsPerDay = 86400;
-constexpr double kPollSeconds = 0.1;
+// A wait ends this far past the moment the number changes, so that it wakes
+// to the new number and not a hair before it.
+constexpr double kPastTheChange = 0.001;
 
 // The clock reading goes back to 0 at midnight.
 double since(double start, double now) {
@@ -27,7 +29,10 @@ void wait_showing_seconds(Host& host, int row, int col, Colours colours, int sec
     say_number(host, row, col, colours, shown);
     const bool over = shows == WaitShows::ElapsedRoundedDown ? since(start, now) > seconds : shown >= seconds;
     if (over) return;
-    host.pause(kPollSeconds);
+    // Nothing changes on the screen before the next whole second (of the
+    // time waited, or of the clock), so the wait sleeps until then.
+    const double into_second = shows == WaitShows::ElapsedRoundedDown ? since(start, now) : now;
+    host.pause(std::floor(into_second) + 1 - into_second + kPastTheChange);
   }
 }
 

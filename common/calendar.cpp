@@ -104,8 +104,7 @@ void KEYCAL(Host& host, int& month, int& year, std::string_view position, int co
   MAKEWIND(host, place.top, place.left, place.top + 9, place.left + 21, 4, colour, background, grow, shadow, "");
   draw_month(host, place, month, year, colour, background);
   for (;;) {
-    const std::string key = host.inkey();
-    if (key.empty()) continue;
+    const std::string key = host.wait_key();
     const int code = last_key_code(key);
     if (key.size() == 1) {
       if (code == kEnterCode || code == kEscapeCode) return;

@@ -109,8 +109,7 @@ void show_box(Host& host, const BoxLook& look, int last_line, std::span<const st
   const int button_row = place.top + shown_last + 6;
   draw_buttons(host, look, place, button_row, choice);
   for (;;) {
-    const std::string key = host.inkey();
-    if (key.empty()) continue;
+    const std::string key = host.wait_key();
     if (key.size() == 1 && last_key_code(key) == kEnterCode) return;
     const int code = last_key_code(key);
     if (key.size() == 2 && (code == scan::kRight || code == scan::kLeft)) {

@@ -15,8 +15,7 @@ int number_entry(Host& host, int row, int col, Colours colours) {
   host.page().typing_cursor = true;
   std::string text;
   for (;;) {
-    const std::string key = host.inkey();
-    if (key.empty()) continue;
+    const std::string key = host.wait_key();
     if (last_key_code(key) == kEnterCode) break;
     const char first = key[0];
     if (first != '-' && (first < '0' || first > '9')) continue;

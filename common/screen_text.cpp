@@ -72,10 +72,7 @@ bool is_yes(std::string_view answer) { return answer == "Y" || answer == "YES"; 
 bool is_no(std::string_view answer) { return answer == "N" || answer == "NO"; }
 
 std::string wait_for_key(Host& host) {
-  for (;;) {
-    std::string key = host.inkey();
-    if (!key.empty()) return key;
-  }
+  return host.wait_key();
 }
 
 }  // namespace lx

@@ -67,7 +67,7 @@ std::string run_entry(Host& host, Flicker flicker) {
   Console& console = host.console();
   std::string text;
   for (;;) {
-    const std::string key = host.inkey();
+    const std::string key = host.wait_key();
     draw_flicker(console, flicker);
     if (key.size() == 1) {
       const int code = last_key_code(key);

@@ -65,8 +65,7 @@ void run(Host& host) {
   host.console().color(7, 1);
   write_at(host, 22, 5, "Press keys to see their codes.  C starts the demo again, F3 ends.");
   for (;;) {
-    const std::string key = host.inkey();
-    if (key.empty()) continue;
+    const std::string key = host.wait_key();
     if (key == std::string(1, '\0') + static_cast<char>(61)) host.end_to_system();
     if (key == "C" || key == "c") host.start_program(programs::kDemo);
     host.console().color(14, 1);

@@ -37,8 +37,7 @@ void run_utility_area(Host& host) {
   // Each of the four files listed is read by the file tool, which opens on
   // its own choice of file.
   for (;;) {
-    const std::string key = host.inkey();
-    if (key.empty()) continue;
+    const std::string key = host.wait_key();
     const int value = round_even(text_value(key));
     if (value >= 1 && value <= 4) host.start_program(programs::kTools);
     if (value >= kFirstReturnKey) return;

@@ -137,8 +137,8 @@ std::string Console::line_input(std::string_view prompt, bool question_mark) {
   std::string typed;
   page.typing_cursor = true;
   for (;;) {
-    const std::string key = host_.inkey();
-    if (key.size() != 1) continue;  // nothing waiting, or an extended key
+    const std::string key = host_.wait_key();
+    if (key.size() != 1) continue;  // an extended key
     const auto ch = static_cast<unsigned char>(key[0]);
     if (ch == 13) break;
     if (ch == 8) {

@@ -9,6 +9,13 @@ Host::Host(std::unique_ptr<PrinterSink> printer_sink) : printer_(std::move(print
 
 Host::~Host() = default;
 
+std::string Host::wait_key() {
+  for (;;) {
+    std::string key = inkey();
+    if (!key.empty()) return key;
+  }
+}
+
 std::string Host::date_text() {
   const ClockReading now = clock();
   char text[16];

@@ -44,6 +44,10 @@ class Host {
   // "\0" followed by the scan code for an extended key. The real host shows
   // the page on the terminal first.
   virtual std::string inkey() = 0;
+  // Waits for a key and gives it, as inkey() called until it gives one would,
+  // but a host that can sleeps until something is typed instead of asking
+  // again and again. The page is shown first.
+  virtual std::string wait_key();
 
   // Clock.
   virtual ClockReading clock() = 0;

@@ -55,10 +55,17 @@ void TerminalDevice::wait_writable() const {
   ::poll(&entry, 1, 100);
 }
 
-bool TerminalDevice::wait_readable(int timeout_ms) const {
-  pollfd entry{fd_, POLLIN, 0};
-  const int ready = ::poll(&entry, 1, timeout_ms);
+bool TerminalDevice::wait_readable(int timeout_ms, int wake_fd) const {
+  pollfd entries[2] = {{fd_, POLLIN, 0}, {wake_fd, POLLIN, 0}};
+  const int ready = ::poll(entries, wake_fd >= 0 ? 2 : 1, timeout_ms);
   if (ready <= 0) return false;  // timeout, or a signal (resize, continue) to be looked at
+  if (wake_fd >= 0 && (entries[1].revents & POLLIN) != 0) {
+    char drained[64];
+    while (::read(wake_fd, drained, sizeof drained) > 0) {
+    }
+  }
+  const pollfd& entry = entries[0];
+  if (entry.revents == 0) return false;  // only the wake: a signal to be looked at
   if ((entry.revents & POLLNVAL) != 0) throw TerminalGone();
   // A hung-up terminal may still hold typed bytes: they are read first, and
   // the read that finds nothing more ends the program.

@@ -38,9 +38,11 @@ class TerminalDevice {
   int fd() const { return fd_; }
   // Writes everything (retrying short writes); false when the terminal refuses.
   bool write_all(std::string_view bytes) const;
-  // True when bytes are waiting, after waiting up to `timeout_ms` for them.
-  // Throws TerminalGone when the terminal has hung up with nothing left to read.
-  bool wait_readable(int timeout_ms) const;
+  // True when bytes are waiting, after waiting up to `timeout_ms` for them
+  // (-1: as long as it takes). A byte on `wake_fd` (when given) ends the wait
+  // early and is taken. Throws TerminalGone when the terminal has hung up with
+  // nothing left to read.
+  bool wait_readable(int timeout_ms, int wake_fd = -1) const;
   // Whatever bytes are waiting (the raw mode makes read() return at once);
   // called only after wait_readable() said so. Throws TerminalGone when
   // nothing can be read any more (end of file, EIO).

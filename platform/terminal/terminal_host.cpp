@@ -17,9 +17,6 @@
 namespace lx::terminal {
 namespace {
 
-// How long one empty keyboard read waits: long enough that a polling loop
-// costs next to no CPU, short enough that the program's idle work keeps time.
-constexpr int kEmptyReadWaitMs = 8;
 constexpr double kTicksPerSecond = 18.2;
 
 std::tm local_now() {
@@ -43,9 +40,11 @@ termios raw_modes(const termios& cooked) {
   return raw;
 }
 
+// A wait is one poll up to its end (a day at most), woken early only by a
+// key or a signal: nothing wakes the program before anything is due.
 int milliseconds_until(std::chrono::steady_clock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-  return static_cast<int>(std::clamp<long long>(left.count(), 0, 1000));
+  return static_cast<int>(std::clamp<long long>(left.count(), 0, 86'400'000));
 }
 
 }  // namespace
@@ -125,7 +124,7 @@ void TerminalHost::render() {
 }
 
 void TerminalHost::collect(int timeout_ms) {
-  if (device_.wait_readable(timeout_ms)) decoder_.feed(device_.read_available(), Clock::now());
+  if (device_.wait_readable(timeout_ms, signal_wake_fd())) decoder_.feed(device_.read_available(), Clock::now());
 }
 
 std::string TerminalHost::inkey() {
@@ -137,12 +136,18 @@ std::string TerminalHost::inkey() {
   }
   collect(0);
   if (auto key = decoder_.next_key(Clock::now())) return *key;
-  int wait = kEmptyReadWaitMs;
-  // A lone Escape is delivered as soon as it has waited long enough.
-  if (const auto settle = decoder_.settle_time()) wait = std::min(wait, milliseconds_until(*settle) + 1);
-  collect(wait);
-  if (auto key = decoder_.next_key(Clock::now())) return *key;
   return "";
+}
+
+std::string TerminalHost::wait_key() {
+  for (;;) {
+    std::string key = inkey();  // renders, so a resize or a continue is followed at once
+    if (!key.empty()) return key;
+    // A lone Escape is delivered as soon as it has waited long enough.
+    int wait = -1;
+    if (const auto settle = decoder_.settle_time()) wait = milliseconds_until(*settle) + 1;
+    collect(wait);
+  }
 }
 
 void TerminalHost::wait_until(Clock::time_point deadline, bool render_on_resize) {

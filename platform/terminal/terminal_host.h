@@ -43,6 +43,7 @@ class TerminalHost : public Host {
   ~TerminalHost() override;
 
   std::string inkey() override;
+  std::string wait_key() override;
   ClockReading clock() override;
   void pause(double seconds) override;
   bool pause_until_key(double seconds) override;

@@ -1,5 +1,6 @@
 #include "platform/terminal/terminal_signals.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -21,6 +22,10 @@ struct GuardState {
   volatile std::sig_atomic_t active = 0;
   volatile std::sig_atomic_t resized = 0;
   volatile std::sig_atomic_t taken_back = 0;
+  // A byte is written here on a resize or a continue, so that a wait for the
+  // keyboard wakes even when the signal came just before the wait began.
+  int wake_read = -1;
+  int wake_write = -1;
   bool installed = false;  // guard_terminal has put its handlers in place (only the guard reads it)
   int fd = -1;
   termios cooked{};
@@ -37,6 +42,11 @@ void write_raw(std::string_view bytes) {
     if (written <= 0) return;
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+}
+
+void wake_the_wait() {
+  const char byte = 1;
+  if (guard_state.wake_write >= 0) (void)!::write(guard_state.wake_write, &byte, 1);  // a full pipe wakes as well
 }
 
 void give_back_from_handler() {
@@ -84,10 +94,16 @@ void on_continue(int) {
     write_raw(kTakeOverSequence);
     guard_state.taken_back = 1;
   }
+  wake_the_wait();
   errno = saved_errno;
 }
 
-void on_resize(int) { guard_state.resized = 1; }
+void on_resize(int) {
+  const int saved_errno = errno;
+  guard_state.resized = 1;
+  wake_the_wait();
+  errno = saved_errno;
+}
 
 // A file grown past the size limit: the write then fails with EFBIG, which
 // the record file undoes and reports like a full disk, so the program ends
@@ -119,6 +135,13 @@ void guard_terminal(int fd, const termios& cooked, const termios& raw) {
   guard_state.raw = raw;
   guard_state.resized = 0;
   guard_state.taken_back = 0;
+  if (guard_state.wake_read < 0) {
+    int ends[2];
+    if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) == 0) {
+      guard_state.wake_read = ends[0];
+      guard_state.wake_write = ends[1];
+    }
+  }
   for (int signal_number : kEndingSignals) {
     auto& before = guard_state.previous[static_cast<std::size_t>(signal_number)];
     ::sigaction(signal_number, nullptr, &before);
@@ -150,6 +173,8 @@ void release_terminal_guard() {
   for (int signal_number : kEndingSignals) restore(signal_number);
   for (int signal_number : kOtherSignals) restore(signal_number);
 }
+
+int signal_wake_fd() { return guard_state.wake_read; }
 
 bool take_resized() {
   if (!guard_state.resized) return false;

@@ -22,6 +22,10 @@ void guard_terminal(int fd, const termios& cooked, const termios& raw);
 // given back). A signal someone else has taken over since keeps its handler.
 void release_terminal_guard();
 
+// Readable once a resize or a continue has come since it was last emptied
+// (-1 before the first guard): a wait for keys watches it beside the terminal.
+int signal_wake_fd();
+
 // Set by the signal handlers, cleared by reading them.
 bool take_resized();     // the window changed its size
 bool take_taken_back();  // the program came back from a stop: repaint everything

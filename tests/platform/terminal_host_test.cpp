@@ -99,6 +99,42 @@ TEST_F(PtyFixture, PauseUntilKeyEndsAtTheKeyAndKeepsItForTheNextRead) {
   EXPECT_EQ(host->inkey(), "7");
 }
 
+long own_waits() {
+  rusage usage{};
+  ::getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nvcsw;
+}
+
+// A read without a key gives "" at once; a wait for a key sleeps until
+// something comes: it wakes for a resize (and shows it then) and for the key,
+// and not in between.
+TEST_F(PtyFixture, WaitingForAKeyWakesOnlyForAResizeOrTheKey) {
+  start();
+  auto began = SteadyClock::now();
+  EXPECT_EQ(host->inkey(), "");
+  EXPECT_LT(SteadyClock::now() - began, 3ms);
+  screen_bytes();
+
+  std::string shown_at_resize;
+  std::thread operator_side([&] {
+    std::this_thread::sleep_for(60ms);
+    resize(70, 20);
+    ::kill(::getpid(), SIGWINCH);
+    std::this_thread::sleep_for(150ms);
+    shown_at_resize = screen_bytes();
+    type("k");
+  });
+  const long waits_before = own_waits();
+  began = SteadyClock::now();
+  EXPECT_EQ(host->wait_key(), "k");
+  const auto waited = SteadyClock::now() - began;
+  const long waits = own_waits() - waits_before;
+  operator_side.join();
+  EXPECT_GE(waited, 200ms);
+  EXPECT_LE(waits, 5);  // polling every few milliseconds would be dozens
+  EXPECT_NE(shown_at_resize.find("Please make this window at least 80 x 25 (now 70 x 20)"), std::string::npos);
+}
+
 TEST_F(PtyFixture, ReadingTheKeyboardShowsThePageAndDecodesKeys) {
   start();
   host->page().put(1, 1, 'H', 7);
