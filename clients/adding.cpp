@@ -9,6 +9,7 @@
 #include "common/window.h"
 #include "platform/host.h"
 #include "platform/runtime_error.h"
+#include "safekeeping/client_appending.h"
 
 namespace lx::clients {
 
@@ -165,18 +166,8 @@ Step add_client(ClientSession& run) {
   record.ledger_name = name.text;
   record.file_number = file_number.text;
   record.responsibility = responsibility.text;
-  // The record first, then the count that makes it one of the file's: a
-  // write the disk refuses leaves the count as it was, and a count the disk
-  // refuses takes the record back, so no record lies past the count.
-  run.ledger.write(record_number, record);
-  try {
-    run.ledger_count = record_number;
-    run.store_ledger_count();
-  } catch (const RuntimeError&) {
-    run.ledger_count = record_number - 1;
-    run.ledger.keep_only(run.ledger_count);
-    throw;
-  }
+  data::append_client(run.ledger, run.rates, run.ledger_count, record);
+  run.ledger_count = record_number;
   run.keys_current = false;
 
   draw_main_window(host);

@@ -53,8 +53,6 @@ struct ClientSession {
   std::vector<data::FileNumberKey> file_keys;
   // The file numbers were loaded by a check and no record was written since.
   bool keys_current = false;
-
-  void store_ledger_count() { rates.set_ledger_count(ledger_count); }
 };
 
 // Another client the daily input would take for a typed file number, which

@@ -4,6 +4,7 @@
 // `encode`).
 
 #include <filesystem>
+#include <span>
 
 #include "records/record_file.h"
 
@@ -17,6 +18,17 @@ class TypedRecordFile {
   Record read(int record_number) const { return Record::decode(file_.read(record_number)); }
   void write(int record_number, const Record& record) { file_.write(record_number, record.encode()); }
   void keep_only(int record_count) { file_.keep_only(record_count); }
+  // Records first_record, first_record + 1, ... as one write that lands whole
+  // or leaves the file as it was (RecordFile::write_records).
+  void write_all(int first_record, std::span<const Record> records) {
+    RecordBytes bytes;
+    bytes.reserve(records.size() * Record::kLength);
+    for (const Record& record : records) {
+      const RecordBytes one = record.encode();
+      bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    file_.write_records(first_record, bytes);
+  }
   const RecordFile& records() const { return file_; }
 
  private:

@@ -227,8 +227,9 @@ void check_ledgers(const OfficeFiles& files, CheckState& state) {
   check_partial_record(state, file, files.ledgers, ClientLedger::kLength);
   if (!state.ledger_count) return;  // the counter's own finding says why
   const int count = std::max(*state.ledger_count, 0);
+  // Records past the count of an append stopped before its count are never read.
   check_length_against_count(state, file, files.ledgers, ClientLedger::kLength, count, "ledger_count",
-                             "client record", "client records", true);
+                             "client record", "client records", !files.client_append_unfinished);
   const auto present = static_cast<int>(
       std::min<std::uint64_t>(static_cast<std::uint64_t>(count), whole_records(files.ledgers.size, ClientLedger::kLength)));
   // Counted records past the end are the length rule's finding, not one each.

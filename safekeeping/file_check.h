@@ -51,6 +51,9 @@ struct OfficeFiles {
   FileImage entries;            // LXENTRY.DAT
   JournalReading journal;       // the posting's recovery journal, as read_posting_journal gives it
   HistoryReading history;       // the posting history, as read_posting_history gives it
+  // An append of clients stopped before its count was on the disk
+  // (client_appending.h): the records past the count are its, never read.
+  bool client_append_unfinished = false;
 };
 
 // One rule broken: the file, the record (0 for the file as a whole), the

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <iostream>
@@ -14,8 +15,9 @@
 namespace lx::tools {
 namespace {
 
-// A command and the number of words that follow its name; the words reach
-// it as CommandLine::arguments after the name.
+// A command and the number of words that follow its name (from `words` to
+// `most_words`, when that is larger: options); the words reach it as
+// CommandLine::arguments after the name.
 struct Command {
   std::string_view name;
   std::string_view summary;
@@ -27,7 +29,7 @@ constexpr std::size_t kOwnOptions = static_cast<std::size_t>(-1) / 2;
 
 int show_help(const CommandLine& command_line);
 
-constexpr std::array<Command, 9> kCommands{{
+constexpr std::array<Command, 10> kCommands{{
     {"check", "check every rule the data files must keep (exit status 0: in order, 1: not)", 0, run_check},
     {"where", "print the program directory, the data directory and the printouts folder", 0, run_where},
     {"snapshots", "list the snapshots taken before each posting and erase, with their counts", 0, run_snapshots},
@@ -44,6 +46,8 @@ constexpr std::array<Command, 9> kCommands{{
      "[--as-of DATE] [--by-balance] [--csv FILE]: the aged list of what the clients owe (by file\n"
      "          number, or the largest balance first; as CSV into FILE). Dates as 2026-12-31",
      0, run_aging, kOwnOptions},
+    {"import", "clients FILE.csv [--apply] [--encoding utf-8|cp437|latin-1]: add clients from a spreadsheet\n"
+               "          (a dry run unless --apply; a snapshot is taken first)", 2, run_import, 3},
     {"help", "print this help (also --help, -h)", 0, show_help},
 }};
 
@@ -53,7 +57,8 @@ int show_help(const CommandLine& command_line) {
          "\n"
          "The office's own file tool. Without a command it opens the full-screen reader of the\n"
          "four data files (LXACCTS.DAT, LXDRIVE.DAT, LXSCHED.DAT, LXENTRY.DAT), as the main\n"
-         "menu's utility area does. Only restore and repair counts --write write to the data files.\n"
+         "menu's utility area does. Only restore, import --apply and repair counts --write\n"
+         "write to the data files.\n"
          "\n"
          "Commands:\n";
   for (const Command& command : kCommands) {

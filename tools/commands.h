@@ -21,6 +21,7 @@ int run_restore(const CommandLine& command_line);
 int run_repair(const CommandLine& command_line);
 int run_statements(const CommandLine& command_line);
 int run_aging(const CommandLine& command_line);
+int run_import(const CommandLine& command_line);
 
 // What the commands resolve the data directory with: the program directory
 // and the settings from the environment, nothing made on disk.

@@ -9,6 +9,7 @@
 #include "records/daily_entry.h"
 #include "records/data_location.h"
 #include "books/posting_history.h"
+#include "safekeeping/client_appending.h"
 #include "safekeeping/snapshots.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
@@ -136,6 +137,7 @@ data::OfficeFiles check_input(const OfficeView& office) {
   if (office.entries) files.entries = data::load_image(*office.entries, data::checked_bytes_of_entries());
   if (office.resolved.ready()) {
     files.history = data::read_posting_history(office.resolved.directory);
+    files.client_append_unfinished = data::client_append_unfinished(office.resolved.directory);
     const auto journal_path = data::posting_journal_path(office.resolved.directory);
     std::error_code unknown;
     // Anything but an ordinary file there (a pipe) could hang a plain read.
