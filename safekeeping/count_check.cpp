@@ -9,6 +9,7 @@
 #include "records/daily_entry.h"
 #include "records/data_directory.h"
 #include "records/read_only_file.h"
+#include "safekeeping/client_appending.h"
 #include "safekeeping/snapshots.h"
 
 namespace lx::data {
@@ -60,6 +61,12 @@ CountsAndFiles read_counts_and_files(const std::filesystem::path& data_directory
   counts.ledger_count = counter_of(rates, kLedgerCountRecord);
   counts.entry_count = counter_of(rates, kEntryCountRecord);
   counts.client_records = whole_records_of(data_directory, kLedgerFileName, ClientLedger::kLength);
+  // The records past the count of an append stopped before its count are no
+  // client's: the next import cuts them away.
+  if (client_append_unfinished(data_directory) && counts.ledger_count && !counts.ledger_count->damaged) {
+    counts.client_records =
+        std::min(counts.client_records, static_cast<std::uint64_t>(std::max(counts.ledger_count->value, 0)));
+  }
   counts.entry_records = whole_records_of(data_directory, kEntryFileName, DailyEntry::kLength);
   return counts;
 }

@@ -11,6 +11,7 @@
 
 #include "records/field_codec.h"
 #include "safekeeping/client_appending.h"
+#include "safekeeping/count_check.h"
 #include "safekeeping/office_lock.h"
 #include "safekeeping/snapshots.h"
 #include "tests/support/case_name.h"
@@ -282,6 +283,8 @@ TEST(ImportClients, AnAppendStoppedBeforeItsCountIsCutAwayByTheNextImport) {
   std::ofstream(session.data().data_file(std::string(data::kClientImportMarkName))) << "3\n";
   session.data().write_ledger(4, lx::testing::ledger_record("Half Done", "40", ""));
   EXPECT_EQ(session.command({"check"}).status, 0) << session.command({"check"}).out;
+  // Nor do the programs that write take the uncounted record for a client.
+  EXPECT_FALSE(data::count_damage(data::read_counts_and_files(session.data().data_directory())));
 
   const fs::path csv = session.data().program_directory() / "clients.csv";
   std::ofstream(csv, std::ios::binary) << kHeader << "Dunn,40,SELF,0\r\n";

@@ -1,0 +1,92 @@
+// lxtools import clients on a file of 10,000 clients into an office that has
+// none: the dry run and the apply (a snapshot, the records in one write and
+// the count), each on a fresh copy of the office. Prints the wall time of
+// each (the median of a few runs) and the process's peak memory.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/support/bench_office.h"
+#include "bench/support/peak_memory.h"
+#include "bench/support/timing.h"
+#include "tools/command_line.h"
+
+namespace {
+
+constexpr int kClients = 10'000;
+constexpr int kRuns = 5;
+
+using lx::bench::Clock;
+
+// Runs lxtools with `words` on the office in `home`; gives its exit status.
+int lxtools(const std::filesystem::path& home, std::vector<std::string> words) {
+  std::ostringstream out, err;
+  const lx::tools::CommandLine command_line{std::move(words), out, err,
+                                            [home](std::string_view name) -> std::optional<std::string> {
+                                              if (name == "LX_HOME") return home.string();
+                                              if (name == "LX_DRIVE_C") return (home / "C").string();
+                                              return std::nullopt;
+                                            }};
+  const int status = lx::tools::run_command_line(command_line);
+  if (status != 0) std::cerr << out.str() << err.str();
+  return status;
+}
+
+std::filesystem::path empty_office(const std::filesystem::path& home) {
+  std::filesystem::remove_all(home);
+  const std::filesystem::path data = lx::bench::write_ledgers_location(home);
+  lx::data::RatesFile rates(data / lx::data::kRatesFileName);
+  lx::data::RateRecord dates;
+  dates.set_rate_month("JAN");
+  dates.set_rate_year("1990");
+  rates.write(lx::data::kRatesRecord, dates);
+  rates.set_ledger_count(0);
+  return data;
+}
+
+double median(std::vector<double> seconds) {
+  std::sort(seconds.begin(), seconds.end());
+  return seconds[seconds.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  char pattern[] = "/tmp/lx-import-bench-XXXXXX";
+  if (::mkdtemp(pattern) == nullptr) return 1;
+  const std::filesystem::path root = pattern;
+  const std::filesystem::path csv = root / "clients.csv";
+  {
+    std::ofstream out(csv, std::ios::binary);
+    out << "ledger_name,responsibility,file_number,status,balance_due,total_hours\r\n";
+    for (int n = 1; n <= kClients; ++n) {
+      out << "\"Client " << n << ", Inc.\",SELF," << 10000 + n << ",O," << n << ".25," << n % 40 << ".5\r\n";
+    }
+  }
+  std::vector<double> dry, apply;
+  for (int run = 0; run < kRuns; ++run) {
+    const std::filesystem::path home = root / "office";
+    empty_office(home);
+    auto start = Clock::now();
+    if (lxtools(home, {"import", "clients", csv.string()}) != 0) return 1;
+    dry.push_back(lx::bench::seconds_since(start));
+    start = Clock::now();
+    if (lxtools(home, {"import", "clients", csv.string(), "--apply"}) != 0) return 1;
+    apply.push_back(lx::bench::seconds_since(start));
+  }
+  std::printf("import of %d clients (a CSV file of %ju bytes) into an empty office, median of %d runs:\n", kClients,
+              static_cast<std::uintmax_t>(std::filesystem::file_size(csv)), kRuns);
+  std::printf("  dry run        %8.1f ms\n", median(dry) * 1000);
+  std::printf("  apply          %8.1f ms (the snapshot, the records and the count on the disk)\n", median(apply) * 1000);
+  std::printf("  peak memory    %8ld KiB (the whole process)\n", lx::bench::peak_memory_kib());
+  std::filesystem::remove_all(root);
+  return 0;
+}
