@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lx {
 
@@ -57,6 +58,24 @@ void Printer::next_zone() {
     return;
   }
   pending_.append(static_cast<std::size_t>(next - head_column()), ' ');
+}
+
+std::string bar_chart_text(const BarChartLine& bar) {
+  std::string text = bar.text;
+  const auto first = static_cast<std::size_t>(std::max(bar.bar_column, 1) - 1);
+  const double share = std::clamp(bar.share, 0.0, 1.0);
+  const auto filled = static_cast<std::size_t>(std::lround(share * bar.bar_columns));
+  if (text.size() < first + filled) text.resize(first + filled, ' ');
+  constexpr char kFullBlock = static_cast<char>(0xDB);
+  for (std::size_t i = 0; i < filled; ++i) text[first + i] = kFullBlock;
+  return text;
+}
+
+void PrinterSink::bar_line(const BarChartLine& bar) { line(bar_chart_text(bar)); }
+
+void Printer::bar_line(const BarChartLine& bar) {
+  if (!pending_.empty()) end_line();
+  sink_->bar_line(bar);
 }
 
 void Printer::form_feed() {

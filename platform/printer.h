@@ -9,11 +9,28 @@
 
 namespace lx {
 
+// One line of a bar chart: its text (code-page-437 bytes) with the bar's
+// room left blank, the room's first column (from 1) and width in columns,
+// and the share of the room the bar fills, from 0 to 1.
+struct BarChartLine {
+  std::string text;
+  int bar_column = 1;
+  int bar_columns = 0;
+  double share = 0;
+};
+
+// The line as type alone prints it: the bar a run of full blocks (code page
+// 437) across its share of the room.
+std::string bar_chart_text(const BarChartLine& bar);
+
 class PrinterSink {
  public:
   virtual ~PrinterSink() = default;
   // One finished line, code-page-437 bytes, without its line end.
   virtual void line(std::string_view text) = 0;
+  // A line of a bar chart. A sink that draws only type prints the bar as a
+  // run of full blocks across its share of the room; one that can draw, draws it.
+  virtual void bar_line(const BarChartLine& bar);
   // The page is ejected (character 12).
   virtual void form_feed() = 0;
   // Everything printed so far is handed on (end of run).
@@ -46,6 +63,8 @@ class Printer {
   void next_zone();
   // Ejects the page: the pending line (if any) is printed first.
   void form_feed();
+  // One line of a bar chart, on a line of its own (the pending line, if any, is printed first).
+  void bar_line(const BarChartLine& bar);
   // The column the head stands at, from 1.
   int head_column() const { return static_cast<int>(pending_.size()) + 1; }
   // Hands everything on to the sink; called when a program ends.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/shell_sort.h"
+#include "platform/cp437.h"
 #include "records/money.h"
 #include "tools/csv_table.h"
 #include "tools/receivables.h"
@@ -130,12 +131,30 @@ std::vector<std::string> aged_list_totals(const AgedTotals& totals, std::size_t 
   return lines;
 }
 
+std::vector<BarChartLine> aged_chart(const AgedTotals& totals) {
+  constexpr std::size_t kLabel = 16;
+  constexpr int kRoom = 50;
+  std::vector<BarChartLine> chart;
+  chart.push_back({"What is owed, by age (each bar its share of " + data::grouped_money_text(totals.owed()) + ")", 1, 0, 0});
+  const std::array<Cents, kColumns.size()> columns = columns_of(totals.buckets, totals.before_history);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const double share = totals.owed() > 0 ? static_cast<double>(columns[i]) / static_cast<double>(totals.owed()) : 0;
+    std::string text = "  " + left_in(kColumns[i], kLabel) + "|" + std::string(kRoom, ' ') + "|" +
+                       right_in(data::grouped_money_text(columns[i]), kAmount) + right_in(share_text(columns[i], totals.owed()), 9);
+    chart.push_back({std::move(text), static_cast<int>(2 + kLabel + 2), kRoom, share});
+  }
+  return chart;
+}
+
 std::vector<std::string> aged_list_text(const std::vector<std::string>& office_heading,
                                         const std::vector<AgedClient>& clients, const data::CalendarDate& as_of) {
   std::vector<std::string> lines = aged_list_heading(office_heading, as_of);
   for (const AgedClient& client : clients) lines.push_back(aged_client_line(client));
-  const std::vector<std::string> totals = aged_list_totals(aged_totals(clients), clients.size());
-  lines.insert(lines.end(), totals.begin(), totals.end());
+  const AgedTotals totals = aged_totals(clients);
+  const std::vector<std::string> total_lines = aged_list_totals(totals, clients.size());
+  lines.insert(lines.end(), total_lines.begin(), total_lines.end());
+  lines.emplace_back();
+  for (const BarChartLine& bar : aged_chart(totals)) lines.push_back(cp437_to_utf8(bar_chart_text(bar)));
   return lines;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "books/account_statement.h"
+#include "platform/printer.h"
 
 namespace lx::tools {
 
@@ -49,6 +50,8 @@ std::vector<std::string> aged_list_heading(const std::vector<std::string>& offic
 std::string aged_client_line(const AgedClient& client);
 struct AgedTotals;
 std::vector<std::string> aged_list_totals(const AgedTotals& totals, std::size_t clients);
+// The totals as a bar chart: a title, then a bar per bucket and one for what came before the history.
+std::vector<BarChartLine> aged_chart(const AgedTotals& totals);
 // The same as CSV, one row per client.
 std::string aged_list_csv(const std::vector<AgedClient>& clients);
 

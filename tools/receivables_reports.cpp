@@ -47,7 +47,10 @@ void print_aged_line(const ReportRun<AgedRow>& run, const AgedRow& row) {
 void print_aged_totals(const ReportRun<AgedRow>& run, std::span<const AgedRow* const> printed) {
   std::vector<AgedClient> clients;
   for (const AgedRow* row : printed) clients.push_back(row->client);
-  print_lines(run.host, aged_list_totals(aged_totals(clients), clients.size()));
+  const AgedTotals totals = aged_totals(clients);
+  print_lines(run.host, aged_list_totals(totals, clients.size()));
+  run.host.printer().end_line();
+  for (const BarChartLine& bar : aged_chart(totals)) run.host.printer().bar_line(bar);
 }
 
 void show_aged_line(const ReportRun<AgedRow>& run, const AgedRow& row) {

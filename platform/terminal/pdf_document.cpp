@@ -1,5 +1,7 @@
 #include "platform/terminal/pdf_document.h"
 
+#include <algorithm>
+
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <unistd.h>
@@ -81,6 +83,20 @@ void draw_line(cairo_t* context, std::string_view line, double baseline, const P
   cairo_glyph_free(glyphs);
 }
 
+// A bar of a chart, filled in grey within its line's sixth of an inch.
+void draw_bar(cairo_t* context, const SheetBar& bar, const PdfDocument& document) {
+  const double left = column_left(bar.column, document.pitch, document.setup);
+  const double room = column_left(bar.column + bar.columns, document.pitch, document.setup) - left;
+  const double share = std::clamp(bar.share, 0.0, 1.0);
+  if (share <= 0 || room <= 0) return;
+  const double top = line_top(bar.where.line, document.setup);
+  cairo_save(context);
+  cairo_set_source_rgb(context, 0.45, 0.45, 0.45);
+  cairo_rectangle(context, left, top + kLineHeight * 0.15, room * share, kLineHeight * 0.7);
+  cairo_fill(context);
+  cairo_restore(context);
+}
+
 }  // namespace
 
 std::optional<std::string> write_pdf(int fd, const PdfDocument& document, const PrinterFont& font) {
@@ -96,10 +112,14 @@ std::optional<std::string> write_pdf(int fd, const PdfDocument& document, const 
     cairo_font_extents(context.get(), &extents);
     // The type stands in the middle of its line's sixth of an inch.
     const double baseline_in_line = (kLineHeight - extents.ascent - extents.descent) / 2 + extents.ascent;
-    for (const PrintedPage& sheet : document.sheets) {
+    for (std::size_t s = 0; s < document.sheets.size(); ++s) {
+      const PrintedPage& sheet = document.sheets[s];
       for (std::size_t n = 0; n < sheet.size(); ++n) {
         const double top = line_top(static_cast<int>(n) + 1, document.setup);
         draw_line(context.get(), sheet[n], top + baseline_in_line, document);
+      }
+      for (const SheetBar& bar : document.bars) {
+        if (bar.where.sheet == s) draw_bar(context.get(), bar, document);
       }
       cairo_show_page(context.get());
     }

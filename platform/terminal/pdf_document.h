@@ -14,11 +14,20 @@
 
 namespace lx::terminal {
 
+// A bar drawn on a sheet, over the room its line left blank for it.
+struct SheetBar {
+  SheetLine where;
+  int column = 1;  // the room's first column, from 1
+  int columns = 0;
+  double share = 0;  // of the room, 0 to 1
+};
+
 struct PdfDocument {
   const std::vector<PrintedPage>& sheets;  // code-page-437 lines, one list a sheet
   PageSetup setup;
   double pitch;       // characters to the inch
   std::string title;  // the document's title in its properties
+  std::vector<SheetBar> bars = {};
 };
 
 // Writes the PDF to `fd` from where it stands. Empty when it was written

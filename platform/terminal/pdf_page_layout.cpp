@@ -44,4 +44,13 @@ std::vector<PrintedPage> sheets_of(const std::vector<PrintedPage>& pages, int sh
   return sheets;
 }
 
+SheetLine sheet_line_of(const std::vector<PrintedPage>& pages, std::size_t page, std::size_t line, int sheet_lines) {
+  const auto per_sheet = static_cast<std::size_t>(sheet_lines);
+  std::size_t sheet = 0;
+  for (std::size_t p = 0; p < page && p < pages.size(); ++p) {
+    sheet += pages[p].empty() ? 1 : (pages[p].size() + per_sheet - 1) / per_sheet;
+  }
+  return {sheet + line / per_sheet, static_cast<int>(line % per_sheet) + 1};
+}
+
 }  // namespace lx::terminal

@@ -49,4 +49,12 @@ double column_left(int column, double pitch, const PageSetup& setup);
 using PrintedPage = std::vector<std::string>;
 std::vector<PrintedPage> sheets_of(const std::vector<PrintedPage>& pages, int sheet_lines);
 
+// Where line `line` (from 0) of page `page` (from 0) lands once the pages are
+// cut into sheets as sheets_of() cuts them: the sheet (from 0) and its line (from 1).
+struct SheetLine {
+  std::size_t sheet = 0;
+  int line = 1;
+};
+SheetLine sheet_line_of(const std::vector<PrintedPage>& pages, std::size_t page, std::size_t line, int sheet_lines);
+
 }  // namespace lx::terminal

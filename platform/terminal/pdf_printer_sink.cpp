@@ -90,6 +90,11 @@ void PdfPrinterSink::line(std::string_view text) {
 
 void PdfPrinterSink::form_feed() { pages_.emplace_back(); }
 
+void PdfPrinterSink::bar_line(const BarChartLine& bar) {
+  line(bar.text);
+  bars_.push_back({pages_.size() - 1, pages_.back().size() - 1, bar});
+}
+
 // The part file takes the PDF's name: a named file is replaced; a run's own
 // file takes the first free name (no other run's PDF is ever written over).
 std::filesystem::path PdfPrinterSink::install(const std::filesystem::path& part) {
@@ -116,7 +121,11 @@ void PdfPrinterSink::flush() {
   const std::filesystem::path part = part_file();
   const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) printer_failure(destination(), "cannot open", std::strerror(errno));
-  const PdfDocument document{sheets, setup_, pitch_for(widest_), program_name_ + " printout"};
+  PdfDocument document{sheets, setup_, pitch_for(widest_), program_name_ + " printout"};
+  for (const PageBar& placed : bars_) {
+    document.bars.push_back({sheet_line_of(pages_, placed.page, placed.line, lines_per_sheet(setup_.paper)),
+                             placed.bar.bar_column, placed.bar.bar_columns, placed.bar.share});
+  }
   std::optional<std::string> failed = write_pdf(fd, document, font_);
   if (!failed && ::fsync(fd) != 0) failed = std::strerror(errno);
   if (::close(fd) != 0 && !failed) failed = std::strerror(errno);

@@ -41,6 +41,8 @@ class PdfPrinterSink : public PrinterSink {
 
   void line(std::string_view text) override;
   void form_feed() override;
+  // The line's text, and its bar drawn over the room it leaves.
+  void bar_line(const BarChartLine& bar) override;
   // Writes the PDF of everything the run printed so far (the end of the run).
   void flush() override;
 
@@ -62,6 +64,13 @@ class PdfPrinterSink : public PrinterSink {
   PageSetup setup_;
   PrinterFont font_;
   std::vector<PrintedPage> pages_{PrintedPage{}};  // the last one is being printed
+  // Each bar with its page and line (from 0), placed on its sheet when the PDF is drawn.
+  struct PageBar {
+    std::size_t page;
+    std::size_t line;
+    BarChartLine bar;
+  };
+  std::vector<PageBar> bars_;
   int widest_ = 0;
   bool checked_ = false;
   bool unwritten_ = false;  // lines printed since the PDF was last written

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,43 @@ TEST_F(PdfPrinter, ColumnsAtThePitchOfTheWidestLineAndTheShift) {
     EXPECT_NEAR((words[0].y_min + words[0].y_max) / 2, 24 + 6 + c.setup.offset_down, 1.0) << c.widest;
     EXPECT_NEAR((words[1].y_min + words[1].y_max) / 2, 24 + 2 * 12 + 6 + c.setup.offset_down, 1.0) << c.widest;
   }
+}
+
+// A bar is drawn over its room, as far as its share, on the sheet its line
+// lands on (here the second: the page runs past the first sheet).
+TEST_F(PdfPrinter, ABarIsDrawnAcrossItsShareOfItsRoom) {
+  const PageSetup setup{Paper::A4, 0, 0};
+  const fs::path pdf = folder() / "chart.pdf";
+  auto sink = PdfPrinterSink::to_file(pdf, setup, "LXTOOLS");
+  for (int n = 1; n <= 67; ++n) sink->line("line " + std::to_string(n));
+  sink->bar_line({"  Current |" + std::string(50, ' ') + "|  7,343.00", 12, 50, 0.5});
+  sink->flush();
+  int status = -1;
+  const fs::path image = folder() / "chart";
+  lx::testing::run_output("pdftoppm -gray -r 72 -f 2 -l 2 -singlefile '" + pdf.string() + "' '" + image.string() + "'",
+                          status);
+  ASSERT_EQ(status, 0);
+  std::ifstream in(image.string() + ".pgm", std::ios::binary);
+  std::string magic;
+  int width = 0, height = 0, most = 0;
+  in >> magic >> width >> height >> most;
+  in.get();
+  ASSERT_EQ(magic, "P5");
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  in.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+  const auto grey_at = [&](double x, double y) {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  };
+  const double left = column_left(12, kNarrowPitch, setup);
+  const double room = column_left(62, kNarrowPitch, setup) - left;
+  const double middle = line_top(2, setup) + kLineHeight / 2;  // the bar's line, the second of the sheet
+  EXPECT_LT(grey_at(left + room * 0.05, middle), 160);
+  EXPECT_LT(grey_at(left + room * 0.45, middle), 160);
+  EXPECT_GT(grey_at(left + room * 0.55, middle), 230) << "half the room stays blank";
+  EXPECT_GT(grey_at(left + room * 0.25, line_top(4, setup) + kLineHeight / 2), 230) << "nothing drawn on other lines";
+  const auto pages = lx::testing::pdf_text_pages(pdf);
+  ASSERT_EQ(pages.size(), 2U);
+  EXPECT_NE(lx::testing::comparable(pages)[1].back().find("Current |"), std::string::npos) << "its text is printed";
 }
 
 // --- its files ---

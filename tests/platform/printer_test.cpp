@@ -52,5 +52,28 @@ TEST(Printer, StoredTextsCannotEjectOrBreakTheLine) {
   EXPECT_EQ(host.printed_lines(), (Lines{"Ann Bee  Cy "}));
 }
 
+// A bar chart's line on a sink of type alone: full blocks across the bar's
+// share of its room, on a line of its own.
+TEST(Printer, ABarIsItsShareOfItsRoomInFullBlocks) {
+  struct Case {
+    double share;
+    std::string bar;  // the room's ten columns as printed
+  };
+  const std::string block(1, '\xDB');
+  const Case cases[] = {{0, std::string(10, ' ')},
+                        {0.35, block + block + block + block + std::string(6, ' ')},
+                        {1, std::string(10, '\xDB')},
+                        {7.5, std::string(10, '\xDB')},
+                        {-1, std::string(10, ' ')}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.share);
+    ScriptedHost host(std::filesystem::temp_directory_path() / "lx_printer_test");
+    Printer& printer = host.printer();
+    printer.print("pending");
+    printer.bar_line({"ab|" + std::string(10, ' ') + "| 12.50", 4, 10, c.share});
+    EXPECT_EQ(host.printed_lines(), (Lines{"pending", "ab|" + c.bar + "| 12.50"}));
+  }
+}
+
 }  // namespace
 }  // namespace lx

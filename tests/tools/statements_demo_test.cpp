@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,6 +12,7 @@
 #include "demooffice/demo_office.h"
 #include "posting/program.h"
 #include "records/money.h"
+#include "tests/support/command_output.h"
 #include "tests/tools/tools_flow.h"
 #include "tools/receivables.h"
 #include "tools/receivables_books.h"
@@ -48,18 +46,6 @@ class OperatorAtThePosting : public ScriptedHost {
   int waited_ = 0;
   int keys_ = 0;
 };
-
-std::string command_output(const std::string& command, int& status) {
-  std::string output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  const int raw = ::pclose(pipe);
-  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return output;
-}
 
 TEST(StatementsOfTheDemoOffice, EndAtEachBalanceDueAndAddUpToTheBooks) {
   ToolsFlow session;
@@ -131,7 +117,7 @@ TEST(StatementsOfTheDemoOffice, EndAtEachBalanceDueAndAddUpToTheBooks) {
   const std::filesystem::path journal = session.data().program_directory() / "books.journal";
   ASSERT_EQ(session.command({"export", "journal", journal.string()}).status, 0);
   int status = -1;
-  const std::string receivable = command_output(
+  const std::string receivable = lx::testing::run_output(
       "hledger -f '" + journal.string() + "' balance assets:receivable --depth 2 --no-total 2>&1", status);
   ASSERT_EQ(status, 0) << receivable;
   EXPECT_NE(receivable.find(data::money_text(total) + "  assets:receivable"), std::string::npos)

@@ -207,6 +207,13 @@ TEST(Statements, EveryClientWithABalanceOnePageEach) {
   }
 }
 
+// A bar of the chart, in the full blocks of a text printout.
+std::string blocks(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "\u2588";
+  return text;
+}
+
 // As of 2026-12-31: Acme's 105.00 of 3 November and 12.51 of 10 November are
 // 58 and 51 days old, its 7.25 and 160.00 of December current; Dunn's 75.00
 // is from before any posting; Cole's credit of 25.50 is in no bucket.
@@ -223,6 +230,10 @@ TEST(Aging, TheAgedListAndItsTotals) {
       "       Share of what is owed                46.5 %       32.7 %        0.0 %        0.0 %       20.8 %",
       "       Credit balances (not aged)                                                                             25.50 CR",
       "       Total of the balances due                                                                             334.26",
+      "What is owed, by age (each bar its share of 359.76)",
+      "  0-30 days       |" + blocks(23) + std::string(27, ' ') + "|       167.25   46.5 %",
+      "  31-60 days      |" + blocks(16) + std::string(34, ' ') + "|       117.51   32.7 %",
+      "  Pre-history     |" + blocks(10) + std::string(40, ' ') + "|        75.00   20.8 %",
   };
   std::size_t from = 0;
   for (const std::string& line : expected) {
