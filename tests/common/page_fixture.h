@@ -3,22 +3,18 @@
 // page back.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "platform/scripted_host.h"
+#include "tests/support/temporary_folder.h"
 
 namespace lx::testing {
 
-inline std::filesystem::path scratch_directory() {
-  return std::filesystem::temp_directory_path() / ("lx_common_tests_" + std::to_string(::getpid()));
-}
-
 class PageTest : public ::testing::Test {
  protected:
-  ScriptedHost host{scratch_directory()};
+  ScratchHost host;
 
   std::string text(int row, int col, int length) const { return host_page().text_at(row, col, length); }
   int ch(int row, int col) const { return host_page().cell(row, col).ch; }
@@ -27,7 +23,7 @@ class PageTest : public ::testing::Test {
   void mark_page() { host.page().fill('.', 7); }
 
  private:
-  const ScreenPage& host_page() const { return const_cast<ScriptedHost&>(host).page(); }
+  const ScreenPage& host_page() const { return const_cast<ScratchHost&>(host).page(); }
 };
 
 }  // namespace lx::testing

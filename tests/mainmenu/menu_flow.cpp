@@ -10,24 +10,9 @@
 
 namespace lx::mainmenu::testing {
 
-namespace {
+MenuFlow::MenuFlow() : directory_("lxmain-test"), host_(directory_.path()) {}
 
-std::filesystem::path fresh_directory() {
-  std::string name = (std::filesystem::temp_directory_path() / "lxmain-test-XXXXXX").string();
-  if (::mkdtemp(name.data()) == nullptr) {
-    throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
-  }
-  return name;
-}
-
-}  // namespace
-
-MenuFlow::MenuFlow() : directory_(fresh_directory()), host_(directory_) {}
-
-MenuFlow::~MenuFlow() {
-  std::error_code ignored;
-  std::filesystem::remove_all(directory_, ignored);
-}
+MenuFlow::~MenuFlow() = default;
 
 ScriptedOutcome MenuFlow::run_to_end() {
   try {

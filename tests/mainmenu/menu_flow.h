@@ -10,6 +10,7 @@
 
 #include "mainmenu/program.h"
 #include "platform/scripted_host.h"
+#include "tests/support/temporary_folder.h"
 
 namespace lx::mainmenu::testing {
 
@@ -28,7 +29,7 @@ class MenuFlow {
   // The page as it stood at each pause, in order: what the operator sees while
   // a flashing text is on, which the page at the end no longer shows.
   const std::vector<ScreenPage>& pages_at_pauses() const { return host_.pages_at_pauses; }
-  const std::filesystem::path& program_directory() const { return directory_; }
+  const std::filesystem::path& program_directory() const { return directory_.path(); }
 
   // Runs the menu to its end: it started a program or ended the suite.
   ScriptedOutcome run_to_end();
@@ -50,7 +51,7 @@ class MenuFlow {
     std::vector<ScreenPage> pages_at_pauses;
   };
 
-  std::filesystem::path directory_;
+  lx::testing::TemporaryFolder directory_;
   PauseRecordingHost host_;
 };
 

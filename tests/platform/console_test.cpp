@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "platform/scripted_host.h"
+#include "tests/support/temporary_folder.h"
 
 namespace lx {
 namespace {
 
-std::filesystem::path scratch_dir() { return std::filesystem::temp_directory_path() / "lx_console_test"; }
-
 TEST(Console, ColoursMakeTheAttribute) {
-  ScriptedHost host(scratch_dir());
+  testing::ScratchHost host;
   const struct {
     int fg, bg;
     int attr;
@@ -26,7 +24,7 @@ TEST(Console, ColoursMakeTheAttribute) {
 }
 
 TEST(Console, TextRunsOnAndScrollsAtTheBottom) {
-  ScriptedHost host(scratch_dir());
+  testing::ScratchHost host;
   Console& console = host.console();
   console.locate(1, 79);
   console.print("ABC");
@@ -43,7 +41,7 @@ TEST(Console, TextRunsOnAndScrollsAtTheBottom) {
 }
 
 TEST(Console, ControlCharactersActAsOnThePcConsole) {
-  ScriptedHost host(scratch_dir());
+  testing::ScratchHost host;
   Console& console = host.console();
   console.locate(5, 10);
   console.print("AB\x1d" "C");  // 29: one column left, so C overwrites B
@@ -66,7 +64,7 @@ TEST(Console, ControlCharactersActAsOnThePcConsole) {
 }
 
 TEST(Console, NumbersAndZones) {
-  ScriptedHost host(scratch_dir());
+  testing::ScratchHost host;
   Console& console = host.console();
   console.locate(2, 1);
   console.print_number(25, Precision::Single);
@@ -77,7 +75,7 @@ TEST(Console, NumbersAndZones) {
 }
 
 TEST(Console, LineInputEchoesAndEditsAndKeepsCommas) {
-  ScriptedHost host(scratch_dir());
+  testing::ScratchHost host;
   host.type("AB").key(keys::kBackspace).type("C,D").key(keys::kLeft).key(keys::kEnter);
   host.console().locate(17, 31);
   EXPECT_EQ(host.console().line_input("New Drive: ", false), "AC,D");
@@ -92,7 +90,7 @@ TEST(Console, LineInputEchoesAndEditsAndKeepsCommas) {
 }
 
 TEST(Console, LineInputStopsTypingAtTheEndOfTheRow) {
-  ScriptedHost host(scratch_dir());
+  testing::ScratchHost host;
   host.page().fill('.', 7);
   host.type(std::string(2000, 'P')).key(keys::kBackspace).type("Q").key(keys::kEnter);
   host.console().locate(24, 31);
@@ -104,7 +102,7 @@ TEST(Console, LineInputStopsTypingAtTheEndOfTheRow) {
 }
 
 TEST(Console, NumberInputRefusesTextAndTakesEmptyAsZero) {
-  ScriptedHost host(scratch_dir());
+  testing::ScratchHost host;
   host.answer("ABC").answer(" 12.5kg").answer("");
   host.console().locate(4, 1);
   EXPECT_DOUBLE_EQ(host.console().line_input_number("Hours", true), 12.5);
@@ -115,7 +113,7 @@ TEST(Console, NumberInputRefusesTextAndTakesEmptyAsZero) {
 }
 
 TEST(Console, ClsUsesTheCurrentBackground) {
-  ScriptedHost host(scratch_dir());
+  testing::ScratchHost host;
   host.page().blink_enabled = false;
   host.console().color(15, 9);
   host.console().cls();

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "platform/scripted_host.h"
+#include "tests/support/temporary_folder.h"
 
 namespace lx {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 TEST(Printer, WrapsTabsAndEjects) {
-  ScriptedHost host(std::filesystem::temp_directory_path() / "lx_printer_test");
+  testing::ScratchHost host;
   Printer& printer = host.printer();
   printer.set_width(10);
   printer.print("0123456789AB");  // reaches the width: wrapped
@@ -32,7 +32,7 @@ TEST(Printer, WrapsTabsAndEjects) {
 }
 
 TEST(Printer, EmptyLinesAndZones) {
-  ScriptedHost host(std::filesystem::temp_directory_path() / "lx_printer_test");
+  testing::ScratchHost host;
   Printer& printer = host.printer();
   printer.set_width(132);
   printer.end_line();
@@ -44,7 +44,7 @@ TEST(Printer, EmptyLinesAndZones) {
 }
 
 TEST(Printer, StoredTextsCannotEjectOrBreakTheLine) {
-  ScriptedHost host(std::filesystem::temp_directory_path() / "lx_printer_test");
+  testing::ScratchHost host;
   Printer& printer = host.printer();
   printer.set_width(132);
   printer.print_stored("Ann\fBee\r\nCy\x1b");

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime_error.h"
+#include "tests/support/temporary_folder.h"
 
 namespace lx {
 namespace {
 
-std::filesystem::path scratch_dir() { return std::filesystem::temp_directory_path() / "lx_scripted_test"; }
-
 TEST(ScriptedHost, ClockRunsAcrossMidnightAndMonthEnd) {
-  ScriptedHost host(scratch_dir());
+  testing::ScratchHost host;
   host.set_clock({1989, 12, 31, 23, 59, 59.5});
   EXPECT_EQ(host.date_text(), "12-31-1989");
   EXPECT_EQ(host.time_text(), "23:59:59");
@@ -21,7 +20,7 @@ TEST(ScriptedHost, ClockRunsAcrossMidnightAndMonthEnd) {
 }
 
 TEST(ScriptedHost, IdleGivesEmptyReadsForItsTime) {
-  ScriptedHost host(scratch_dir());
+  testing::ScratchHost host;
   host.idle(0.1).type("A");
   int empty_reads = 0;
   std::string key;
@@ -40,7 +39,7 @@ void ends(Host& host) { host.end_to_system(); }
 void fails(Host&) { throw RuntimeError("Cannot open C:\\LEDGERS\\LXACCTS.DAT"); }
 
 TEST(ScriptedHost, OutcomesOfARun) {
-  ScriptedHost host(scratch_dir());
+  testing::ScratchHost host;
   EXPECT_EQ(run_scripted(starts_post, host).started_program, "LXPOST.EXE");
   EXPECT_TRUE(run_scripted(ends, host).ended_to_system);
   EXPECT_EQ(run_scripted(fails, host).runtime_error, "Cannot open C:\\LEDGERS\\LXACCTS.DAT");

@@ -10,6 +10,7 @@
 #include "platform/runtime_error.h"
 #include "platform/terminal/printer_sinks.h"
 #include "tests/support/run_start_time.h"
+#include "tests/support/temporary_folder.h"
 
 namespace lx::terminal {
 namespace {
@@ -17,12 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 struct PrinterSinkTest : ::testing::Test {
-  PrinterSinkTest() {
-    const std::string pattern = (fs::temp_directory_path() / "lx-print-XXXXXX").string();
-    std::string buffer = pattern;
-    directory = ::mkdtemp(buffer.data());
-  }
-  ~PrinterSinkTest() override { fs::remove_all(directory); }
   static std::string contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -33,7 +28,8 @@ struct PrinterSinkTest : ::testing::Test {
   std::unique_ptr<PrinterSink> sink_for(const std::string& destination) {
     return make_printer_sink(destination, directory / "print", "LXCLIENT", start());
   }
-  fs::path directory;
+  lx::testing::TemporaryFolder folder{"lx-print"};
+  const fs::path& directory = folder.path();
 };
 
 TEST_F(PrinterSinkTest, FileGetsUtf8LinesAppended) {

@@ -13,12 +13,6 @@
 namespace lx::testing {
 namespace {
 
-std::filesystem::path make_temporary_root() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "lx-data-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
-
 std::filesystem::path dos_path_below(const std::filesystem::path& folder, std::string_view dos_path) {
   std::filesystem::path result = folder;
   std::size_t start = 0;
@@ -39,18 +33,15 @@ std::string whole_file(const std::filesystem::path& path) {
 }
 
 DataFixture::DataFixture()
-    : root_(make_temporary_root()),
-      program_directory_(root_ / "program"),
-      drive_c_(root_ / "drive_c"),
+    : root_("lx-data"),
+      program_directory_(root_.path() / "program"),
+      drive_c_(root_.path() / "drive_c"),
       data_directory_(drive_c_) {
   std::filesystem::create_directories(program_directory_);
   std::filesystem::create_directories(drive_c_);
 }
 
-DataFixture::~DataFixture() {
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
-}
+DataFixture::~DataFixture() = default;
 
 void DataFixture::attach(ScriptedHost& host) const { host.set_setting("LX_DRIVE_C", drive_c_.string()); }
 

@@ -15,6 +15,7 @@
 #include "records/daily_entry.h"
 #include "records/data_location.h"
 #include "records/rate_record.h"
+#include "tests/support/temporary_folder.h"
 
 namespace lx {
 class ScriptedHost;
@@ -72,7 +73,7 @@ class DataFixture {
   std::filesystem::path data_file(std::string_view name) const { return data_directory_ / name; }
 
  private:
-  std::filesystem::path root_;
+  TemporaryFolder root_;
   std::filesystem::path program_directory_;
   std::filesystem::path drive_c_;
   std::filesystem::path data_directory_;

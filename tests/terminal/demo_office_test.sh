@@ -8,7 +8,7 @@ tmux_require_programs lxmain lxdemo-office lxclient lxfees lxentry lxpost lxsumm
 demo_home="$(mktemp -d)/lx-demo"
 tmux_start_shell "LX_DEMO_HOME=$demo_home" "LX_DRIVE_C=/nonexistent/office-share" "LX_PRINTER=/nonexistent/printer" || exit 1
 office_home="$TMUX_LIB_HOME"
-trap 'rm -rf "$(dirname "$demo_home")"; tmux_stop' EXIT
+tmux_remove_at_exit "$(dirname "$demo_home")"
 snapshot() { find "$office_home" -printf "%P %s %T@\n" | sort; }
 before=$(snapshot)
 

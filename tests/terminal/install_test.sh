@@ -7,7 +7,7 @@ tmux_require
 tmux_require_programs lxmain lxclient
 
 prefix="$(mktemp -d)"
-cleanup_prefix() { rm -rf "$prefix"; tmux_stop; }
+trap 'rm -rf "$prefix"' EXIT
 
 step "cmake --install puts the programs into the prefix's bin/"
 if ! cmake --install "$LX_BIN_DIR/.." --prefix "$prefix" >/dev/null; then
@@ -20,7 +20,7 @@ done
 step "lxmain from the prefix reaches the menu and starts the client master list from there"
 # PATH without the build folder, so nothing can be found there by mistake.
 tmux_start_shell "PATH=/usr/bin:/bin" "LX_DRIVE_C=" || exit 1
-trap cleanup_prefix EXIT
+tmux_remove_at_exit "$prefix"
 tmux_type "$prefix/bin/lxmain"
 tmux_keys Enter
 start_section_from_menu 1 '[ #1 - Master List Of all File Numbers & Names ]'

@@ -67,7 +67,7 @@ step "three printouts, line by line"
 mapfile -t printouts < <(ls -1tr "$home"/print/* 2>/dev/null)  # in the order they were printed
 [ "${#printouts[@]}" = 3 ] || fail "expected three printouts, found: ${printouts[*]}"
 expected="$(mktemp)"
-trap 'rm -f "$expected"; tmux_stop' EXIT
+tmux_remove_at_exit "$expected"
 printf '%s\n' \
   '' \
   '         100  Zeta Corp                       INS    $      500.01  **** [Over Limits]' \

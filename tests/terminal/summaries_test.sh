@@ -64,7 +64,7 @@ step "two printouts, line by line"
 mapfile -t printouts < <(ls -1tr "$home"/print/* 2>/dev/null)  # in the order they were printed
 [ "${#printouts[@]}" = 2 ] || fail "expected two printouts, found: ${printouts[*]}"
 expected="$(mktemp)"
-trap 'rm -f "$expected"; tmux_stop' EXIT
+tmux_remove_at_exit "$expected"
 printf '%s\n' \
   '' \
   '         0005 Davis                                  $      -25.00' \

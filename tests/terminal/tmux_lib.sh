@@ -48,16 +48,26 @@ tmux_run() {
   TERM=xterm-256color tmux -L "$TMUX_LIB_SOCKET" -f /dev/null "$@"
 }
 
+# What the test made beside the shells' homes, removed at its exit with them.
+TMUX_LIB_LEFTOVERS=()
+tmux_remove_at_exit() {
+  TMUX_LIB_LEFTOVERS+=("$@")
+}
+
 tmux_stop() {
   tmux_run kill-server >/dev/null 2>&1 || true
-  if [ -n "${TMUX_LIB_HOME:-}" ]; then rm -rf "$TMUX_LIB_HOME"; fi
+  if [ "${#TMUX_LIB_LEFTOVERS[@]}" -gt 0 ]; then rm -rf "${TMUX_LIB_LEFTOVERS[@]}"; fi
+  TMUX_LIB_LEFTOVERS=()
 }
 
 # Starts a shell without start-up files in a detached 80 x 25 pane, with
 # TERM=xterm-256color, the built programs on PATH and a fresh LX_HOME
 # ($TMUX_LIB_HOME). Extra arguments are NAME=VALUE settings for the shell.
+# A test may start several shells one after the other: each home is removed
+# at the end, with whatever tmux_remove_at_exit named.
 tmux_start_shell() {
   TMUX_LIB_HOME="$(mktemp -d)"
+  tmux_remove_at_exit "$TMUX_LIB_HOME"
   trap tmux_stop EXIT
   local settings=("TERM=xterm-256color" "LX_HOME=$TMUX_LIB_HOME" "PATH=$LX_BIN_DIR:$PATH"
                   "LANG=C.UTF-8" "LC_ALL=C.UTF-8" "$@")
