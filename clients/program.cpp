@@ -6,6 +6,7 @@
 #include "clients/client_session.h"
 #include "common/program_switch.h"
 #include "common/section_startup.h"
+#include "common/step_loop.h"
 #include "common/window.h"
 #include "platform/host.h"
 
@@ -13,33 +14,20 @@ namespace lx::clients {
 
 namespace {
 
-Step perform(ClientSession& run, Step step) {
-  switch (step) {
-    case Step::OpeningQuestion:
-      return opening_question(run);
-    case Step::Adding:
-      return add_client(run);
-    case Step::Check:
-      return check_file_numbers(run);
-    case Step::ListDecision:
-      return list_decision(run);
-    case Step::SelectionWithMainWindow:
-      return record_selection(run, true);
-    case Step::Selection:
-      return record_selection(run, false);
-    case Step::RecordEditor:
-      return record_editor(run);
-    case Step::FinancialEditor:
-      return financial_editor(run);
-    case Step::OtherChanges:
-      return other_changes_question(run);
-    case Step::ReturnQuestion:
-      return return_question(run);
-    case Step::End:
-      break;
-  }
-  return Step::End;
-}
+constexpr StepTable<ClientSession, Step, 10> kSteps{{
+    {.step = Step::OpeningQuestion, .perform = opening_question},
+    {.step = Step::Adding, .perform = add_client},
+    {.step = Step::Check, .perform = check_file_numbers},
+    {.step = Step::ListDecision, .perform = list_decision},
+    {.step = Step::SelectionWithMainWindow,
+     .perform = [](ClientSession& run) { return record_selection(run, true); }},
+    {.step = Step::Selection, .perform = [](ClientSession& run) { return record_selection(run, false); }},
+    {.step = Step::RecordEditor, .perform = record_editor},
+    {.step = Step::FinancialEditor, .perform = financial_editor},
+    {.step = Step::OtherChanges, .perform = other_changes_question},
+    {.step = Step::ReturnQuestion, .perform = return_question},
+}};
+static_assert(declares_every_step(kSteps));
 
 void show_start_screen(Host& host) {
   draw_main_window(host);
@@ -69,8 +57,7 @@ void run(Host& host) {
   ClientSession client_run(host, *files.ledger(), files.rates(), files.ledger_count());
 
   show_start_screen(host);
-  Step step = Step::OpeningQuestion;
-  while (step != Step::End) step = perform(client_run, step);
+  run_steps(kSteps, client_run, Step::OpeningQuestion);
 
   return_to_main_menu(host);
 }

@@ -1,8 +1,9 @@
 # lx_add_program(<folder> <executable> [MENU_ITEM <n>]): one program of the
 # suite. The folder's sources except main.cpp become the library lx_<folder>
-# (run(host) and the steps), main.cpp the executable, and tests/<folder>/*.cpp
-# its test executable test_<folder> (made by tests/CMakeLists.txt from the
-# list this keeps). MENU_ITEM is the main-menu item that starts it.
+# (run(host) and the steps), main.cpp (made when the folder has none) the
+# executable, and tests/<folder>/*.cpp its test executable test_<folder>
+# (made by tests/CMakeLists.txt from the list this keeps). MENU_ITEM is the
+# main-menu item that starts it.
 #
 # These lines are the one list of the suite's programs: lx_write_program_list()
 # makes from them the table the launcher and the main menu read
@@ -16,7 +17,13 @@ function(lx_add_program folder executable)
   add_library(lx_${folder} STATIC ${sources})
   target_include_directories(lx_${folder} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(lx_${folder} PUBLIC lx_reports lx_common lx_safekeeping lx_platform)
-  add_executable(${executable} ${dir}/main.cpp)
+  # A folder without a main.cpp gets the usual one: run() on the terminal.
+  set(main ${dir}/main.cpp)
+  if(NOT EXISTS ${main})
+    set(main ${CMAKE_BINARY_DIR}/generated/${folder}_main.cpp)
+    lx_write_if_changed(${main} "#include \"platform/terminal_runner.h\"\n#include \"${folder}/program.h\"\nint main() { return lx::run_on_terminal(lx::${folder}::run); }\n")
+  endif()
+  add_executable(${executable} ${main})
   target_link_libraries(${executable} PRIVATE lx_${folder})
   # Installed side by side, so each finds the others beside itself.
   install(TARGETS ${executable} RUNTIME DESTINATION bin)

@@ -6,39 +6,37 @@
 #include "common/message_box.h"
 #include "common/program_switch.h"
 #include "common/section_startup.h"
-#include "safekeeping/entry_batch.h"
-#include "records/table_loading.h"
+#include "common/step_loop.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
 #include "platform/host.h"
+#include "records/table_loading.h"
+#include "safekeeping/entry_batch.h"
 
 namespace lx::entry {
 
 namespace {
 
-Step perform(EntrySession& run, Step step) {
-  switch (step) {
-    case Step::PaperSetup: return paper_setup(run);
-    case Step::PrinterQuestion: return printer_question(run);
-    case Step::RatesInEffect: return rates_in_effect(run);
-    case Step::Confirmation: return confirmation(run);
-    case Step::LoadClients: return load_clients(run);
-    case Step::NewEntry: return new_entry(run);
-    case Step::Day: return day_prompt(run);
-    case Step::FileNumber: return file_number_prompt(run);
-    case Step::Consultant: return consultant_prompt(run);
-    case Step::EntryType: return entry_type_prompt(run);
-    case Step::Source: return source_prompt(run);
-    case Step::Figures: return figures(run);
-    case Step::Comments: return comments_prompt(run);
-    case Step::Review: return review(run);
-    case Step::FinalCheck: return final_check(run);
-    case Step::Store: return store_entry(run);
-    case Step::EndOfRun: return end_of_run(run);
-    case Step::End: break;
-  }
-  return Step::End;
-}
+constexpr StepTable<EntrySession, Step, 17> kSteps{{
+    {.step = Step::PaperSetup, .perform = paper_setup},
+    {.step = Step::PrinterQuestion, .perform = printer_question},
+    {.step = Step::RatesInEffect, .perform = rates_in_effect},
+    {.step = Step::Confirmation, .perform = confirmation},
+    {.step = Step::LoadClients, .perform = load_clients},
+    {.step = Step::NewEntry, .perform = new_entry},
+    {.step = Step::Day, .perform = day_prompt},
+    {.step = Step::FileNumber, .perform = file_number_prompt},
+    {.step = Step::Consultant, .perform = consultant_prompt},
+    {.step = Step::EntryType, .perform = entry_type_prompt},
+    {.step = Step::Source, .perform = source_prompt},
+    {.step = Step::Figures, .perform = figures},
+    {.step = Step::Comments, .perform = comments_prompt},
+    {.step = Step::Review, .perform = review},
+    {.step = Step::FinalCheck, .perform = final_check},
+    {.step = Step::Store, .perform = store_entry},
+    {.step = Step::EndOfRun, .perform = end_of_run},
+}};
+static_assert(declares_every_step(kSteps));
 
 // Without client ledgers there is nothing an entry could be posted to.
 [[noreturn]] void refuse_without_clients(Host& host) {
@@ -93,8 +91,7 @@ void run(Host& host) {
   load_rates(session);
   session.entry_number = data::entry_number_at_start(files.rates()) + 1;
 
-  Step step = Step::PaperSetup;
-  while (step != Step::End) step = perform(session, step);
+  run_steps(kSteps, session, Step::PaperSetup);
   return_to_main_menu(host);
 }
 

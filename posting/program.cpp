@@ -4,26 +4,24 @@
 #include "common/program_switch.h"
 #include "common/section_screens.h"
 #include "common/section_startup.h"
+#include "common/step_loop.h"
 #include "posting/posting_session.h"
 
 namespace lx::posting {
 namespace {
 
-Step perform(PostingSession& session, Step step) {
-  switch (step) {
-    case Step::Journal: return check_journal(session);
-    case Step::FirstWarning: return first_warning(session);
-    case Step::PostedBatch: return posted_batch_check(session);
-    case Step::PrinterScreen: return printer_screen(session);
-    case Step::LoadLedgers: return load_ledgers(session);
-    case Step::LoadEntries: return load_entries(session);
-    case Step::CheckClients: return check_clients(session);
-    case Step::PostClient: return post_client(session);
-    case Step::EndOfRun: return end_of_run(session);
-    case Step::End: break;
-  }
-  return Step::End;
-}
+constexpr StepTable<PostingSession, Step, 9> kSteps{{
+    {.step = Step::Journal, .perform = check_journal},
+    {.step = Step::FirstWarning, .perform = first_warning},
+    {.step = Step::PostedBatch, .perform = posted_batch_check},
+    {.step = Step::PrinterScreen, .perform = printer_screen},
+    {.step = Step::LoadLedgers, .perform = load_ledgers},
+    {.step = Step::LoadEntries, .perform = load_entries},
+    {.step = Step::CheckClients, .perform = check_clients},
+    {.step = Step::PostClient, .perform = post_client},
+    {.step = Step::EndOfRun, .perform = end_of_run},
+}};
+static_assert(declares_every_step(kSteps));
 
 RatesInForce read_rates_in_force(const data::RatesFile& rates) {
   const data::RateRecord record = rates.read(data::kRatesRecord);
@@ -59,8 +57,7 @@ void run_watched(Host& host, const WriteWatch& watch) {
   PostingSession session(host, files.rates(), *files.ledger(), *files.entries(), files.location().directory,
                          files.ledger_count(), files.entry_count(), watch);
   session.rates_in_force = read_rates_in_force(files.rates());
-  Step step = Step::Journal;
-  while (step != Step::End) step = perform(session, step);
+  run_steps(kSteps, session, Step::Journal);
   return_to_main_menu(host);
 }
 

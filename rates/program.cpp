@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/section_startup.h"
+#include "common/step_loop.h"
 #include "rates/program.h"
 #include "rates/rates_session.h"
 
@@ -20,24 +21,21 @@ std::string erase_code_in_force(Host& host) {
   return std::string(kDefaultEraseCode);
 }
 
-Step perform(RatesSession& session, Step step) {
-  switch (step) {
-    case Step::PrinterNote: return printer_note(session);
-    case Step::CodePrompt: return code_prompt(session);
-    case Step::CodeScreen: return code_screen(session);
-    case Step::EraseConfirmation: return erase_confirmation(session);
-    case Step::AutomaticErase: return automatic_erase(session);
-    case Step::Load: return load_rates(session);
-    case Step::RatesScreen: return rates_screen(session);
-    case Step::ExitQuestion: return exit_question(session);
-    case Step::LineQuestion: return line_question(session);
-    case Step::RateLine: return rate_line(session);
-    case Step::ProfessionalLine: return professional_line(session);
-    case Step::DefaultIdentifier: return default_identifier(session);
-    case Step::End: break;
-  }
-  return Step::End;
-}
+constexpr StepTable<RatesSession, Step, 12> kSteps{{
+    {.step = Step::PrinterNote, .perform = printer_note},
+    {.step = Step::CodePrompt, .perform = code_prompt},
+    {.step = Step::CodeScreen, .perform = code_screen},
+    {.step = Step::EraseConfirmation, .perform = erase_confirmation},
+    {.step = Step::AutomaticErase, .perform = automatic_erase},
+    {.step = Step::Load, .perform = load_rates},
+    {.step = Step::RatesScreen, .perform = rates_screen},
+    {.step = Step::ExitQuestion, .perform = exit_question},
+    {.step = Step::LineQuestion, .perform = line_question},
+    {.step = Step::RateLine, .perform = rate_line},
+    {.step = Step::ProfessionalLine, .perform = professional_line},
+    {.step = Step::DefaultIdentifier, .perform = default_identifier},
+}};
+static_assert(declares_every_step(kSteps));
 
 }  // namespace
 
@@ -55,8 +53,7 @@ void run(Host& host) {
   data::SectionFiles files = start_section(host, startup);
   RatesSession session(host, files.rates(), files.ledger_count(), files.entry_count(),
                        erase_code_in_force(host));
-  Step step = Step::PrinterNote;
-  while (step != Step::End) step = perform(session, step);
+  run_steps(kSteps, session, Step::PrinterNote);
 }
 
 }  // namespace lx::rates

@@ -1,6 +1,7 @@
 #include "tools/program.h"
 
 #include "common/program_switch.h"
+#include "common/step_loop.h"
 #include "platform/host.h"
 #include "tools/tools_session.h"
 
@@ -8,23 +9,14 @@ namespace lx::tools {
 
 namespace {
 
-Step perform(ToolsSession& run, Step step) {
-  switch (step) {
-    case Step::ChooseFile:
-      return choose_file(run);
-    case Step::ReadRecords:
-      return read_records(run);
-    case Step::CheckFiles:
-      return check_files(run);
-    case Step::PrintStatements:
-      return print_statements(run);
-    case Step::PrintAgedList:
-      return print_aged_list(run);
-    case Step::End:
-      break;
-  }
-  return Step::End;
-}
+constexpr StepTable<ToolsSession, Step, 5> kSteps{{
+    {.step = Step::ChooseFile, .perform = choose_file},
+    {.step = Step::ReadRecords, .perform = read_records},
+    {.step = Step::CheckFiles, .perform = check_files},
+    {.step = Step::PrintStatements, .perform = print_statements},
+    {.step = Step::PrintAgedList, .perform = print_aged_list},
+}};
+static_assert(declares_every_step(kSteps));
 
 }  // namespace
 
@@ -39,8 +31,7 @@ void open_office_files(ToolsSession& run) {
 void run(Host& host) {
   host.console().reset();
   ToolsSession session(host);
-  Step step = Step::ChooseFile;
-  while (step != Step::End) step = perform(session, step);
+  run_steps(kSteps, session, Step::ChooseFile);
   return_to_main_menu(host);
 }
 

@@ -9,11 +9,6 @@ namespace lx::listings::testing {
 using lx::testing::account;
 using lx::testing::kHeadingDateAndTime;
 
-class ListingsFlow : public lx::testing::LedgerReaderFlow {
- public:
-  explicit ListingsFlow(float flag_amount = 500.0F,
-                        lx::testing::Location location = lx::testing::Location::SetUp)
-      : LedgerReaderFlow(listings::run, flag_amount, location) {}
-};
+using ListingsFlow = lx::testing::ReportFlow<listings::run>;
 
 }  // namespace lx::listings::testing

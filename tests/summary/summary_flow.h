@@ -9,11 +9,6 @@ namespace lx::summary::testing {
 using lx::testing::account;
 using lx::testing::kHeadingDateAndTime;
 
-class SummaryFlow : public lx::testing::LedgerReaderFlow {
- public:
-  explicit SummaryFlow(float flag_amount = 500.0F,
-                       lx::testing::Location location = lx::testing::Location::SetUp)
-      : LedgerReaderFlow(summary::run, flag_amount, location) {}
-};
+using SummaryFlow = lx::testing::ReportFlow<summary::run>;
 
 }  // namespace lx::summary::testing

@@ -47,6 +47,15 @@ class LedgerReaderFlow {
   ScriptedHost host_;
 };
 
+// The flow of one report program, with the office's usual flag amount:
+// ReportFlow<summary::run> flow; flow.store_clients(...); flow.choose("1").
+template <ProgramEntry program>
+class ReportFlow : public LedgerReaderFlow {
+ public:
+  explicit ReportFlow(float flag_amount = 500.0F, Location location = Location::SetUp)
+      : LedgerReaderFlow(program, flag_amount, location) {}
+};
+
 // A client record with a balance due, everything else as a new account.
 data::ClientLedger account(std::string_view name, std::string_view file_number, std::string_view responsibility,
                            double balance_due);
