@@ -6,10 +6,12 @@
 
 #include "common/key_codes.h"
 #include "common/program_switch.h"
+#include "common/step_loop.h"
 #include "common/video.h"
 #include "mainmenu/backup_screen.h"
 #include "mainmenu/idle_display.h"
 #include "mainmenu/menu_screen.h"
+#include "mainmenu/menu_session.h"
 #include "mainmenu/menu_state.h"
 #include "mainmenu/menu_texts.h"
 #include "mainmenu/notice_screen.h"
@@ -23,8 +25,6 @@
 namespace lx::mainmenu {
 
 namespace {
-
-enum class Step { Notice, Menu, ReadChoice, Utility, StartSection, EndSuite, Setup, End };
 
 constexpr int kEndSuiteItem = 6;
 constexpr int kSetupItem = 7;
@@ -41,93 +41,81 @@ bool is_hidden_key(std::string_view key) {
 
 bool is_enter(std::string_view key) { return last_key_code(key) == kEnterCode; }
 
-class MenuSession {
- public:
-  explicit MenuSession(Host& host) : host_(host) {}
+Step dispatch(const MenuState& state) {
+  if (state.pending_choice == kEndSuiteItem) return Step::EndSuite;
+  if (state.pending_choice == kSetupItem) return Step::Setup;
+  return Step::StartSection;
+}
 
-  void run() {
-    start_up();
-    Step step = Step::Notice;
-    while (step != Step::End) step = perform(step);
-  }
-
- private:
-  void start_up() {
-    host_.console().reset();
-    set_blink(host_, 0);
-    // The blink switch changes what bit 7 of the cleared cells means.
-    host_.console().cls();
-  }
-
-  Step perform(Step step) {
-    switch (step) {
-      case Step::Notice:
-        show_notice_screen(host_);
-        return Step::Menu;
-      case Step::Menu:
-        draw_menu_screen(host_);
-        return Step::ReadChoice;
-      case Step::ReadChoice:
-        return read_choice();
-      case Step::Utility:
-        run_utility_area(host_);
-        return Step::Notice;
-      case Step::StartSection:
-        start_section();
-        return Step::End;
-      case Step::EndSuite:
-        end_suite();
-        return Step::End;
-      case Step::Setup:
-        run_setup(host_);
-        return Step::Notice;
-      case Step::End:
-        break;
-    }
-    return Step::End;
-  }
-
-  // Digits explain their item and become the pending choice; Enter carries
-  // out the pending choice; the hidden key opens the utility area.
-  Step read_choice() {
-    for (;;) {
-      std::string key = host_.inkey();
-      if (key.empty()) key = run_idle_display(host_, state_.idle);
-      if (is_hidden_key(key)) return Step::Utility;
-      if (is_enter(key)) {
-        if (state_.pending_choice >= kFirstItem && state_.pending_choice <= kLastItem) return dispatch();
-        continue;
-      }
-      state_.pending_choice = round_even(text_value(key));
-      show_item_help(host_, state_.pending_choice);
-    }
-  }
-
-  Step dispatch() const {
-    if (state_.pending_choice == kEndSuiteItem) return Step::EndSuite;
-    if (state_.pending_choice == kSetupItem) return Step::Setup;
-    return Step::StartSection;
-  }
-
-  void start_section() {
-    const auto program = programs::kMenuSections[static_cast<std::size_t>(state_.pending_choice - kFirstItem)];
-    show_printer_reminder(host_, state_);
-    switch_to_program(host_, program);
-  }
-
-  void end_suite() {
-    show_backup_reminder(host_, state_);
-    run_backup_screen(host_);
-    host_.console().reset();
-    host_.end_to_system();
-  }
-
-  Host& host_;
-  MenuState state_;
-};
+constexpr StepTable<MenuSession, Step, 7> kSteps{{
+    {.step = Step::Notice, .perform = show_notice},
+    {.step = Step::Menu, .perform = show_menu},
+    {.step = Step::ReadChoice, .perform = read_choice},
+    {.step = Step::Utility, .perform = open_utility_area},
+    {.step = Step::StartSection, .perform = start_section},
+    {.step = Step::EndSuite, .perform = end_suite},
+    {.step = Step::Setup, .perform = open_setup},
+}};
+static_assert(declares_every_step(kSteps));
 
 }  // namespace
 
-void run(Host& host) { MenuSession(host).run(); }
+Step show_notice(MenuSession& run) {
+  show_notice_screen(run.host);
+  return Step::Menu;
+}
+
+Step show_menu(MenuSession& run) {
+  draw_menu_screen(run.host);
+  return Step::ReadChoice;
+}
+
+Step read_choice(MenuSession& run) {
+  for (;;) {
+    std::string key = run.host.inkey();
+    if (key.empty()) key = run_idle_display(run.host, run.state.idle);
+    if (is_hidden_key(key)) return Step::Utility;
+    if (is_enter(key)) {
+      if (run.state.pending_choice >= kFirstItem && run.state.pending_choice <= kLastItem) return dispatch(run.state);
+      continue;
+    }
+    run.state.pending_choice = round_even(text_value(key));
+    show_item_help(run.host, run.state.pending_choice);
+  }
+}
+
+Step open_utility_area(MenuSession& run) {
+  run_utility_area(run.host);
+  return Step::Notice;
+}
+
+Step start_section(MenuSession& run) {
+  const auto program = programs::kMenuSections[static_cast<std::size_t>(run.state.pending_choice - kFirstItem)];
+  show_printer_reminder(run.host, run.state);
+  switch_to_program(run.host, program);
+  return Step::End;
+}
+
+Step end_suite(MenuSession& run) {
+  show_backup_reminder(run.host, run.state);
+  run_backup_screen(run.host);
+  run.host.console().reset();
+  run.host.end_to_system();
+  return Step::End;
+}
+
+Step open_setup(MenuSession& run) {
+  run_setup(run.host);
+  return Step::Notice;
+}
+
+void run(Host& host) {
+  host.console().reset();
+  set_blink(host, 0);
+  // The blink switch changes what bit 7 of the cleared cells means.
+  host.console().cls();
+  MenuSession session{host, {}};
+  run_steps(kSteps, session, Step::Notice);
+}
 
 }  // namespace lx::mainmenu
