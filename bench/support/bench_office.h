@@ -35,6 +35,18 @@ inline data::LocationContext location_context(const std::filesystem::path& home)
           }};
 }
 
+// The rates record of `month` `year` and the two counts, in the data directory.
+inline void write_office_rates(const std::filesystem::path& data, std::string_view month, std::string_view year,
+                               int ledger_count, int entry_count) {
+  data::RatesFile rates(data / data::kRatesFileName);
+  data::RateRecord dates;
+  dates.set_rate_month(month);
+  dates.set_rate_year(year);
+  rates.write(data::kRatesRecord, dates);
+  rates.set_ledger_count(ledger_count);
+  rates.set_entry_count(entry_count);
+}
+
 inline constexpr int kLargestOfficeClients = 1000;
 inline constexpr int kLargestOfficeEntries = data::kCounterLimit;
 
@@ -43,13 +55,7 @@ inline constexpr int kLargestOfficeEntries = data::kCounterLimit;
 // spread over the clients. Gives the data directory.
 inline std::filesystem::path write_largest_office(const std::filesystem::path& home) {
   const std::filesystem::path data = write_ledgers_location(home);
-  data::RatesFile rates(data / data::kRatesFileName);
-  data::RateRecord dates;
-  dates.set_rate_month("JAN");
-  dates.set_rate_year("1990");
-  rates.write(data::kRatesRecord, dates);
-  rates.set_ledger_count(kLargestOfficeClients);
-  rates.set_entry_count(kLargestOfficeEntries);
+  write_office_rates(data, "JAN", "1990", kLargestOfficeClients, kLargestOfficeEntries);
   data::LedgerFile ledgers(data / data::kLedgerFileName);
   for (int n = 1; n <= kLargestOfficeClients; ++n) {
     data::ClientLedger client;

@@ -81,13 +81,7 @@ inline data::Cents block_movement(const std::filesystem::path& scratch) {
 // Writes the office into `home` (drive C, path LEDGERS); gives the data directory.
 inline std::filesystem::path write_history_office(const std::filesystem::path& home) {
   const std::filesystem::path data = write_ledgers_location(home);
-  data::RatesFile rates(data / data::kRatesFileName);
-  data::RateRecord dates;
-  dates.set_rate_month("DEC");
-  dates.set_rate_year("1999");
-  rates.write(data::kRatesRecord, dates);
-  rates.set_ledger_count(kHistoryClients);
-  rates.set_entry_count(-1);
+  write_office_rates(data, "DEC", "1999", kHistoryClients, -1);
 
   const data::Cents moved = block_movement(home / "scratch");
   std::vector<data::Cents> balance(kHistoryClients + 1);
