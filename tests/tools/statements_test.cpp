@@ -80,8 +80,8 @@ const std::string kColeHistory =
     "; batch 1/0000000D posted\n"
     "\n";
 
-// Acme (0012) at 284.76 after its history, Dunn (0020) never posted at 75.00
-// and Cole (0031) in credit at 25.50; the billing month December 2026.
+// Acme (0012) at 284.76 after its history, Dunn (0020, a closed file) never
+// posted at 75.00 and Cole (0031) in credit at 25.50; the billing month December 2026.
 void store_receivables_office(ToolsFlow& session) {
   session.data().write_rates("DEC", "2026", 0.25f, 15, 500, "100");
   const auto client = [&](int record, const char* name, const char* number, const char* pays, double due) {
@@ -92,6 +92,9 @@ void store_receivables_office(ToolsFlow& session) {
   client(1, "ACME TOOL & DIE", "0012", "SELF", 284.76);
   client(2, "Dunn", "0020", "BANK", 75);
   client(3, "Cole", "0031", "SELF", -25.5);
+  data::ClientLedger dunn = session.data().read_ledger(2);
+  dunn.status = "C";
+  session.data().write_ledger(2, dunn);
   session.data().set_ledger_count(3);
   std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::binary) << kAcmeHistory << kColeHistory;
   std::ofstream(session.data().program_directory() / "LXOFFICE.TXT", std::ios::binary)
@@ -160,8 +163,8 @@ TEST(Statements, ClientsNeverPostedInCreditOrChangedByHand) {
     std::vector<std::string> shown;  // lines of the statement as of 2026-12-31, in order
   };
   const Case cases[] = {
-      {"NeverPostedOnlyBroughtForwardInItsOwnBucket", "0020", 284.76,
-       {"2026-12-01     Brought forward                                         75.00",
+      {"NeverPostedAndClosedOnlyBroughtForwardInItsOwnBucket", "0020", 284.76,
+       {"             (the file is closed)", "2026-12-01     Brought forward                                         75.00",
         "2026-12-31     Balance due                                             75.00",
         "  From before any posting                    75.00", "  Balance due                                75.00"}},
       {"ACreditIsShownNotAged", "31", 284.76,
