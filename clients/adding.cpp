@@ -171,7 +171,7 @@ Step add_client(ClientSession& run) {
   run.keys_current = false;
 
   draw_main_window(host);
-  draw_window(host, {10, 10, 14, 70, 2, 12, 4, 0, 1}, " A 'YES' then will check for duplicate file numbers ");
+  draw_window(host, kNoticeWindow, " A 'YES' then will check for duplicate file numbers ");
   const std::string answer = ask_line(host, 12, 15, kOnRed, "Is this the last new ledger sheet?  YES/NO ");
   // Only these four spellings (or nothing) mean another sheet: anything else,
   // "No" and "yes" too, goes on to the check, as operators have always had it.

@@ -13,7 +13,6 @@ namespace lx::clients {
 
 namespace {
 
-const WindowSpec kNoticeWindow{10, 10, 14, 70, 2, 12, 4, 0, 1};
 constexpr int kEntriesBeforeEject = 60;
 
 void print_list(ClientSession& run, const std::string& title) {

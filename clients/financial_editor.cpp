@@ -87,6 +87,11 @@ void apply_typed(double& total, const std::string& typed) {
   if (typed == "0") total = 0;
 }
 
+// The totals as they are, left, and as typed, right.
+constexpr WindowSpec kPresentPane{
+    .top = 12, .left = 4, .bottom = 23, .right = 50, .frame_style = 2, .colour = 10, .background = 1};
+constexpr WindowSpec kNewPane{.top = 12, .left = 53, .bottom = 23, .right = 76, .frame_style = 2, .colour = 10, .background = 1};
+
 void correct_totals(ClientSession& run) {
   Host& host = run.host;
   constexpr Colours kOnWhite{0, 7};
@@ -97,8 +102,8 @@ void correct_totals(ClientSession& run) {
   say(host, 9, 32, kOnWhite, "Do NOT use commas");
   say(host, 9, 35, {31, 7}, "NOT");
   host.console().color(kOnWhite.foreground, kOnWhite.background);
-  draw_window(host, {12, 4, 23, 50, 2, 10, 1, 0, 0}, " Present Financial Data ");
-  draw_window(host, {12, 53, 23, 76, 2, 10, 1, 0, 0}, " New Data ");
+  draw_window(host, kPresentPane, " Present Financial Data ");
+  draw_window(host, kNewPane, " New Data ");
   for (const TotalRow& total : kTotals) {
     double& value = run.record.*total.field;
     say(host, total.row, 5, kOnBlue, total.label);
@@ -114,8 +119,8 @@ void reset_for_new_account(ClientSession& run) {
   Host& host = run.host;
   run.record.reset_for_new_account();
   draw_window(host, {9, 4, 13, 76, 2, 4, 4, 0, 0});
-  draw_window(host, {12, 4, 23, 50, 2, 10, 1, 0, 0}, " This is a New Account ");
-  draw_window(host, {12, 53, 23, 76, 2, 10, 1, 0, 0}, " New Data ");
+  draw_window(host, kPresentPane, " This is a New Account ");
+  draw_window(host, kNewPane, " New Data ");
   say(host, 9, 25, kOnRed, "This file is in the OPEN category");
   for (const TotalRow& total : kTotals) {
     say(host, total.row, 6, kOnBlue, total.new_account_label);

@@ -5,6 +5,7 @@
 #include "clients/client_screen.h"
 #include "clients/client_session.h"
 #include "common/program_switch.h"
+#include "common/section_screens.h"
 #include "common/section_startup.h"
 #include "common/step_loop.h"
 #include "common/window.h"
@@ -31,7 +32,7 @@ static_assert(declares_every_step(kSteps));
 
 void show_start_screen(Host& host) {
   draw_main_window(host);
-  draw_window(host, {4, 25, 7, 51, 2, 14, 2, 0, 1});
+  draw_window(host, printer_window(2));
   say(host, 5, 27, {15, 2}, "80 Column Printers ");
   say(host, 6, 28, {15, 2}, "Compressed Font Optional");
   say(host, 6, 44, {27, 2}, "Optional");

@@ -15,7 +15,7 @@ namespace {
 
 void draw_question_screen(Host& host) {
   draw_main_window(host);
-  draw_window(host, {10, 10, 14, 70, 2, 12, 4, 0, 1});
+  draw_window(host, kNoticeWindow);
 }
 
 }  // namespace

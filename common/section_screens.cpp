@@ -8,7 +8,6 @@ namespace lx {
 
 namespace {
 
-constexpr WindowSpec kPrinterWindow{4, 25, 7, 51, 2, 14, 0, 0, 1};  // background given by the program
 constexpr WindowSpec kNoRecordsWindow{7, 7, 17, 72, 2, 14, 4, 1, 1};
 constexpr WindowSpec kSortingWindow{10, 10, 14, 70, 2, 11, 1, 0, 1};
 constexpr WindowSpec kShellSortsWindow{10, 10, 14, 70, 2, 15, 1, 0, 1};
@@ -21,9 +20,7 @@ void draw_program_frame(Host& host, const ProgramFrame& frame) { draw_window(hos
 
 void draw_printer_screen(Host& host, const ProgramFrame& frame, int window_background) {
   draw_program_frame(host, frame);
-  WindowSpec window = kPrinterWindow;
-  window.background = window_background;
-  draw_window(host, window);
+  draw_window(host, printer_window(window_background));
   const Colours on_window{15, window_background};
   say(host, 5, 27, on_window, "80 Column Printers");
   say(host, 6, 28, on_window, "Compressed Font REQUIRED");

@@ -22,6 +22,13 @@ struct ProgramFrame {
 
 void draw_program_frame(Host& host, const ProgramFrame& frame);
 
+// The "80 Column Printers" window of every printer note, on its program's
+// background.
+constexpr WindowSpec printer_window(int background) {
+  return {.top = 4, .left = 25, .bottom = 7, .right = 51, .frame_style = 2, .colour = 14, .background = background,
+          .shadow = 1};
+}
+
 // The frame values the no-records screen draws the program's title in.
 inline constexpr WindowSpec kNoRecordsFrameValues{2, 2, 24, 78, 2, 11, 1, 0, 0};
 

@@ -38,10 +38,17 @@ struct WindowRect {
 };
 std::vector<WindowRect> growth_rectangles(WindowRect wanted);
 
-// A window given by its nine values, as the screens list them:
-// draw_window(host, {2, 2, 24, 78, 1, 11, 1, 0, 0}, " Setup ").
+// A window given by its nine values, as the screens list them. A window
+// drawn more than once, or whose numbers do not explain themselves, is a
+// named value with named fields:
+//   constexpr WindowSpec kNoticeWindow{.top = 10, .left = 10, .bottom = 14, .right = 70,
+//                                      .frame_style = 2, .colour = 12, .background = 4, .shadow = 1};
 struct WindowSpec {
-  int top, left, bottom, right, frame_style, colour, background, grow, shadow;
+  int top, left, bottom, right;  // the interior; the frame lies one cell outside
+  int frame_style;               // as MAKEWIND's
+  int colour, background;
+  int grow = 0;    // non-zero: grows from its centre
+  int shadow = 0;  // non-zero: a black shadow first
 };
 void draw_window(Host& host, WindowSpec window, std::string_view title = {},
                  std::uint8_t interior_fill = ' ');

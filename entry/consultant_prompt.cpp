@@ -40,7 +40,7 @@ void show_consultant_help(EntrySession& run) {
 
 void tell_wrong_number(EntrySession& run) {
   Host& host = run.host;
-  draw_window(host, {4, 6, 8, 74, 2, 7, 4, 0, 0}, " The Number Selected was Incorrect ");
+  draw_window(host, kRefusalWindow, " The Number Selected was Incorrect ");
   say(host, 4, 10, kGreyOnRed, "The Consultant's I.D. Number MUST be one of the Following:");
   host.console().locate(6, 24);
   for (const Professional& professional : run.professionals) {

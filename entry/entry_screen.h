@@ -19,6 +19,9 @@ inline constexpr WindowSpec kTopWindow{4, 6, 8, 74, 2, 7, 1, 0, 0};
 // The help window on the right of the entry screen, redrawn at every step.
 inline constexpr WindowSpec kHelpWindow{11, 43, 20, 74, 2, 10, 1, 0, 0};
 // The red window that questions a figure.
+// Where a typed file number or professional that is not there is told.
+inline constexpr WindowSpec kRefusalWindow{
+    .top = 4, .left = 6, .bottom = 8, .right = 74, .frame_style = 2, .colour = 7, .background = 4};
 inline constexpr WindowSpec kQuestionWindow{4, 6, 8, 74, 2, 135, 4, 0, 0};
 inline constexpr std::string_view kQuestionTitle = " Questionable Value ";
 

@@ -21,7 +21,7 @@ void show_file_number_help(EntrySession& run) {
 
 // The ledger has no such client; it can only be added in the client master list.
 void tell_no_such_file(Host& host) {
-  draw_window(host, {4, 6, 8, 74, 2, 7, 4, 0, 0}, " No Such File Number ");
+  draw_window(host, kRefusalWindow, " No Such File Number ");
   beep_tune(host);
   say(host, 5, 10, kGreyOnRed, "There is No Ledger Sheet,  Do You Want To Add The Listing");
   say(host, 6, 10, kGreyOnRed, "In Order To Create One?");

@@ -1,6 +1,7 @@
 // The compressed-print note and the lines question: how many audit lines
 // still fit on the sheet in the printer.
 
+#include "common/section_screens.h"
 #include "common/tunes.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
@@ -14,7 +15,7 @@ constexpr int kSheetLines = 56;  // the sheet line after the last line that fits
 
 void show_printer_note(Host& host) {
   draw_frame(host, true);
-  draw_window(host, {4, 25, 7, 51, 2, 14, 2, 0, 1});
+  draw_window(host, printer_window(2));
   say(host, 5, 27, kOnGreen, "80 Column Printers");
   say(host, 6, 28, kOnGreen, "Compressed Font REQUIRED");
   say(host, 15, 27, kOnBlue, "Tap any Key When Ready");
