@@ -7,7 +7,6 @@
 #include "entry/help_windows.h"
 #include "entry/prompts.h"
 #include "platform/host.h"
-#include "platform/number_text.h"
 
 namespace lx::entry {
 
@@ -36,7 +35,7 @@ Step comments_prompt(EntrySession& run) {
     return Step::NewEntry;
   }
   if (entry.type == 'A') {
-    entry.subject = number_text(entry.miles, Precision::Single) + " MILES ";
+    entry.subject = data::mileage_subject(entry.miles);
     say_stored(host, 20, 10, kValue, entry.subject);
     const std::string typed = enter_text(host, 20, 21, kValue);
     if (cancels(to_capitals(typed))) return Step::NewEntry;
@@ -52,14 +51,14 @@ Step comments_prompt(EntrySession& run) {
     const int col = 20 + static_cast<int>(entry.typed_file_number.size());
     const std::string check_number = enter_text(host, 20, col, kValue);
     if (cancels(to_capitals(check_number))) return Step::NewEntry;
-    entry.subject += check_number.empty() ? std::string(" No Input") : check_number;
+    entry.subject = data::receipt_subject(entry.typed_file_number, check_number);
     return Step::Review;
   }
   show_prompt(host, entry.type == 'P' ? Prompt::PrepaidComments : Prompt::Comments);
   const std::string typed = enter_text(host, 20, 10, kValue);
   // Only the whole word cancels here: a comment may well begin with R.
   if (to_capitals(typed) == "REDO") return Step::NewEntry;
-  entry.subject = typed.empty() ? std::string("NO SUBJECT DATA TYPED IN") : typed;
+  entry.subject = typed.empty() ? std::string(data::kNoSubject) : typed;
   return Step::Review;
 }
 

@@ -1,7 +1,5 @@
 #include "entry/entry_screen.h"
 
-#include <cmath>
-#include <limits>
 
 #include "platform/host.h"
 
@@ -37,8 +35,5 @@ std::string fixed_width(std::string_view text, std::size_t width) {
   return cut;
 }
 
-bool fits_single(double value) {
-  return std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
-}
 
 }  // namespace lx::entry

@@ -7,6 +7,7 @@
 
 #include "common/screen_text.h"
 #include "common/window.h"
+#include "records/entry_value.h"
 
 namespace lx::entry {
 
@@ -42,6 +43,6 @@ std::string line_input_here(Host& host, Colours colours, std::string_view prompt
 std::string fixed_width(std::string_view text, std::size_t width);
 
 // A typed figure the books can hold: finite and within a single's range.
-bool fits_single(double value);
+using data::fits_single;
 
 }  // namespace lx::entry

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/audit_trail.h"
 #include "records/client_ledger.h"
 #include "records/client_lookup.h"
 #include "records/daily_entry.h"
@@ -41,11 +42,7 @@ enum class Step {
 };
 
 // A professional slot as the entries use it.
-struct Professional {
-  std::string id;    // 3 characters as stored
-  std::string name;  // 10 characters as stored
-  float hourly_rate = 0;
-};
+using Professional = AuditProfessional;
 
 // The entry being typed; cleared at the start of every entry.
 struct EntryInProgress {

@@ -1,13 +1,11 @@
 // Auto mileage: two odometer readings in either order, charged at the
 // office's mileage rate, all in single precision as the rates are kept.
 
-#include <cmath>
 
 #include "entry/entry_screen.h"
 #include "entry/figures.h"
 #include "entry/help_windows.h"
 #include "platform/host.h"
-#include "platform/number_text.h"
 
 namespace lx::entry {
 
@@ -21,7 +19,7 @@ bool mileage_figures(EntrySession& run) {
   for (;;) {
     const TypedFigure end = ask_figure(host, Prompt::EndingMileage, FigureEditor::LineInput);
     if (cancels(end.text)) return false;
-    const float miles = std::fabs(static_cast<float>(end.value) - starting);
+    const float miles = data::typed_miles(starting, end.value);
     const float charge = miles * run.mileage_rate;
     // Readings far apart could give miles or a charge the books cannot hold.
     if (!fits_single(miles) || !fits_single(charge)) {
@@ -29,8 +27,7 @@ bool mileage_figures(EntrySession& run) {
       continue;
     }
     entry.miles = miles;
-    const std::string charge_text = number_text(charge, Precision::Single);
-    entry.amount = text_value(charge_text);
+    entry.amount = data::typed_mileage_amount(miles, run.mileage_rate);
     return true;
   }
 }

@@ -46,8 +46,9 @@ constexpr std::array<Command, 10> kCommands{{
      "[--as-of DATE] [--by-balance] [--csv FILE]: the aged list of what the clients owe (by file\n"
      "          number, or the largest balance first; as CSV into FILE). Dates as 2026-12-31",
      0, run_aging, kOwnOptions},
-    {"import", "clients FILE.csv [--apply] [--encoding utf-8|cp437|latin-1]: add clients from a spreadsheet\n"
-               "          (a dry run unless --apply; a snapshot is taken first)", 2, run_import, 3},
+    {"import", "clients|entries FILE.csv [--apply] [--encoding utf-8|cp437|latin-1]: add clients from a\n"
+               "          spreadsheet (a snapshot taken first), or entries to the batch from a time tracker\n"
+               "          (each printed on the audit trail); a dry run unless --apply", 2, run_import, 3},
     {"help", "print this help (also --help, -h)", 0, show_help},
 }};
 

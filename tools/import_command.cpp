@@ -1,14 +1,23 @@
-// lxtools import clients FILE.csv [--apply] [--encoding NAME]: a dry run by
-// default, telling line by line what would be added and what is refused;
-// --apply writes only when nothing is refused.
+// lxtools import clients|entries FILE.csv [--apply] [--encoding NAME]: a dry
+// run by default, telling line by line what would be added and what is
+// refused; --apply writes only when nothing is refused.
 
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
+#include "common/audit_trail.h"
+#include "platform/printer.h"
+#include "platform/terminal/printer_sinks.h"
+#include "records/rate_record.h"
 #include "safekeeping/client_appending.h"
+#include "safekeeping/entry_batch.h"
 #include "safekeeping/snapshots.h"
 #include "tools/client_import.h"
+#include "tools/entry_import.h"
 #include "tools/commands.h"
 #include "tools/import_office.h"
 #include "tools/visible_text.h"
@@ -54,8 +63,9 @@ std::optional<ImportRequest> request_of(const CommandLine& command_line) {
     }
     request.encoding = *encoding;
   }
-  if (plain.size() != 2 || plain[0] != "clients") {
-    command_line.err << "lxtools: import: give what and the file: import clients FILE.csv\nTry 'lxtools --help'.\n";
+  if (plain.size() != 2 || (plain[0] != "clients" && plain[0] != "entries")) {
+    command_line.err << "lxtools: import: give what and the file: import clients FILE.csv, or import entries "
+                        "FILE.csv\nTry 'lxtools --help'.\n";
     return std::nullopt;
   }
   request.kind = plain[0];
@@ -93,34 +103,60 @@ void tell_notes(const CommandLine& command_line, const ImportNotes& notes) {
   }
 }
 
+// "record 5" or "records 5 to 9".
+std::string records_said(int first, int last) {
+  if (first == last) return "record " + std::to_string(first);
+  return "records " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+// How the report of a plan speaks of what it adds.
+struct PlanWords {
+  std::string_view heading;  // "Clients"
+  std::string_view one, many;
+  std::string_view dry_run;  // what the heading adds for a dry run
+};
+
+// The plan line by line and its counts; gives the exit status when nothing
+// more is to be done (something refused, a dry run, nothing to add).
+std::optional<int> tell_plan(const CommandLine& command_line, const ImportRequest& request,
+                             const std::filesystem::path& directory, const ImportNotes& notes, std::size_t adding,
+                             const PlanWords& words) {
+  std::ostream& out = command_line.out;
+  out << words.heading << " from " << visible_text(request.file) << " for " << visible_text(directory.string())
+      << (request.apply ? std::string_view(":\n") : words.dry_run);
+  tell_notes(command_line, notes);
+  std::size_t would_add = 0;
+  for (const ImportNote& note : notes.notes) would_add += note.kind == ImportNote::Kind::Adds ? 1 : 0;
+  out << count_of(would_add, words.one, words.many) << " to add, " << count_of(notes.refused, "refusal", "refusals")
+      << ", " << count_of(notes.warnings, "warning", "warnings") << ".\n";
+  if (notes.refused != 0) {
+    out << "Nothing was written: put the refused lines right and run it again.\n";
+    return kExitProblem;
+  }
+  if (adding == 0) {
+    out << "Nothing to add.\n";
+    return kExitSuccess;
+  }
+  if (!request.apply) {
+    out << "Add " << (adding == 1 ? "it" : "them") << " with: lxtools import " << request.kind << " "
+        << visible_text(request.file) << " --apply\n";
+    return kExitSuccess;
+  }
+  return std::nullopt;
+}
+
 int import_clients(const CommandLine& command_line, const ImportRequest& request, const std::string& text) {
   const std::string command = "import clients";
   auto office = open_import_office(command_line, command,
                                    request.apply ? data::OfficeUse::ChangesBooks : data::OfficeUse::ReadsOnly);
   if (!office) return kExitProblem;
   const ClientImportPlan plan = plan_client_import(read_csv(text), request.encoding, office->clients);
-  std::ostream& out = command_line.out;
-  out << "Clients from " << visible_text(request.file) << " for " << visible_text(office->directory.string())
-      << (request.apply ? ":\n" : " (a dry run: nothing is written):\n");
-  tell_notes(command_line, plan.notes);
   const std::size_t adding = plan.notes.refused == 0 ? plan.added.size() : 0;
-  std::size_t would_add = 0;
-  for (const ImportNote& note : plan.notes.notes) would_add += note.kind == ImportNote::Kind::Adds ? 1 : 0;
-  out << count_of(would_add, "client", "clients") << " to add, " << count_of(plan.notes.refused, "refusal", "refusals")
-      << ", " << count_of(plan.notes.warnings, "warning", "warnings") << ".\n";
-  if (plan.notes.refused != 0) {
-    out << "Nothing was written: put the refused lines right and run it again.\n";
-    return kExitProblem;
+  if (const auto done = tell_plan(command_line, request, office->directory, plan.notes, adding,
+                                  {"Clients", "client", "clients", " (a dry run: nothing is written):\n"})) {
+    return *done;
   }
-  if (!request.apply) {
-    if (adding == 0) out << "Nothing to add.\n";
-    else out << "Add " << (adding == 1 ? "it" : "them") << " with: lxtools import clients " << visible_text(request.file) << " --apply\n";
-    return kExitSuccess;
-  }
-  if (adding == 0) {
-    out << "Nothing to add; nothing was written.\n";
-    return kExitSuccess;
-  }
+  std::ostream& out = command_line.out;
   const std::string snapshot = data::take_snapshot(office->directory, local_time_now(), "import clients");
   data::LedgerFile ledger(data::data_file_path(office->directory, data::kLedgerFileName));
   data::RatesFile rates(data::data_file_path(office->directory, data::kRatesFileName));
@@ -131,9 +167,78 @@ int import_clients(const CommandLine& command_line, const ImportRequest& request
   const int first = office->ledger_count + 1;
   const int last = office->ledger_count + static_cast<int>(adding);
   out << "Added " << count_of(adding, "client", "clients") << " as "
-      << (first == last ? "record " + std::to_string(first) : "records " + std::to_string(first) + " to " + std::to_string(last))
+      << records_said(first, last)
       << ". The files as they were before are snapshot " << visible_text(snapshot)
       << "; undo with: lxtools restore " << visible_text(snapshot) << "\n";
+  return kExitSuccess;
+}
+
+RatesInForce rates_in_force(const OfficeView& view) {
+  const auto record = [&view](int number) {
+    if (!view.rates) return data::RateRecord();
+    return data::RateRecord::from_bytes(view.rates->record(static_cast<std::uint64_t>(number), data::RateRecord::kLength));
+  };
+  const data::RateRecord dates = record(data::kRatesRecord);
+  RatesInForce rates{dates.rate_month(), dates.rate_year(), dates.mileage_rate(), dates.markup_percent(),
+                     dates.prof_id(), {}};
+  for (int slot = 1; slot <= data::kEditableProfessionals; ++slot) {
+    const data::RateRecord professional = record(slot);
+    rates.professionals.push_back({professional.prof_id(), professional.prof_name(), professional.prof_rate()});
+  }
+  return rates;
+}
+
+std::tm local_tm_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  return local;
+}
+
+int import_entries(const CommandLine& command_line, const ImportRequest& request, const std::string& text) {
+  const std::string command = "import entries";
+  auto office = open_import_office(command_line, command,
+                                   request.apply ? data::OfficeUse::TypesEntries : data::OfficeUse::ReadsOnly);
+  if (!office) return kExitProblem;
+  const data::CounterReading& waiting_count = office->view.entry_count;
+  if (waiting_count.damaged) {
+    command_line.err << "lxtools: " << command
+                     << ": the count of the batch in LXSCHED.DAT cannot be right; lxtools check names it. Nothing was "
+                        "imported.\n";
+    return kExitProblem;
+  }
+  const int waiting = std::max(waiting_count.value, 0);
+  const RatesInForce rates = rates_in_force(office->view);
+  const EntryImportPlan plan = plan_entry_import(read_csv(text), request.encoding, office->clients, rates, waiting);
+  if (const auto done = tell_plan(command_line, request, office->directory, plan.notes, plan.entries.size(),
+                                  {"Entries", "entry", "entries", " (a dry run: nothing is written or printed):\n"})) {
+    return *done;
+  }
+  std::ostream& out = command_line.out;
+  const std::string program_directory = location_context(command_line).program_directory.string();
+  Printer printer(terminal::make_printer_sink(command_line.environment("LX_PRINTER"),
+                                              std::filesystem::path(program_directory) / "print", "LXTOOLS",
+                                              local_tm_now()));
+  printer.set_width(132);
+  data::RatesFile rates_file(data::data_file_path(office->directory, data::kRatesFileName));
+  data::EntryFile entries(data::data_file_path(office->directory, data::kEntryFileName));
+  // As the daily input does: the header once, then each entry's line before
+  // the entry is stored under the batch's short hold, after any entries
+  // another operator stored meanwhile.
+  print_audit_header(printer, rates);
+  int first = 0;
+  int last = 0;
+  for (const ValuedEntry& entry : plan.entries) {
+    const data::DailyEntry record = print_audit_line(printer, rates, entry);
+    last = data::store_batch_entry(office->lock, rates_file, entries, record);
+    if (first == 0) first = last;
+  }
+  print_audit_closing_line(printer, plan.receipts);
+  printer.form_feed();
+  printer.flush();
+  out << "Added " << count_of(plan.entries.size(), "entry", "entries") << " to the batch as "
+      << records_said(first, last)
+      << ", each printed on the audit trail.\n";
   return kExitSuccess;
 }
 
@@ -144,6 +249,7 @@ int run_import(const CommandLine& command_line) {
   if (!request) return kExitUsage;
   const auto text = file_text(command_line, request->file);
   if (!text) return kExitProblem;
+  if (request->kind == "entries") return import_entries(command_line, *request, *text);
   return import_clients(command_line, *request, *text);
 }
 

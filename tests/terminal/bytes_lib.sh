@@ -82,3 +82,15 @@ entry_record() {  # FILE NAME SOURCE DAY TYPE ASSOCIATE SUBJECT RATE HOURS AMOUN
   printf '%s' "$(hex_text 1989 4)$(hex_text "$5" 1)$(hex_text "$6" 10)$(hex_text "$7" 30)$8$9$(hex_zeros 4)"
   printf '%s' "${10}${11}$(hex_zeros 28)"
 }
+
+# LXSCHED.DAT for DEC 1989: SMITH (identifier 100) at 60 an hour, a mileage
+# rate of 0.25, a mark-up of 15 %, a flag amount of 500, the default
+# identifier 100, and the ledger count COUNT (a single's hex; the entry count 0).
+write_smith_rates() {  # FILE COUNT-SINGLE
+  local zero=00000000 n
+  append_hex "$1" "$(rate_record DEC 1989 00007042 0000803e 00007041 SMITH 100 $zero 0000fa43)"
+  for ((n = 2; n <= 20; n++)); do append_hex "$1" "$(rate_record ___ ____ $zero $zero $zero _____ ___ $zero $zero)"; done
+  append_hex "$1" "$(rate_record DEC 1989 $zero 0000803e 00007041 _____ 100 $zero 0000fa43)"
+  append_hex "$1" "$(rate_record ___ ____ $zero $zero $zero _____ ___ "$2" $zero)"
+  append_hex "$1" "$(rate_record ___ ____ $zero $zero $zero _____ ___ $zero $zero)"
+}

@@ -9,8 +9,6 @@ set -u
 tmux_require
 tmux_require_programs lxmain lxfees lxentry lxpost lxlists lxtools
 
-readonly S0=00000000 S0_25=0000803e S15=00007041 S60=00007042 S500=0000fa43
-
 tmux_start_shell "LX_PRINTER=" "LX_DRIVE_C=" "LX_SOUND=off" || exit 1
 home="$TMUX_LIB_HOME"
 data="$home/C/LEDGERS"
@@ -18,11 +16,7 @@ data="$home/C/LEDGERS"
 step "an office with its rates and no client; three clients imported from CSV"
 write_location "$home"
 rates="$data/LXSCHED.DAT"
-append_hex "$rates" "$(rate_record DEC 1989 $S60 $S0_25 $S15 SMITH 100 $S0 $S500)"
-for ((n = 2; n <= 20; n++)); do append_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S0 $S0)"; done
-append_hex "$rates" "$(rate_record DEC 1989 $S0 $S0_25 $S15 _____ 100 $S0 $S500)"
-append_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S0 $S0)"
-append_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S0 $S0)"
+write_smith_rates "$rates" 00000000
 printf '%s\r\n' 'ledger_name,responsibility,file_number,balance_due,last_line,total_hours,total_dollars' \
   'Acme Hardware Co.,ACME,0012,120,10,5,400' '"Baker & Sons",SELF,1200,,,,' \
   'Carter Legal Group,INS,0031,200,20,2,0' >"$home/clients.csv"

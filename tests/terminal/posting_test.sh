@@ -47,11 +47,7 @@ data="$home/C/LEDGERS"
 step "the office's files: drive C, path LEDGERS, the rates kept, SMITH at 60, three clients"
 write_location "$home"
 rates="$data/LXSCHED.DAT"
-append_hex "$rates" "$(rate_record DEC 1989 $S60 $S0_25 $S15 SMITH 100 $S0 $S500)"
-for ((n = 2; n <= 20; n++)); do append_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S0 $S0)"; done
-append_hex "$rates" "$(rate_record DEC 1989 $S0 $S0_25 $S15 _____ 100 $S0 $S500)"
-append_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S3 $S0)"
-append_hex "$rates" "$(rate_record ___ ____ $S0 $S0 $S0 _____ ___ $S0 $S0)"
+write_smith_rates "$rates" "$S3"
 accounts="$data/LXACCTS.DAT"
 # Acme carries a balance of 120 from line 10; Baker is new; Carter owes 200 from line 20.
 append_hex "$accounts" "$(ledger_record 'Acme Hardware Co.' ACME 0012 O $D120 $D10 $D5 $D400)"
@@ -72,18 +68,8 @@ tmux_wait_for 'Charges/Receipts [ ver 3.00 ]' || exit 1
 entry_startup ''
 
 step "the batch: 1.5 hours for 12 on day 5, copies for the new client 1200, a receipt from 31, 2 hours for 12 on day 3"
-entry_head 5 12 '' T ''
-tmux_wait_for ' Time - Hours/Tenths -- ' || exit 1
-answer 1.5
-tmux_wait_for '[ Comments / Subject ]' || exit 1
-answer 'Review of file'
-final_check ''
-entry_head '' 1200 '' M PH
-tmux_wait_for ' Miscellaneous Amount - ' || exit 1
-answer 45.5
-tmux_wait_for '[ Comments / Subject ]' || exit 1
-answer Copies
-final_check ''
+entry_with_figure 5 12 T '' ' Time - Hours/Tenths -- ' 1.5 'Review of file'
+entry_with_figure '' 1200 M PH ' Miscellaneous Amount - ' 45.5 Copies
 entry_head '' 31 '' R
 tmux_wait_for ' Amount Received ------ ' || exit 1
 answer 50
@@ -92,12 +78,7 @@ answer ''
 tmux_wait_for 'Enter the Check Register' || exit 1
 answer 2002
 final_check ''
-entry_head 3 12 '' T ''
-tmux_wait_for ' Time - Hours/Tenths -- ' || exit 1
-answer 2
-tmux_wait_for '[ Comments / Subject ]' || exit 1
-answer 'Meeting'
-final_check ''
+entry_with_figure 3 12 T '' ' Time - Hours/Tenths -- ' 2 Meeting
 tmux_wait_for '[ Choices: ]' || exit 1
 answer 'the end'
 tmux_wait_for 'Be <SURE> you have printed out the raw input data.' || exit 1

@@ -257,6 +257,17 @@ entry_head() {  # DAY FILE-NUMBER CONSULTANT TYPE [SOURCE]
   fi
 }
 
+# An entry whose type asks one figure: its head, FIGURE at the prompt that
+# shows PROMPT, SUBJECT as its comment, and the final check passed.
+entry_with_figure() {  # DAY FILE-NUMBER TYPE SOURCE PROMPT FIGURE SUBJECT
+  entry_head "$1" "$2" '' "$3" "$4"
+  tmux_wait_for "$5" || exit 1
+  answer "$6"
+  tmux_wait_for '[ Comments / Subject ]' || exit 1
+  answer "$7"
+  final_check ''
+}
+
 # The entry's final check: '' stores it, REDO drops it.
 final_check() {  # ANSWER
   tmux_wait_for 'Please type REDO or if all is O.K. then tap <RETURN>' || exit 1

@@ -1,0 +1,89 @@
+# Entries imported from a time tracker's CSV file are the entries the daily
+# input stores when the same are typed: one of each type typed through
+# lxentry on a real terminal into one office, imported into a copy of it, and
+# the two batches are the same bytes and the two audit trails the same lines.
+set -u
+: "${TMUX_LIB_TIMEOUT:=30}"
+. "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/bytes_lib.sh"
+tmux_require
+tmux_require_programs lxentry lxtools
+
+tmux_start_shell "LX_PRINTER=" "LX_DRIVE_C=" "LX_SOUND=off" || exit 1
+home="$TMUX_LIB_HOME"
+data="$home/C/LEDGERS"
+copy="$(mktemp -d)"
+trap 'rm -rf "$copy"; tmux_stop' EXIT
+
+step "an office with SMITH at 60, a mileage rate of 0.25, a mark-up of 15 %, three clients"
+write_location "$home"
+rates="$data/LXSCHED.DAT"
+write_smith_rates "$rates" 00004040
+append_hex "$data/LXACCTS.DAT" "$(ledger_record 'Acme Hardware Co.' ACME 0012 O 0000000000005e40)"
+append_hex "$data/LXACCTS.DAT" "$(ledger_record 'Baker & Sons' SELF 1200 O)"
+append_hex "$data/LXACCTS.DAT" "$(ledger_record 'Carter Legal Group' INS 0031 O 0000000000006940)"
+cp -a "$home/." "$copy/"
+
+step "one entry of each type typed through the daily input"
+tmux_type 'lxentry'; tmux_keys Enter
+entry_startup ''
+entry_with_figure 5 12 T '' ' Time - Hours/Tenths -- ' 1.5 'Review of file'
+entry_with_figure '' 1200 M PH ' Miscellaneous Amount - ' 45.5 Copies
+entry_head 6 31 '' A ''
+tmux_wait_for 'Starting Mileage ----- ' || exit 1
+answer 1000
+tmux_wait_for 'Ending Mileage ------- ' || exit 1
+answer 880
+tmux_wait_for '[ Comments / Subject ]' || exit 1
+answer 'to court'
+final_check ''
+entry_with_figure 6 12 P '' ' Prepaid/Paidout Amount ' 100 'Filing fee'
+entry_head 7 31 '' N ''
+tmux_wait_for ' Hours Involved ------- ' || exit 1
+answer 2
+tmux_wait_for '[ Comments / Subject ]' || exit 1
+answer 'Courtesy call'
+tmux_wait_for 'This is a NO-CHARGE item,' || exit 1
+answer Y
+final_check ''
+entry_head 7 31 '' R
+tmux_wait_for ' Amount Received ------ ' || exit 1
+answer 200
+tmux_wait_for 'Enter the Check Register' || exit 1
+answer 2002
+final_check ''
+entry_head 8 1200 '' F ''
+tmux_wait_for ' Hours Involved ------- ' || exit 1
+answer 3
+tmux_wait_for ' Miscellaneous Flat Fee ' || exit 1
+answer 350
+tmux_wait_for '[ Comments / Subject ]' || exit 1
+answer 'Flat fee'
+final_check ''
+tmux_wait_for '[ Choices: ]' || exit 1
+answer 'the end'
+tmux_wait_for 'Be <SURE> you have printed out the raw input data.' || exit 1
+tmux_keys Enter
+[ "$(od -An -tf4 -j $((22 * 86 + 36)) -N4 "$rates" | tr -d ' ')" = 7 ] || fail "the typed batch is not 7 entries"
+
+step "the same entries imported into the copy"
+printf '%s\r\n' 'day,file_number,professional,type,hours,amount,start_mileage,end_mileage,source,subject' \
+  '5,12,,T,1.5,,,,,Review of file' '5,1200,,M,,45.5,,,PH,Copies' '6,31,,A,,,1000,880,,to court' \
+  '6,12,,P,,100,,,,Filing fee' '7,31,,N,2,,,,,Courtesy call' '7,31,,R,,200,,,,2002' '8,1200,,F,3,350,,,,Flat fee' \
+  >"$copy/entries.csv"
+LX_HOME="$copy" LX_PRINTER= "$LX_BIN_DIR/lxtools" import entries "$copy/entries.csv" >"$copy/dry.txt" ||
+  fail "the dry run refused: $(cat "$copy/dry.txt")"
+[ ! -d "$copy/print" ] || fail "the dry run printed"
+LX_HOME="$copy" LX_PRINTER= "$LX_BIN_DIR/lxtools" import entries "$copy/entries.csv" --apply >"$copy/apply.txt" ||
+  fail "the import failed: $(cat "$copy/apply.txt")"
+
+step "the batches byte for byte, the audit trails line by line"
+cmp "$data/LXENTRY.DAT" "$copy/C/LEDGERS/LXENTRY.DAT" ||
+  { diff <(od -An -c "$data/LXENTRY.DAT") <(od -An -c "$copy/C/LEDGERS/LXENTRY.DAT"); fail "the batches differ"; }
+cmp "$rates" "$copy/C/LEDGERS/LXSCHED.DAT" || fail "the counts differ"
+typed="$(ls "$home"/print/LXENTRY-* 2>/dev/null | head -1)"
+imported="$(ls "$copy"/print/LXTOOLS-* 2>/dev/null | head -1)"
+[ -n "$typed" ] && [ -n "$imported" ] || fail "an audit trail is missing: $(ls "$home/print" "$copy/print" 2>&1)"
+diff "$typed" "$imported" || fail "the audit trails differ"
+[ "$(grep -c " [TMAPNRF]$" "$typed")" = 7 ] || fail "the audit trail does not hold the seven lines: $(cat "$typed")"
+echo "PASS"
