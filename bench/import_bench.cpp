@@ -1,6 +1,8 @@
 // lxtools import clients on a file of 10,000 clients into an office that has
 // none: the dry run and the apply (a snapshot, the records in one write and
-// the count), each on a fresh copy of the office. Prints the wall time of
+// the count), each on a fresh copy of the office; and lxtools import entries
+// of a full batch (32,767 entries of every type) into an office of 1,000
+// clients whose batch is empty, printed to a file. Prints the wall time of
 // each (the median of a few runs) and the process's peak memory.
 
 #include <unistd.h>
@@ -22,17 +24,20 @@
 namespace {
 
 constexpr int kClients = 10'000;
+constexpr int kEntries = lx::data::kCounterLimit;
+constexpr int kEntryRuns = 3;
 constexpr int kRuns = 5;
 
 using lx::bench::Clock;
 
 // Runs lxtools with `words` on the office in `home`; gives its exit status.
-int lxtools(const std::filesystem::path& home, std::vector<std::string> words) {
+int lxtools(const std::filesystem::path& home, std::vector<std::string> words, std::string printer = "") {
   std::ostringstream out, err;
   const lx::tools::CommandLine command_line{std::move(words), out, err,
-                                            [home](std::string_view name) -> std::optional<std::string> {
+                                            [home, printer](std::string_view name) -> std::optional<std::string> {
                                               if (name == "LX_HOME") return home.string();
                                               if (name == "LX_DRIVE_C") return (home / "C").string();
+                                              if (name == "LX_PRINTER" && !printer.empty()) return printer;
                                               return std::nullopt;
                                             }};
   const int status = lx::tools::run_command_line(command_line);
@@ -86,6 +91,34 @@ int main() {
               static_cast<std::uintmax_t>(std::filesystem::file_size(csv)), kRuns);
   std::printf("  dry run        %8.1f ms\n", median(dry) * 1000);
   std::printf("  apply          %8.1f ms (the snapshot, the records and the count on the disk)\n", median(apply) * 1000);
+  const std::filesystem::path entries_csv = root / "entries.csv";
+  {
+    std::ofstream out(entries_csv, std::ios::binary);
+    out << "day,file_number,professional,type,hours,amount,start_mileage,end_mileage,source,subject\r\n";
+    constexpr const char* kRows[] = {",,T,1.5,,,,,Review of file", ",,M,,45.5,,,PH,Copies",  ",,A,,,1000,880,,to court",
+                                     ",,P,,100,,,,Filing fee",    ",,N,2,,,,,Courtesy call", ",,R,,10,,,,2002",
+                                     ",,F,3,350,,,,Flat fee"};
+    for (int n = 0; n < kEntries; ++n) out << 1 + n % 28 << "," << 1001 + n % 1000 << kRows[n % 7] << "\r\n";
+  }
+  std::vector<double> entries_dry, entries_apply;
+  for (int run = 0; run < kEntryRuns; ++run) {
+    const std::filesystem::path home = root / "office";
+    std::filesystem::remove_all(home);
+    const std::filesystem::path data = lx::bench::write_largest_office(home);
+    lx::data::RatesFile(data / lx::data::kRatesFileName).set_entry_count(0);
+    auto start = Clock::now();
+    if (lxtools(home, {"import", "entries", entries_csv.string()}) != 0) return 1;
+    entries_dry.push_back(lx::bench::seconds_since(start));
+    start = Clock::now();
+    if (lxtools(home, {"import", "entries", entries_csv.string(), "--apply"}, (root / "audit.txt").string()) != 0) return 1;
+    entries_apply.push_back(lx::bench::seconds_since(start));
+    std::filesystem::remove(root / "audit.txt");
+  }
+  std::printf("import of a full batch of %d entries for %d clients, median of %d runs:\n", kEntries,
+              lx::bench::kLargestOfficeClients, kEntryRuns);
+  std::printf("  dry run        %8.1f ms\n", median(entries_dry) * 1000);
+  std::printf("  apply          %8.1f ms (each entry printed to a file and stored under the batch's hold)\n",
+              median(entries_apply) * 1000);
   std::printf("  peak memory    %8ld KiB (the whole process)\n", lx::bench::peak_memory_kib());
   std::filesystem::remove_all(root);
   return 0;
