@@ -86,4 +86,31 @@ imported="$(ls "$copy"/print/LXTOOLS-* 2>/dev/null | head -1)"
 [ -n "$typed" ] && [ -n "$imported" ] || fail "an audit trail is missing: $(ls "$home/print" "$copy/print" 2>&1)"
 diff "$typed" "$imported" || fail "the audit trails differ"
 [ "$(grep -c " [TMAPNRF]$" "$typed")" = 7 ] || fail "the audit trail does not hold the seven lines: $(cat "$typed")"
+step "kill -9 before each write of --apply: no entry half stored, none without its printed line"
+command -v strace >/dev/null || { echo "SKIP: strace is not installed"; exit 77; }
+kills=0
+for call in pwrite64 write; do
+  for ((n = 1; ; n++)); do
+    killed="$(mktemp -d)"
+    cp -a "$copy/." "$killed/"
+    rm -rf "$killed/print" "$killed/C/LEDGERS/LXENTRY.DAT"
+    cp "$home/C/LEDGERS/LXSCHED.DAT" "$killed/C/LEDGERS/LXSCHED.DAT"
+    printf '\x00\x00\x00\x00' | dd of="$killed/C/LEDGERS/LXSCHED.DAT" bs=1 seek=$((22 * 86 + 36)) conv=notrunc status=none
+    (LX_HOME="$killed" LX_PRINTER= strace -f -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=$n" \
+      "$LX_BIN_DIR/lxtools" import entries "$copy/entries.csv" --apply >/dev/null 2>&1) 2>/dev/null
+    status=$?
+    if [ "$status" = 0 ]; then rm -rf "$killed"; break; fi
+    kills=$((kills + 1))
+    LX_HOME="$killed" "$LX_BIN_DIR/lxtools" check >"$killed/check.txt" || fail "after a kill at $call $n: $(cat "$killed/check.txt")"
+    stored="$(od -An -tf4 -j $((22 * 86 + 36)) -N4 "$killed/C/LEDGERS/LXSCHED.DAT" | tr -d ' ')"
+    [ "$stored" -ge 0 ] && [ "$stored" -le 7 ] || fail "after a kill at $call $n the batch counts $stored"
+    [ "$stored" = 0 ] || cmp -s -n $((stored * 136)) "$data/LXENTRY.DAT" "$killed/C/LEDGERS/LXENTRY.DAT" ||
+      fail "after a kill at $call $n the $stored stored entries are not those typed"
+    printed="$(cat "$killed"/print/* 2>/dev/null | grep -c ' [TMAPNRF]$')"
+    [ "$printed" -ge "$stored" ] || fail "after a kill at $call $n $stored entries are stored, $printed printed"
+    rm -rf "$killed"
+  done
+done
+[ "$kills" -gt 7 ] || fail "only $kills kills"
+echo "  $kills kills"
 echo "PASS"
