@@ -83,6 +83,12 @@ data::SectionFiles start_section(Host& host, const SectionStartup& startup) {
                                kBackToMenuKeyHint);
     return_to_main_menu(host);
   }
+  if (start.status == data::SectionStatus::NoDataFiles) {
+    tell_operator_data_problem(host, kNoDataFilesTitle, start.problem,
+                               "Nothing was made there. Check the data drive and path (item 7, SETUP).",
+                               kBackToMenuKeyHint);
+    return_to_main_menu(host);
+  }
   if (start.status == data::SectionStatus::CountsDamaged) {
     tell_operator_data_problem(host, kCountsDamagedTitle,
                                start.problem + " " + data::count_damage_ways_out(start.location.directory),

@@ -42,6 +42,7 @@ inline constexpr std::string_view kPostingNotFinishedTitle = " Posting Not Finis
 inline constexpr std::string_view kRestoreNotFinishedTitle = " Restore Not Finished ";
 
 inline constexpr std::string_view kCountsDamagedTitle = " Client Count Damaged ";
+inline constexpr std::string_view kNoDataFilesTitle = " No Data Files ";
 
 inline constexpr std::string_view kFilesInUseTitle = " Files in Use ";
 inline constexpr std::string_view kFilesInUseAdvice = "Nothing has been changed. Try again once it has ended.";

@@ -41,6 +41,29 @@ std::optional<std::filesystem::path> find_entry(const std::filesystem::path& fol
   return *std::min_element(matches.begin(), matches.end());
 }
 
+// The setup writes the drive and the path as typed, and typing takes no key
+// below 32 or Delete as a character: such a byte in the record's texts was
+// put there outside the suite, and a folder named after it would be a
+// stranger's.
+std::optional<std::string> untypeable(const DataLocation& location) {
+  const std::string text = location.data_drive.substr(0, 1) + location.data_path;
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code != 0 && (code < 32 || code == 127)) return "a byte of code " + std::to_string(code) + " in its texts";
+  }
+  return std::nullopt;
+}
+
+// The stored bytes a message shows: control bytes as "?".
+std::string printable(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32 || code == 127) c = '?';
+  }
+  return shown;
+}
+
 // The path's folders, or the status that refuses it.
 struct PathSplit {
   std::vector<std::string> components;
@@ -91,9 +114,12 @@ DataLocationResult folder_missing(DataLocationResult result, std::filesystem::pa
 
 }  // namespace
 
-DataLocationResult resolve_data_directory(Host& host) {
+DataLocationResult resolve_data_directory(Host& host) { return resolve_data_directory(host, MissingFolders::Make); }
+
+DataLocationResult resolve_data_directory(Host& host, MissingFolders missing) {
   const LocationFile file(host.program_directory(), DataLocation::kSectionRecordLength);
-  return resolve_location(host, file.read());
+  const LocationContext context{host.program_directory(), [&host](std::string_view name) { return host.setting(name); }};
+  return resolve_location(context, file.read(), missing);
 }
 
 DataLocationResult resolve_location(Host& host, const DataLocation& location) {
@@ -119,6 +145,11 @@ DataLocationResult resolve_location(const LocationContext& context, const DataLo
   }
 
   const std::string_view path = result.dos_text.size() > 3 ? std::string_view(result.dos_text).substr(3) : "";
+  if (const auto why = untypeable(location)) {
+    return refused(result, LocationStatus::UnusablePath,
+                   "The data path " + trim_trailing_blanks(cp437_to_utf8(printable(path))) +
+                       " cannot be used: LXDRIVE.DAT is damaged (" + *why + ").");
+  }
   const PathSplit split = split_dos_path(path);
   if (split.status == LocationStatus::EmptyPath) {
     return refused(result, split.status, "No data path is set below drive " + std::string(1, letter) + ":.");

@@ -55,6 +55,10 @@ enum class MissingFolders {
   Report,  // for readers that must change nothing: a missing folder gives FolderMissing
 };
 
+// Reads and resolves as resolve_data_directory, making the missing folders
+// or only reporting them.
+DataLocationResult resolve_data_directory(Host& host, MissingFolders missing);
+
 // The same resolution without a host. With MissingFolders::Report nothing is
 // made on disk; `directory` then still names the folder the setup leads to.
 DataLocationResult resolve_location(const LocationContext& context, const DataLocation& location,

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -50,13 +51,32 @@ SectionFiles::SectionFiles(DataLocationResult location, OfficeLock lock, RatesFi
 
 SectionStart open_section_files(Host& host, const SectionNeeds& needs) {
   SectionStart start;
-  start.location = resolve_data_directory(host);
+  const bool only_reads = needs.use == OfficeUse::ReadsOnly;
+  start.location = resolve_data_directory(host, only_reads ? MissingFolders::Report : MissingFolders::Make);
+  if (only_reads && start.location.status == LocationStatus::FolderMissing) {
+    start.status = SectionStatus::NoDataFiles;
+    start.problem = "There are no data files in " + start.location.directory.string() + ": the folder is not there.";
+    return start;
+  }
   if (!start.location.ready()) {
     start.status = SectionStatus::NoDataDirectory;
     start.problem = start.location.problem;
     return start;
   }
   const std::filesystem::path& directory = start.location.directory;
+  const auto present = [&directory](std::string_view name) {
+    std::error_code unknown;
+    return std::filesystem::is_regular_file(data_file_path(directory, name), unknown);
+  };
+  // Checked before the lock too, which would leave its file in a folder that
+  // holds no office.
+  if (only_reads && !present(kRatesFileName)) {
+    start.status = SectionStatus::NoDataFiles;
+    start.problem = present(kLedgerFileName)
+                        ? "LXSCHED.DAT, which counts the client records, is missing from " + directory.string() + "."
+                        : "There are no data files in " + directory.string() + ".";
+    return start;
+  }
   OfficeLockAttempt attempt = OfficeLock::take(directory, holder_for_this_run(host, needs.use));
   if (!attempt.granted()) {
     start.status = SectionStatus::InUse;
@@ -73,7 +93,8 @@ SectionStart open_section_files(Host& host, const SectionNeeds& needs) {
     }
   }
   SectionFiles files(start.location, std::move(*attempt.lock), RatesFile(data_file_path(directory, kRatesFileName)));
-  if (needs.ledger_file) files.ledger_.emplace(data_file_path(directory, kLedgerFileName));
+  const bool ledger_missing = only_reads && !present(kLedgerFileName);
+  if (needs.ledger_file && !ledger_missing) files.ledger_.emplace(data_file_path(directory, kLedgerFileName));
 
   try {
     files.ledger_count_ = files.rates_.ledger_count();
@@ -81,6 +102,13 @@ SectionStart open_section_files(Host& host, const SectionNeeds& needs) {
   } catch (const DamagedCounter& damage) {
     start.status = SectionStatus::DamagedCounter;
     start.problem = damage.what();
+    return start;
+  }
+
+  if (ledger_missing && files.ledger_count_ > 0) {
+    start.status = SectionStatus::NoDataFiles;
+    start.problem = "LXACCTS.DAT is missing from " + directory.string() + ", but LXSCHED.DAT counts " +
+                    std::to_string(files.ledger_count_) + " client records.";
     return start;
   }
 

@@ -40,6 +40,7 @@ enum class SectionStatus {
   DamagedCounter,   // a counter of LXSCHED.DAT cannot be right
   InUse,            // another program holds the office's files; see `holder`
   CountsDamaged,    // a program that writes found fewer records counted than LXACCTS.DAT holds
+  NoDataFiles,      // a program that only reads found no data files (and made none)
 };
 
 struct SectionStart;
@@ -86,7 +87,9 @@ OfficeHolder holder_for_this_run(Host& host, OfficeUse use);
 OfficeHolder holder_for_this_run(const terminal::Environment& setting, OfficeUse use, std::string since);
 
 // Takes the office's lock for `needs.use` before any data file is opened, so
-// that a program refused has written nothing. Files that cannot be opened
+// that a program refused has written nothing. A program that only reads makes
+// no folder and no data file: without LXSCHED.DAT it is NoDataFiles, and
+// without LXACCTS.DAT it has no client file (its count must be 0). Files that cannot be opened
 // under a resolved data directory throw lx::RuntimeError (the run-time's stop
 // with a clear message).
 SectionStart open_section_files(Host& host, const SectionNeeds& needs);

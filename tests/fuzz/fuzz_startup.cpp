@@ -7,7 +7,9 @@
 // Input: byte 0 picks the program (tests/storm/program_table.h); then, for
 // LXSCHED.DAT, LXACCTS.DAT and LXENTRY.DAT in turn, a length byte (in
 // records of the file, partly filled at the end) and the bytes; the rest are
-// keys, 0 followed by a scan code for an extended key.
+// keys, 0 followed by a scan code for an extended key. A program that only
+// reads (the summaries, the listings, the file tool's reader) that changes
+// anything under the drive is a finding too.
 
 #include <unistd.h>
 
@@ -16,6 +18,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <string_view>
+#include <utility>
 #include <string>
 
 #include "records/client_ledger.h"
@@ -56,6 +62,27 @@ struct Office {
   }
   std::filesystem::path root, program_directory, drive_c;
 };
+
+// Every file and folder under the drive with its bytes, but the office's
+// lock, which every program rewrites while it runs.
+std::map<std::string, std::string> drive_state(const std::filesystem::path& drive) {
+  std::map<std::string, std::string> state;
+  for (const auto& item : std::filesystem::recursive_directory_iterator(drive)) {
+    const std::string name = std::filesystem::relative(item.path(), drive).string();
+    if (item.path().filename() == "LXINUSE.LCK") continue;
+    std::string bytes = "(folder)";
+    if (item.is_regular_file()) {
+      std::ifstream in(item.path(), std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    state[name] = std::move(bytes);
+  }
+  return state;
+}
+
+bool only_reads(std::string_view program) {
+  return program == "LXSUMM" || program == "LXLISTS" || program == "LXTOOLS";
+}
 
 struct Reader {
   const std::uint8_t* data;
@@ -105,10 +132,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t key = input.byte();
     host.key(key == 0 ? lx::keys::extended(input.byte()) : std::string(1, static_cast<char>(key)));
   }
+  const bool reader = only_reads(program.name);
+  const auto before = reader ? drive_state(office.drive_c) : std::map<std::string, std::string>{};
   try {
     (void)lx::run_scripted(program.run, host);
   } catch (const lx::ScriptExhausted&) {
     // Waiting for a key the script does not hold.
   }
+  // A program that only reads never makes, changes or removes a file.
+  if (reader && drive_state(office.drive_c) != before) std::abort();
   return 0;
 }

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/scripted_host.h"
+#include "records/data_location.h"
 #include "tests/storm/program_table.h"
 #include "tests/support/data_fixture.h"
 #include "tests/support/script_runs.h"
@@ -45,15 +48,15 @@ const Damage kDamages[] = {
      "LXSCHED.DAT counts 3 client records, but LXACCTS.DAT holds 4 client records."},
 };
 
-// The programs that write the data files.
-std::vector<SuiteProgram> writers() {
+// The section programs, by name.
+std::vector<SuiteProgram> programs_named(std::initializer_list<std::string_view> names) {
   std::vector<SuiteProgram> found;
   for (const SuiteProgram& program : kSuitePrograms) {
-    for (const std::string_view name : {"LXCLIENT", "LXFEES", "LXENTRY", "LXPOST"}) {
+    for (const std::string_view name : names) {
       if (program.name == name) found.push_back(program);
     }
   }
-  EXPECT_EQ(found.size(), 4U);
+  EXPECT_EQ(found.size(), names.size());
   return found;
 }
 
@@ -107,10 +110,106 @@ TEST_P(DamagedOffice, IsNamedAndNothingIsWritten) {
   EXPECT_EQ(data_files(data), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, DamagedOffice, ::testing::Combine(::testing::ValuesIn(kDamages), ::testing::ValuesIn(writers())),
+INSTANTIATE_TEST_SUITE_P(Writers, DamagedOffice, ::testing::Combine(::testing::ValuesIn(kDamages), ::testing::ValuesIn(programs_named({"LXCLIENT", "LXFEES", "LXENTRY", "LXPOST"}))),
                          [](const ::testing::TestParamInfo<std::tuple<Damage, SuiteProgram>>& param_info) {
                            return std::string(std::get<0>(param_info.param).name) + "_" +
                                   std::string(std::get<1>(param_info.param).name);
+                         });
+
+// Everything under the drive's folder, so that a folder or file made
+// anywhere in it shows.
+std::map<std::string, std::string> drive_contents(const DataFixture& data) {
+  std::map<std::string, std::string> contents;
+  for (const auto& item : std::filesystem::recursive_directory_iterator(data.drive_c_folder())) {
+    contents[std::filesystem::relative(item.path(), data.drive_c_folder()).string()] =
+        item.is_regular_file() ? whole_file(item.path()) : "(folder)";
+  }
+  return contents;
+}
+
+// Writes LXDRIVE.DAT as drive C and `path`, byte for byte.
+void write_location_bytes(const DataFixture& data, const std::string& path) {
+  data::DataLocation location;
+  location.data_drive = "C";
+  location.data_path = path;
+  data::LocationFile(data.program_directory(), data::DataLocation::kSetupRecordLength).write(location);
+}
+
+// The program shows a notice holding `named` and `title`, and after a key goes
+// back to the main menu with nothing under the drive made or changed.
+void expect_notice_and_nothing_made(const SuiteProgram& program, const DataFixture& data, const std::string& named,
+                                    const std::string& title) {
+  const std::map<std::string, std::string> before = drive_contents(data);
+  ScriptedHost host(data.program_directory());
+  data.attach(host);
+  run_until_waiting(program.run, host);
+  EXPECT_NE(notice_text(host.page()).find(named), std::string::npos) << host.page().dump();
+  EXPECT_NE(host.page().dump().find(title), std::string::npos);
+  ScriptedHost again(data.program_directory());
+  data.attach(again);
+  again.key(keys::kEnter);
+  EXPECT_EQ(run_scripted(program.run, again).started_program, "LXMAIN.EXE");
+  EXPECT_EQ(drive_contents(data), before);
+}
+
+class FlippedLocation : public ::testing::TestWithParam<SuiteProgram> {};
+
+// Bytes of LXDRIVE.DAT flipped: a path the setup could never have typed gets
+// the data-location notice, and no folder or file is made for it.
+TEST_P(FlippedLocation, GetsTheLocationNoticeAndMakesNothing) {
+  const SuiteProgram& program = GetParam();
+  struct Flip {
+    std::string path;
+    std::string named;
+  };
+  const Flip flips[] = {
+      {"DEM\x0FO", "LXDRIVE.DAT is damaged (a byte of code 15 in its texts)"},
+      {std::string("DEMO\x7F", 5), "LXDRIVE.DAT is damaged (a byte of code 127 in its texts)"},
+      {"LEDGERS  \x01", "LXDRIVE.DAT is damaged (a byte of code 1 in its texts)"},
+  };
+  for (const Flip& flip : flips) {
+    SCOPED_TRACE(flip.named);
+    DataFixture data;
+    write_small_office(data);
+    write_location_bytes(data, flip.path);
+    expect_notice_and_nothing_made(program, data, flip.named, "Please run item 7 of the main menu (SETUP) first.");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, FlippedLocation,
+                         ::testing::ValuesIn(programs_named({"LXCLIENT", "LXFEES", "LXENTRY", "LXPOST", "LXSUMM",
+                                                             "LXLISTS"})),
+                         [](const ::testing::TestParamInfo<SuiteProgram>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
+
+class ReaderWithoutFiles : public ::testing::TestWithParam<SuiteProgram> {};
+
+// A program that only reads, led to a folder without an office, says so and
+// leaves no file (not even its lock) and no folder behind.
+TEST_P(ReaderWithoutFiles, SaysSoAndLeavesNothingBehind) {
+  const SuiteProgram& program = GetParam();
+  struct Case {
+    const char* name;
+    const char* path;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"empty folder", "LEDGERS", "There are no data files in "},
+      {"no folder", "ELSEWHERE", "/ELSEWHERE: the folder is not there."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataFixture data;
+    data.write_location("LEDGERS");
+    write_location_bytes(data, c.path);
+    expect_notice_and_nothing_made(program, data, c.named, "No Data Files");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, ReaderWithoutFiles, ::testing::ValuesIn(programs_named({"LXSUMM", "LXLISTS"})),
+                         [](const ::testing::TestParamInfo<SuiteProgram>& param_info) {
+                           return std::string(param_info.param.name);
                          });
 
 }  // namespace

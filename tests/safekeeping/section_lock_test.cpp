@@ -34,6 +34,8 @@ TEST(SectionLock, RefusedProgramSaysWhoHoldsTheFilesAndWritesNothing) {
   ScriptedHost host(fixture.program_directory());
   fixture.attach(host);
   fixture.write_location("LEDGERS");
+  fixture.set_ledger_count(0);  // an office's files are there
+  const std::string rates = fixture.data_file_bytes("LXSCHED.DAT");
   const auto held = data::OfficeLock::take(fixture.data_directory(), other_operator(data::OfficeUse::ChangesBooks));
   ASSERT_TRUE(held.granted());
 
@@ -56,7 +58,8 @@ TEST(SectionLock, RefusedProgramSaysWhoHoldsTheFilesAndWritesNothing) {
   const ScriptedOutcome outcome = run_scripted(section_program<data::OfficeUse::ReadsOnly>, host);
   // The second run waits at the notice again and the key ends it.
   EXPECT_EQ(outcome.started_program, "LXMAIN.EXE") << outcome.runtime_error;
-  for (const char* name : {"LXSCHED.DAT", "LXACCTS.DAT", "LXENTRY.DAT"}) {
+  EXPECT_EQ(fixture.data_file_bytes("LXSCHED.DAT"), rates);
+  for (const char* name : {"LXACCTS.DAT", "LXENTRY.DAT"}) {
     EXPECT_FALSE(std::filesystem::exists(fixture.data_file(name))) << name << " was made by a refused program";
   }
 }
