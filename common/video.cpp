@@ -18,6 +18,7 @@ void video_write(Host& host, std::string_view text, int row, int col, int attr) 
     }
     ++offset;
   }
+  host.page_changed();
 }
 
 void video_write_clipped(Host& host, std::string_view text, int row, int col, int attr) {

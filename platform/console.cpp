@@ -94,10 +94,12 @@ void Console::print(std::string_view text) {
         break;
     }
   }
+  host_.page_changed();
 }
 
 void Console::print_glyphs(std::string_view text) {
   for (char c : text) put_glyph(static_cast<unsigned char>(c));
+  host_.page_changed();
 }
 
 void Console::print_number(double value, Precision precision) { print(number_text(value, precision) + " "); }
@@ -121,6 +123,7 @@ void Console::cls() {
   page.fill(' ', static_cast<std::uint8_t>(attr));
   page.cursor_row = 1;
   page.cursor_col = 1;
+  host_.page_changed();
 }
 
 void Console::reset() {

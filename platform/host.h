@@ -49,6 +49,10 @@ class Host {
   // again and again. The page is shown first.
   virtual std::string wait_key();
 
+  // The program has changed the page. A host that shows the page while the
+  // program works between two waits may show it now.
+  virtual void page_changed() {}
+
   // Clock.
   virtual ClockReading clock() = 0;
   std::string date_text();      // "MM-DD-YYYY"

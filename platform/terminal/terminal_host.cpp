@@ -105,6 +105,16 @@ void TerminalHost::hand_over_terminal() {
 
 void TerminalHost::render() {
   bell_rung_ = false;
+  show_page();
+}
+
+void TerminalHost::page_changed() {
+  // Often enough to watch a counter run, seldom enough to cost the work nothing.
+  constexpr auto kWorkShownEvery = std::chrono::milliseconds(30);
+  if (Clock::now() - last_shown_ >= kWorkShownEvery) show_page();
+}
+
+void TerminalHost::show_page() {
   if (take_taken_back()) {
     renderer_.forget_screen();
     window_known_ = false;
@@ -121,6 +131,7 @@ void TerminalHost::render() {
   }
   if (!frame.empty() && !device_.write_all(frame))
     throw RuntimeError(std::string("Cannot write to the terminal (") + std::strerror(errno) + ")");
+  last_shown_ = Clock::now();
 }
 
 void TerminalHost::collect(int timeout_ms) {
@@ -180,6 +191,7 @@ bool TerminalHost::pause_until_key(double seconds) {
 void TerminalHost::tone(double frequency, double ticks) {
   // Frequencies outside what a PC speaker plays are rests.
   const bool audible = frequency >= 37 && frequency <= 32767;
+  show_page();  // what the tone sounds for is on the screen as it sounds
   if (options_.sound && audible && !bell_rung_) {
     device_.write_all("\a");
     bell_rung_ = true;

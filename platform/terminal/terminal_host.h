@@ -1,6 +1,7 @@
 #pragma once
 // The real host: the page rendered to the terminal whenever the program reads
-// the keyboard, pauses or ends; keys decoded from what the terminal sends; the
+// the keyboard, pauses, sounds a tone or ends, and every few hundredths of a
+// second while it works and draws in between; keys decoded from what the terminal sends; the
 // wall clock; the bell; printing as $LX_PRINTER says.
 
 #include <termios.h>
@@ -48,6 +49,7 @@ class TerminalHost : public Host {
   void pause(double seconds) override;
   bool pause_until_key(double seconds) override;
   void tone(double frequency, double ticks) override;
+  void page_changed() override;
   std::filesystem::path program_directory() override;
   std::optional<std::string> setting(std::string_view name) override;
 
@@ -62,6 +64,8 @@ class TerminalHost : public Host {
 
  private:
   using Clock = std::chrono::steady_clock;
+  // Sends the page's changed cells (the whole page after a stop or a resize).
+  void show_page();
   // Reads typed bytes into the decoder, waiting up to `timeout_ms` for the first.
   void collect(int timeout_ms);
   // Sleeps until `deadline` while keeping what is typed; renders on a resize
@@ -77,6 +81,7 @@ class TerminalHost : public Host {
   termios cooked_{};
   bool owns_terminal_ = false;
   bool bell_rung_ = false;  // a run of tones rings once
+  Clock::time_point last_shown_{};
   std::optional<WindowSize> window_;
   bool window_known_ = false;
 };

@@ -180,6 +180,30 @@ TEST_F(PtyFixture, ARunOfTonesRingsOnceAndKeepsItsLength) {
   EXPECT_EQ(screen_bytes(), "\a\a");
 }
 
+// Work between two waits is shown as it is drawn, a few hundredths of a
+// second apart and only the cells that changed; a tone shows what it sounds
+// for before it sounds.
+TEST_F(PtyFixture, WorkIsShownAsItIsDrawnAndBeforeATone) {
+  start();
+  host->render();
+  screen_bytes();
+  host->page().put(5, 5, 'A', 7);
+  host->page_changed();  // just after a render: not yet
+  EXPECT_EQ(screen_bytes(), "");
+  std::this_thread::sleep_for(40ms);
+  host->page().put(5, 6, 'B', 7);
+  host->page_changed();
+  const std::string shown = screen_bytes();
+  EXPECT_NE(shown.find("AB"), std::string::npos);
+  EXPECT_LT(shown.size(), 40u);  // the two cells, not the page
+
+  host->page().put(7, 7, 'Z', 7);
+  host->tone(900, 0);
+  const std::string before_bell = screen_bytes();
+  ASSERT_NE(before_bell.find('Z'), std::string::npos);
+  EXPECT_LT(before_bell.find('Z'), before_bell.find('\a'));
+}
+
 TEST_F(PtyFixture, SoundOffKeepsTonesSilent) {
   options.sound = false;
   start();
