@@ -67,15 +67,29 @@ void sync_descriptor(int fd, const std::filesystem::path& path) {
   }
 }
 
-// Copies one file, waits until the copy is on the disk, and reads both back
-// to compare them byte for byte.
-CopiedFile copy_one(const CopySource& source, const std::filesystem::path& target) {
+void skip_to(int fd, std::uint64_t offset, const std::filesystem::path& path) {
+  if (offset > 0 && ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0) throw_file_error("Cannot read", path, errno);
+}
+
+// Copies one file (what follows its kept bytes, when it has them), waits
+// until the copy is on the disk, and reads both back to compare them byte for byte.
+CopiedFile copy_one(const CopySource& source, const std::filesystem::path& folder) {
   CopiedFile copied{source.name, true, 0, 0};
+  const std::uint64_t from = source.kept_size.value_or(0);
+  if (source.kept_size) {
+    const Beginning kept = beginning_of(source.path, from);
+    if (kept.size < from) throw RuntimeError(source.path.string() + " changed while it was copied.");
+    copied.after_kept = true;
+    copied.kept_size = from;
+    copied.kept_checksum = kept.checksum;
+  }
+  const std::filesystem::path target = folder / copied.stored_name();
   Descriptor in(open_for_reading(source.path));
   if (in.get() < 0) throw_file_error("Cannot read", source.path, errno);
   struct stat status {};
   if (::fstat(in.get(), &status) != 0) throw_file_error("Cannot read", source.path, errno);
   if (!S_ISREG(status.st_mode)) throw RuntimeError(source.path.string() + " is not an ordinary file.");
+  skip_to(in.get(), from, source.path);
   Descriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
   if (out.get() < 0) throw_file_error("Cannot write", target, errno);
 
@@ -98,6 +112,7 @@ CopiedFile copy_one(const CopySource& source, const std::filesystem::path& targe
   Descriptor copy(open_for_reading(target));
   if (original.get() < 0) throw_file_error("Cannot read", source.path, errno);
   if (copy.get() < 0) throw_file_error("Cannot read back", target, errno);
+  skip_to(original.get(), from, source.path);
   std::vector<std::uint8_t> other(kChunk);
   std::uint64_t compared = 0;
   for (;;) {
@@ -129,6 +144,27 @@ std::string hex8(std::uint32_t value) {
   return text;
 }
 
+bool parse_hex8(const std::string& text, std::uint32_t& value) {
+  if (text.size() != 8) return false;
+  char* end = nullptr;
+  value = static_cast<std::uint32_t>(std::strtoul(text.c_str(), &end, 16));
+  return end == text.c_str() + text.size();
+}
+
+// Adds up to `length` bytes from where `fd` stands to `checksum`; the count read.
+std::uint64_t add_bytes(int fd, std::uint64_t length, BatchChecksum& checksum, const std::filesystem::path& path) {
+  std::vector<std::uint8_t> buffer(kChunk);
+  std::uint64_t done = 0;
+  while (done < length) {
+    const std::size_t got =
+        read_some(fd, buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), length - done)), path);
+    if (got == 0) break;
+    checksum.add(std::span<const std::uint8_t>(buffer.data(), got));
+    done += got;
+  }
+  return done;
+}
+
 }  // namespace
 
 void write_text_file(const std::filesystem::path& path, std::string_view text) {
@@ -151,7 +187,10 @@ std::string copy_list_text(const CopyList& list) {
   text += "taken " + list.taken + "\n";
   text += "reason " + list.reason + "\n";
   for (const CopiedFile& file : list.files) {
-    if (file.present) {
+    if (file.present && file.after_kept) {
+      text += "after " + file.name + " " + std::to_string(file.kept_size) + " " + hex8(file.kept_checksum) + " " +
+              std::to_string(file.size) + " " + hex8(file.checksum) + "\n";
+    } else if (file.present) {
       text += "file " + file.name + " " + std::to_string(file.size) + " " + hex8(file.checksum) + "\n";
     } else {
       text += "none " + file.name + "\n";
@@ -181,14 +220,16 @@ std::optional<CopyList> parse_copy_list(std::string_view text) {
       list.reason = rest;
     } else if (key == "none") {
       list.files.push_back({rest, false, 0, 0});
-    } else if (key == "file") {
+    } else if (key == "file" || key == "after") {
       std::istringstream fields(rest);
       CopiedFile file;
+      file.after_kept = key == "after";
       std::string checksum;
-      if (!(fields >> file.name >> file.size >> checksum) || checksum.size() != 8) return std::nullopt;
-      char* end = nullptr;
-      file.checksum = static_cast<std::uint32_t>(std::strtoul(checksum.c_str(), &end, 16));
-      if (end != checksum.c_str() + checksum.size()) return std::nullopt;
+      std::string kept_checksum;
+      if (!(fields >> file.name)) return std::nullopt;
+      if (file.after_kept && !(fields >> file.kept_size >> kept_checksum && parse_hex8(kept_checksum, file.kept_checksum)))
+        return std::nullopt;
+      if (!(fields >> file.size >> checksum) || !parse_hex8(checksum, file.checksum)) return std::nullopt;
       list.files.push_back(std::move(file));
     } else {
       return std::nullopt;
@@ -221,6 +262,58 @@ CopiedFile fingerprint(const std::string& name, const std::filesystem::path& pat
   return file;
 }
 
+Beginning beginning_of(const std::filesystem::path& path, std::uint64_t length) {
+  Descriptor in(open_for_reading(path));
+  if (in.get() < 0) {
+    if (errno == ENOENT) return {};
+    throw_file_error("Cannot read", path, errno);
+  }
+  struct stat status {};
+  if (::fstat(in.get(), &status) != 0) throw_file_error("Cannot read", path, errno);
+  if (!S_ISREG(status.st_mode)) throw RuntimeError(path.string() + " is not an ordinary file.");
+  BatchChecksum checksum;
+  add_bytes(in.get(), length, checksum, path);
+  return {static_cast<std::uint64_t>(status.st_size), checksum.value()};
+}
+
+void write_kept_and_tail(const std::filesystem::path& target, const std::filesystem::path& office_file,
+                         const CopiedFile& listed, const std::filesystem::path& tail) {
+  {
+    Descriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (out.get() < 0) throw_file_error("Cannot write", target, errno);
+    std::vector<std::uint8_t> buffer(kChunk);
+    const auto append = [&](const std::filesystem::path& from, std::uint64_t length) {
+      if (length == 0) return;  // an office without the file keeps nothing of it
+      Descriptor in(open_for_reading(from));
+      if (in.get() < 0) throw_file_error("Cannot read", from, errno);
+      std::uint64_t done = 0;
+      while (done < length) {
+        const std::size_t got = read_some(
+            in.get(), buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), length - done)), from);
+        if (got == 0) break;
+        write_all(out.get(), std::string_view(reinterpret_cast<const char*>(buffer.data()), got), "Cannot write", target);
+        done += got;
+      }
+    };
+    append(office_file, listed.kept_size);
+    append(tail, listed.size);
+    sync_descriptor(out.get(), target);
+    ::posix_fadvise(out.get(), 0, 0, POSIX_FADV_DONTNEED);
+    if (out.close_now() != 0) throw_file_error("Cannot write", target, errno);
+  }
+  // Read back: the kept bytes and the tail, each against its checksum.
+  Descriptor back(open_for_reading(target));
+  if (back.get() < 0) throw_file_error("Cannot read back", target, errno);
+  BatchChecksum kept;
+  BatchChecksum after;
+  const std::uint64_t kept_read = add_bytes(back.get(), listed.kept_size, kept, target);
+  const std::uint64_t after_read = add_bytes(back.get(), listed.size + 1, after, target);
+  if (kept_read != listed.kept_size || kept.value() != listed.kept_checksum || after_read != listed.size ||
+      after.value() != listed.checksum) {
+    throw RuntimeError("The file " + target.string() + " read back differs from what was to be restored.");
+  }
+}
+
 CopyList make_copy_folder(const std::filesystem::path& folder, std::span<const CopySource> sources,
                           std::string taken, std::string reason) {
   if (::mkdir(folder.c_str(), 0755) != 0) throw_file_error("Cannot make the folder", folder, errno);
@@ -232,7 +325,7 @@ CopyList make_copy_folder(const std::filesystem::path& folder, std::span<const C
         list.files.push_back({source.name, false, 0, 0});
         continue;
       }
-      list.files.push_back(copy_one(source, folder / source.name));
+      list.files.push_back(copy_one(source, folder));
     }
     write_text_file(folder / kCopyListName, copy_list_text(list));
     sync_folder(folder);
@@ -279,22 +372,22 @@ CopyCheck check_copy_folder(const std::filesystem::path& folder) {
     return check;
   }
   for (const CopiedFile& listed : check.list->files) {
-    const std::filesystem::path path = folder / listed.name;
+    const std::filesystem::path path = folder / listed.stored_name();
     if (!listed.present) continue;
     CopiedFile found;
     try {
-      found = fingerprint(listed.name, path);
+      found = fingerprint(listed.stored_name(), path);
     } catch (const std::exception& error) {
       check.problems.push_back(error.what());
       continue;
     }
     if (!found.present) {
-      check.problems.push_back(listed.name + " is missing from the copy.");
+      check.problems.push_back(listed.stored_name() + " is missing from the copy.");
     } else if (found.size != listed.size) {
-      check.problems.push_back(listed.name + " is " + std::to_string(found.size) + " bytes, but " +
+      check.problems.push_back(listed.stored_name() + " is " + std::to_string(found.size) + " bytes, but " +
                                std::to_string(listed.size) + " were copied.");
     } else if (found.checksum != listed.checksum) {
-      check.problems.push_back(listed.name + " has changed since it was copied (its checksum differs).");
+      check.problems.push_back(listed.stored_name() + " has changed since it was copied (its checksum differs).");
     }
   }
   return check;

@@ -23,8 +23,15 @@ inline constexpr std::string_view kCopyListName = "LXCOPY.TXT";
 struct CopiedFile {
   std::string name;            // "LXACCTS.DAT"
   bool present = true;         // false: there was no such file to copy
-  std::uint64_t size = 0;
-  std::uint32_t checksum = 0;  // CRC-32 of its bytes
+  std::uint64_t size = 0;      // of what the folder holds of it
+  std::uint32_t checksum = 0;  // CRC-32 of those bytes
+  // A file that only ever grows is not copied whole: the folder holds what
+  // followed its first `kept_size` bytes (in `<name>.tail`), and those bytes
+  // are known by their CRC-32 alone, to be found again in the office's own file.
+  bool after_kept = false;
+  std::uint64_t kept_size = 0;
+  std::uint32_t kept_checksum = 0;
+  std::string stored_name() const { return after_kept ? name + ".tail" : name; }
   friend bool operator==(const CopiedFile&, const CopiedFile&) = default;
 };
 
@@ -39,11 +46,29 @@ struct CopyList {
 std::string copy_list_text(const CopyList& list);
 std::optional<CopyList> parse_copy_list(std::string_view text);
 
-// A file to copy: its name in the copy folder and where it is now.
+// A file to copy: its name in the copy folder and where it is now. With
+// `kept_size`, only what follows that many bytes is copied (see CopiedFile).
 struct CopySource {
   std::string name;
   std::filesystem::path path;
+  std::optional<std::uint64_t> kept_size = std::nullopt;
 };
+
+// The size of a file and the CRC-32 of its first `length` bytes (of all of
+// it when shorter); size 0 when there is no file. Throws lx::RuntimeError
+// naming a file that cannot be read.
+struct Beginning {
+  std::uint64_t size = 0;
+  std::uint32_t checksum = 0;
+};
+Beginning beginning_of(const std::filesystem::path& path, std::uint64_t length);
+
+// Writes `target` as the first `listed.kept_size` bytes of `office_file`
+// followed by the folder's tail, on the disk and read back against both
+// before this returns. The caller has checked that the office's file still
+// begins with the kept bytes.
+void write_kept_and_tail(const std::filesystem::path& target, const std::filesystem::path& office_file,
+                         const CopiedFile& listed, const std::filesystem::path& tail);
 
 // The size and checksum of a file (not present when there is none). A file
 // that cannot be read throws lx::RuntimeError naming it.

@@ -40,10 +40,40 @@ std::vector<std::string> snapshot_names(const fs::path& root) {
   return names;
 }
 
-std::vector<CopiedFile> fingerprints(std::span<const CopySource> sources) {
-  std::vector<CopiedFile> files;
-  for (const CopySource& source : sources) files.push_back(fingerprint(source.name, source.path));
-  return files;
+// The files a snapshot takes. The posting history only ever grows, so it is
+// kept as its length and checksum, with nothing after them, instead of a copy:
+// the whole of it, or only `history_kept` bytes of its beginning when a
+// restore is about to cut it back to those (the rest then goes into the
+// snapshot, so that undoing the restore puts every byte back).
+std::vector<CopySource> snapshot_sources(const fs::path& data_directory, std::optional<std::uint64_t> history_kept) {
+  std::vector<CopySource> sources = office_files_to_copy(data_directory);
+  for (CopySource& source : sources) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(source.path, missing);
+    if (source.name == kPostingHistoryName && !missing) source.kept_size = history_kept.value_or(size);
+  }
+  return sources;
+}
+
+// The snapshot holds exactly the files as they are now, and keeps of the
+// history no more than is to be kept.
+bool holds_the_present(const CopyList& list, std::span<const CopySource> sources) {
+  if (list.files.size() != sources.size()) return false;
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    const CopiedFile& listed = list.files[i];
+    const CopySource& source = sources[i];
+    const CopiedFile present = fingerprint(source.name, source.path);
+    if (listed.name != source.name) return false;
+    if (!source.kept_size) {
+      if (!(listed == present)) return false;
+      continue;
+    }
+    const bool all_kept = *source.kept_size == present.size;
+    if (!listed.after_kept || listed.size != 0 || !all_kept || listed.kept_size != present.size ||
+        listed.kept_checksum != present.checksum)
+      return false;
+  }
+  return true;
 }
 
 void remove_oldest(const fs::path& root, const std::string& keep) {
@@ -94,23 +124,32 @@ std::vector<CopySource> office_files_to_copy(const fs::path& data_directory) {
   };
 }
 
-std::string take_snapshot(const fs::path& data_directory, const ClockReading& now, std::string_view reason) {
+namespace {
+
+std::string take_snapshot_keeping(const fs::path& data_directory, const ClockReading& now, std::string_view reason,
+                                  std::optional<std::uint64_t> history_kept) {
   const fs::path root = snapshots_folder(data_directory);
   std::error_code error;
   fs::create_directory(root, error);
   if (error) throw RuntimeError("Cannot make the folder " + root.string() + ": " + error.message());
-  const std::vector<CopySource> sources = office_files_to_copy(data_directory);
+  const std::vector<CopySource> sources = snapshot_sources(data_directory, history_kept);
 
   const std::vector<std::string> names = snapshot_names(root);
   if (!names.empty()) {
     const CopyCheck newest = check_copy_folder(root / names.back());
-    if (newest.sound() && newest.list->files == fingerprints(sources)) return names.back();
+    if (newest.sound() && holds_the_present(*newest.list, sources)) return names.back();
   }
   const fs::path folder = unused_folder(root, stamp_of(now) + "-" + reason_word(reason));
   make_copy_folder(folder, sources, taken_text(now), std::string(reason));
   const std::string name = folder.filename().string();
   remove_oldest(root, name);
   return name;
+}
+
+}  // namespace
+
+std::string take_snapshot(const fs::path& data_directory, const ClockReading& now, std::string_view reason) {
+  return take_snapshot_keeping(data_directory, now, reason, std::nullopt);
 }
 
 std::vector<SnapshotListing> list_snapshots(const fs::path& data_directory) {
@@ -156,6 +195,21 @@ RestoreOutcome restore_copy(const fs::path& data_directory, const fs::path& sour
   }
   if (!unlisted.empty()) throw RestoreRefused(refused, unlisted);
   const std::vector<CopySource> targets = office_files_to_copy(data_directory);
+  // A history kept as its beginning must still begin so: the restore cuts it
+  // back to those bytes (and adds what the snapshot holds after them).
+  const CopiedFile* history = check.list->find(kPostingHistoryName);
+  const bool history_after_kept = history != nullptr && history->present && history->after_kept;
+  std::uint64_t history_kept = 0;
+  if (history_after_kept) {
+    const fs::path path = posting_history_path(data_directory);
+    const Beginning now_begins = beginning_of(path, history->kept_size);
+    if (now_begins.size < history->kept_size || now_begins.checksum != history->kept_checksum) {
+      throw RestoreRefused(refused, {std::string(kPostingHistoryName) + " no longer begins with the " +
+                                     std::to_string(history->kept_size) +
+                                     " bytes it had when the copy was taken: it was cut or changed since."});
+    }
+    history_kept = history->kept_size;
+  }
 
   // Every file is first copied beside the data files and on the disk, so a
   // disk that fills up stops the restore before any original is replaced;
@@ -167,12 +221,18 @@ RestoreOutcome restore_copy(const fs::path& data_directory, const fs::path& sour
   std::vector<CopySource> present;
   for (const CopySource& target : targets) {
     const CopiedFile* listed = check.list->find(target.name);
-    if (listed != nullptr && listed->present) present.push_back({target.name, source / target.name});
+    if (listed != nullptr && listed->present && !listed->after_kept) present.push_back({target.name, source / target.name});
   }
   make_copy_folder(work, present, taken_text(now), "restore");
   RestoreOutcome outcome;
   try {
-    outcome.undo_snapshot = take_snapshot(data_directory, now, "restore from " + source.filename().string());
+    if (history_after_kept) {
+      write_kept_and_tail(work / history->name, posting_history_path(data_directory), *history,
+                          source / history->stored_name());
+      sync_folder(work);
+    }
+    outcome.undo_snapshot =
+        take_snapshot_keeping(data_directory, now, "restore from " + source.filename().string(), history_kept);
     write_text_file(work / kRestoreReplacingName, "source " + source.string() + "\nundo " + outcome.undo_snapshot + "\n");
     sync_folder(work);
   } catch (...) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -166,6 +167,103 @@ TEST(Snapshots, ADamagedOrPartialCopyIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(office_bytes(data), present);
     EXPECT_EQ(list_snapshots(data.data_directory()).size(), 1U) << "no snapshot of the present files";
   }
+}
+
+// The history is not copied into a snapshot: the snapshot knows its length and
+// checksum, a restore cuts it back to them, and the restore's own snapshot
+// holds the cut-off part, so undoing it puts every byte back.
+TEST(Snapshots, TheHistoryIsKeptAsItsBeginningAndTheCutPartGoesIntoTheUndo) {
+  DataFixture data;
+  store_office(data);
+  const fs::path history = posting_history_path(data.data_directory());
+  const std::string years(200000, 'h');  // a long history, already posted
+  overwrite(history, years);
+  const fs::path taken = find_copy(data.data_directory(), take_snapshot(data.data_directory(), at(5), "posting"));
+  EXPECT_FALSE(fs::exists(taken / "LXHIST.journal"));
+  EXPECT_EQ(fs::file_size(taken / "LXHIST.journal.tail"), 0U);
+  EXPECT_TRUE(list_snapshots(data.data_directory()).back().check.sound());
+
+  const std::string posted = "\n; batch 4/00000002 client 1/1 record 1 opening $0.00: 0012 SMITH AND CO\n";
+  overwrite(history, years + posted);
+  const RestoreOutcome restored = restore_copy(data.data_directory(), taken, at(9));
+  EXPECT_EQ(data.data_file_bytes("LXHIST.journal"), years);
+  const fs::path undo = find_copy(data.data_directory(), restored.undo_snapshot);
+  std::ifstream tail(undo / "LXHIST.journal.tail", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(tail), {}), posted);
+
+  restore_copy(data.data_directory(), undo, at(10));
+  EXPECT_EQ(data.data_file_bytes("LXHIST.journal"), years + posted);
+}
+
+// An office without a history yet: the restore removes the present one,
+// and its undo brings all of it back from its snapshot.
+TEST(Snapshots, ARestoreToNoHistoryIsUndoneWithTheWholeHistory) {
+  DataFixture data;
+  store_office(data);
+  const fs::path folder = find_copy(data.data_directory(), take_snapshot(data.data_directory(), at(5), "posting"));
+  overwrite(posting_history_path(data.data_directory()), "; batch 3/00000001 posted\n");
+  const RestoreOutcome restored = restore_copy(data.data_directory(), folder, at(9));
+  EXPECT_FALSE(fs::exists(posting_history_path(data.data_directory())));
+  restore_copy(data.data_directory(), find_copy(data.data_directory(), restored.undo_snapshot), at(10));
+  EXPECT_EQ(data.data_file_bytes("LXHIST.journal"), "; batch 3/00000001 posted\n");
+}
+
+TEST(Snapshots, AHistoryThatNoLongerBeginsAsItDidIsRefused) {
+  struct Case {
+    const char* what;
+    std::string history_now;
+  };
+  const std::string kept = "; batch 3/00000001 posted\n";
+  const Case cases[] = {
+      {"edited by hand", "; batch 3/00000009 posted\n\n; more"},
+      {"cut short", "; batch 3/"},
+      {"removed", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataFixture data;
+    store_office(data);
+    const fs::path history = posting_history_path(data.data_directory());
+    overwrite(history, kept);
+    const fs::path folder = find_copy(data.data_directory(), take_snapshot(data.data_directory(), at(5), "posting"));
+    if (c.history_now.empty()) {
+      fs::remove(history);
+    } else {
+      overwrite(history, c.history_now);
+    }
+    const FileBytes present = office_bytes(data);
+    try {
+      restore_copy(data.data_directory(), folder, at(9));
+      ADD_FAILURE() << "restored";
+    } catch (const RestoreRefused& refused) {
+      ASSERT_EQ(refused.lines().size(), 1U);
+      EXPECT_NE(refused.lines()[0].find("LXHIST.journal no longer begins with the 26 bytes"), std::string::npos)
+          << refused.lines()[0];
+    }
+    EXPECT_EQ(office_bytes(data), present);
+    EXPECT_EQ(list_snapshots(data.data_directory()).size(), 1U) << "no snapshot of the present files";
+  }
+}
+
+// Snapshots made before held a whole copy of the history: they restore as
+// they did, and the restore's snapshot keeps the whole present history.
+TEST(Snapshots, AWholeCopyOfTheHistoryStillRestoresAndIsUndone) {
+  DataFixture data;
+  store_office(data);
+  overwrite(posting_history_path(data.data_directory()), "; batch 3/00000001 posted\n");
+  const FileBytes before = office_bytes(data);
+  fs::create_directories(snapshots_folder(data.data_directory()));
+  const fs::path old = snapshots_folder(data.data_directory()) / "20261222-070000-posting";
+  make_copy_folder(old, office_files_to_copy(data.data_directory()), "2026-12-22 07:00:00", "posting");
+  ASSERT_TRUE(fs::exists(old / "LXHIST.journal"));
+
+  data.set_entry_count(-1);
+  overwrite(posting_history_path(data.data_directory()), "; batch 3/00000001 posted\n\n; batch 4 and more\n");
+  const FileBytes after = office_bytes(data);
+  const RestoreOutcome restored = restore_copy(data.data_directory(), old, at(9));
+  EXPECT_EQ(office_bytes(data), before);
+  restore_copy(data.data_directory(), find_copy(data.data_directory(), restored.undo_snapshot), at(10));
+  EXPECT_EQ(office_bytes(data), after);
 }
 
 TEST(Snapshots, AFullDiskStopsTheSnapshotWithTheFilesUntouched) {
