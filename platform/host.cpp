@@ -3,11 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/terminal/program_paths.h"
+
 namespace lx {
 
 Host::Host(std::unique_ptr<PrinterSink> printer_sink) : printer_(std::move(printer_sink)), console_(*this) {}
 
 Host::~Host() = default;
+
+std::string Host::program_name() { return terminal::running_program_name(); }
 
 std::string Host::wait_key() {
   for (;;) {

@@ -80,6 +80,8 @@ class Host {
   virtual std::filesystem::path program_directory() = 0;
   // A setting of the suite (an environment variable for the real host).
   virtual std::optional<std::string> setting(std::string_view name) = 0;
+  // The running program's name for messages and the office's lock: "LXCLIENT".
+  virtual std::string program_name();
 
  private:
   ScreenPage page_;

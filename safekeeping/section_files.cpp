@@ -10,7 +10,6 @@
 
 #include "platform/host.h"
 #include "safekeeping/count_check.h"
-#include "platform/terminal/program_paths.h"
 
 namespace lx::data {
 namespace {
@@ -37,12 +36,13 @@ std::string host_name() {
 
 }  // namespace
 
-OfficeHolder holder_for_this_run(const terminal::Environment& setting, OfficeUse use, std::string since) {
-  return OfficeHolder{terminal::running_program_name(), user_name(setting), host_name(), std::move(since), use};
+OfficeHolder holder_for_this_run(std::string program_name, const terminal::Environment& setting, OfficeUse use,
+                                 std::string since) {
+  return OfficeHolder{std::move(program_name), user_name(setting), host_name(), std::move(since), use};
 }
 
 OfficeHolder holder_for_this_run(Host& host, OfficeUse use) {
-  return holder_for_this_run([&host](std::string_view name) { return host.setting(name); }, use,
+  return holder_for_this_run(host.program_name(), [&host](std::string_view name) { return host.setting(name); }, use,
                              host.date_text() + " " + host.time_text());
 }
 

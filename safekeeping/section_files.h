@@ -84,7 +84,9 @@ struct SectionStart {
 // Who the running program is, as the office's lock tells other operators
 // (for a program that takes the lock itself, without the section start-up).
 OfficeHolder holder_for_this_run(Host& host, OfficeUse use);
-OfficeHolder holder_for_this_run(const terminal::Environment& setting, OfficeUse use, std::string since);
+// Without a Host (the file tool's command line): the program's name given.
+OfficeHolder holder_for_this_run(std::string program_name, const terminal::Environment& setting, OfficeUse use,
+                                 std::string since);
 
 // Takes the office's lock for `needs.use` before any data file is opened, so
 // that a program refused has written nothing. A program that only reads makes

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/section_startup.h"
+#include "platform/terminal/program_paths.h"
 #include "safekeeping/section_files.h"
 #include "tools/commands.h"
 #include "tools/office_view.h"
@@ -51,7 +52,7 @@ std::optional<data::OfficeLock> take_office_alone(const CommandLine& command_lin
 std::optional<data::OfficeLock> take_office_lock(const CommandLine& command_line, const std::filesystem::path& directory,
                                                  data::OfficeUse use, std::string_view command, const ClockReading& now,
                                                  std::string_view nothing_done) {
-  const data::OfficeHolder me = data::holder_for_this_run(command_line.environment, use, since_text(now));
+  const data::OfficeHolder me = data::holder_for_this_run(terminal::running_program_name(), command_line.environment, use, since_text(now));
   data::OfficeLockAttempt attempt = data::OfficeLock::take(directory, me);
   if (attempt.granted()) return std::move(*attempt.lock);
   command_line.err << "lxtools: " << command << ": " << visible_text(files_in_use_problem(attempt.holder)) << " "
