@@ -1,8 +1,9 @@
 // Posting a batch of 10,000 entries for 1,000 clients: every answer scripted,
-// the sheets printed to a file. Prints the wall time of the whole run, the
+// the sheets printed to a text file. Prints the wall time of the whole run, the
 // share of it the three sorts take (timed again on the same tables) and the
-// run's peak memory. The run is a child process of its own, so its peak is
-// its alone; an idle child gives the baseline.
+// run's peak memory; then the same posting on the PDF printer, with the PDF's
+// pages and its size per page. Each run is a child process of its own, so its
+// peak is its alone; an idle child gives the baseline.
 
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include "records/daily_entry.h"
 #include "records/rate_record.h"
 #include "platform/host.h"
+#include "platform/terminal/pdf_printer_sink.h"
 #include "platform/terminal/printer_sinks.h"
 #include "posting/batch_tables.h"
 #include "posting/program.h"
@@ -37,9 +39,8 @@ using lx::bench::Clock;
 // Keys from a list, a clock that only moves when asked, the printer to a file.
 class BenchHost : public lx::Host {
  public:
-  BenchHost(std::filesystem::path home, const std::filesystem::path& printout)
-      : Host(std::make_unique<lx::terminal::PathPrinterSink>(printout, lx::terminal::kTextFileEncoding)),
-        home_(std::move(home)) {}
+  BenchHost(std::filesystem::path home, std::unique_ptr<lx::PrinterSink> printer)
+      : Host(std::move(printer)), home_(std::move(home)) {}
   void key(std::string k) { keys_.push_back(std::move(k)); }
   std::string inkey() override {
     if (keys_.empty()) throw std::runtime_error("the posting waits for a key the benchmark did not script");
@@ -122,8 +123,15 @@ std::filesystem::path make_office(const std::filesystem::path& home) {
   return data;
 }
 
-void run_posting(const std::filesystem::path& home, const std::filesystem::path& printout) {
-  BenchHost host(home, printout);
+// The sheets to a text file, or to a PDF for a printout named *.pdf.
+std::unique_ptr<lx::PrinterSink> printer_for(const std::filesystem::path& printout) {
+  if (printout.extension() == ".pdf") return lx::terminal::PdfPrinterSink::to_file(printout, {}, "LXPOST");
+  return std::make_unique<lx::terminal::PathPrinterSink>(printout, lx::terminal::kTextFileEncoding);
+}
+
+// Returns the seconds the printer took at the end of the run (the PDF's drawing).
+double run_posting(const std::filesystem::path& home, const std::filesystem::path& printout) {
+  BenchHost host(home, printer_for(printout));
   host.key(std::string(1, '\0') + static_cast<char>(77));  // Continue at the first warning
   host.key("\r");
   host.key(" ");  // the printer is ready
@@ -136,7 +144,9 @@ void run_posting(const std::filesystem::path& home, const std::filesystem::path&
     lx::posting::run(host);
   } catch (const lx::ProgramExit&) {
   }
+  const Clock::time_point end = Clock::now();
   host.printer().flush();
+  return lx::bench::seconds_since(end);
 }
 
 // The three sorts of the posting over the same tables, without their screens.
@@ -160,28 +170,56 @@ double sorting_seconds(const std::filesystem::path& data) {
   return lx::bench::seconds_since(start);
 }
 
+// The PDF's page count, from its page tree (/Type /Pages ... /Count n).
+int pdf_pages(const std::filesystem::path& pdf) {
+  std::FILE* file = std::fopen(pdf.c_str(), "rb");
+  if (file == nullptr) return 0;
+  std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(pdf)), '\0');
+  const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+  bytes.resize(read);
+  const std::size_t tree = bytes.find("/Type /Pages");
+  const std::size_t count = tree == std::string::npos ? tree : bytes.find("/Count ", tree);
+  return count == std::string::npos ? 0 : std::atoi(bytes.c_str() + count + 7);
+}
+
 }  // namespace
 
 int main() {
   char pattern[] = "/tmp/lx-posting-bench-XXXXXX";
   if (::mkdtemp(pattern) == nullptr) return 1;
   const std::filesystem::path home = pattern;
-  const std::filesystem::path data = make_office(home);
-  const std::filesystem::path printout = home / "sheets.txt";
   try {
+    const std::filesystem::path data = make_office(home);
     const double sorts = sorting_seconds(data);  // before the posting changes the books
     const long idle_peak = lx::bench::run_in_child([] { return std::string(); }).peak_kib;
-    const lx::bench::ChildRun run = lx::bench::run_in_child([&] {
-      run_posting(home, printout);
-      return std::string();
-    });
-    if (!run.succeeded) throw std::runtime_error("the run failed");
-    const double seconds = run.seconds;
+    const auto printed = [&](const std::filesystem::path& printout) {
+      // Each run posts the same batch on the office as it was made.
+      std::filesystem::remove_all(home);
+      make_office(home);
+      const lx::bench::ChildRun run =
+          lx::bench::run_in_child([&] { return std::to_string(run_posting(home, printout)); });
+      if (!run.succeeded) throw std::runtime_error("the run failed");
+      return run;
+    };
+    const lx::bench::ChildRun text = printed(home / "sheets.txt");
+    const std::uintmax_t text_bytes = std::filesystem::file_size(home / "sheets.txt");
     std::printf("posting %d entries for %d clients, the sheets printed to a file\n", kEntries, kClients);
-    std::printf("  wall time            %.3f s\n", seconds);
-    std::printf("  the three sorts      %.3f s (%.1f %% of the run)\n", sorts, 100.0 * sorts / seconds);
-    std::printf("  peak memory          %ld KiB (an idle child: %ld KiB)\n", run.peak_kib, idle_peak);
-    std::printf("  printed              %ju bytes\n", static_cast<std::uintmax_t>(std::filesystem::file_size(printout)));
+    std::printf("  wall time            %.3f s\n", text.seconds);
+    std::printf("  the three sorts      %.3f s (%.1f %% of the run)\n", sorts, 100.0 * sorts / text.seconds);
+    std::printf("  peak memory          %ld KiB (an idle child: %ld KiB)\n", text.peak_kib, idle_peak);
+    std::printf("  printed              %ju bytes\n", text_bytes);
+
+    const lx::bench::ChildRun pdf = printed(home / "sheets.pdf");
+    const std::uintmax_t pdf_bytes = std::filesystem::file_size(home / "sheets.pdf");
+    const int pages = pdf_pages(home / "sheets.pdf");
+    std::printf("the same posting on the PDF printer (A4)\n");
+    std::printf("  wall time            %.3f s (%.2f times the text printer's)\n", pdf.seconds,
+                pdf.seconds / text.seconds);
+    std::printf("  of it the PDF drawn  %.3f s at the end of the run\n", std::atof(pdf.said.c_str()));
+    std::printf("  peak memory          %ld KiB\n", pdf.peak_kib);
+    std::printf("  printed              %ju bytes, %d pages, %.0f bytes a page\n", pdf_bytes, pages,
+                pages > 0 ? static_cast<double>(pdf_bytes) / pages : 0.0);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "posting_bench: %s\n", error.what());
     std::filesystem::remove_all(home);

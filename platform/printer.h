@@ -61,7 +61,10 @@ class Printer {
   void tab(int column);
   // Moves to the next print zone of 14 columns.
   void next_zone();
-  // Ejects the page: the pending line (if any) is printed first.
+  // Ejects the page: the pending line (if any) is printed first. This is how
+  // a report starts a new page on any printer (the PDF printer begins a new
+  // PDF page; a form feed on a page with nothing printed since the last one
+  // ejects a blank sheet, as paper did, and one at the end of a run adds none).
   void form_feed();
   // One line of a bar chart, on a line of its own (the pending line, if any, is printed first).
   void bar_line(const BarChartLine& bar);
