@@ -38,7 +38,7 @@ Step comments_prompt(EntrySession& run) {
     entry.subject = data::mileage_subject(entry.miles);
     say_stored(host, 20, 10, kValue, entry.subject);
     const std::string typed = enter_text(host, 20, 21, kValue);
-    if (cancels(to_capitals(typed))) return Step::NewEntry;
+    if (cancels_free_text(typed)) return Step::NewEntry;
     entry.subject += typed;
     say_stored(host, 20, 10, kValue, entry.subject);
     return Step::Review;
@@ -50,14 +50,13 @@ Step comments_prompt(EntrySession& run) {
     say_stored(host, 20, 10, kValue, entry.subject);
     const int col = 20 + static_cast<int>(entry.typed_file_number.size());
     const std::string check_number = enter_text(host, 20, col, kValue);
-    if (cancels(to_capitals(check_number))) return Step::NewEntry;
+    if (cancels_free_text(check_number)) return Step::NewEntry;
     entry.subject = data::receipt_subject(entry.typed_file_number, check_number);
     return Step::Review;
   }
   show_prompt(host, entry.type == 'P' ? Prompt::PrepaidComments : Prompt::Comments);
   const std::string typed = enter_text(host, 20, 10, kValue);
-  // Only the whole word cancels here: a comment may well begin with R.
-  if (to_capitals(typed) == "REDO") return Step::NewEntry;
+  if (cancels_free_text(typed)) return Step::NewEntry;
   entry.subject = typed.empty() ? std::string(data::kNoSubject) : typed;
   return Step::Review;
 }

@@ -24,6 +24,8 @@ bool cancels(std::string_view capitalised_answer) {
   return capitalised_answer == "REDO" || (!capitalised_answer.empty() && capitalised_answer.front() == 'R');
 }
 
+bool cancels_free_text(std::string_view typed) { return to_capitals(typed) == "REDO"; }
+
 std::string line_input_here(Host& host, Colours colours, std::string_view prompt, bool question_mark) {
   host.console().color(colours.foreground, colours.background);
   return host.console().line_input(prompt, question_mark);

@@ -35,6 +35,9 @@ void draw_error_recovery(Host& host);
 
 // The cancel word: "REDO" or any capitalised answer beginning with R.
 bool cancels(std::string_view capitalised_answer);
+// The cancel word where free text is typed (comments, check numbers): only
+// the whole word, in any letters, since such a text may well begin with R.
+bool cancels_free_text(std::string_view typed);
 
 // The console's line input at the cursor in the colours.
 std::string line_input_here(Host& host, Colours colours, std::string_view prompt, bool question_mark);

@@ -145,8 +145,8 @@ TEST(EntryLoop, TheCancelWordDropsTheEntry) {
       {"5", "12", "", "M", "rt"},               // source in small letters
       {"5", "12", "", "M", "", "R"},            // amount
       {"5", "12", "", "A", "", "RX"},           // starting mileage
-      {"5", "12", "", "A", "", "1", "4", "Rough road"},  // mileage comment: cancel rule
-      {"5", "12", "", "R", "120", "R5"},        // check register number
+      {"5", "12", "", "A", "", "1", "4", "redo"},  // mileage comment: the whole word only
+      {"5", "12", "", "R", "120", "REDO"},      // check register number: the whole word only
       {"5", "12", "", "M", "", "3", "", "R"},   // final check
   };
   for (const std::vector<std::string>& script : scripts) {
@@ -158,6 +158,31 @@ TEST(EntryLoop, TheCancelWordDropsTheEntry) {
     EXPECT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
     EXPECT_EQ(flow.entry_file(), "");
     EXPECT_EQ(flow.stored_entry_count(), 0);
+  }
+}
+
+// Free text that merely begins with R is kept, at every comment prompt.
+TEST(EntryLoop, FreeTextBeginningWithRIsStored) {
+  struct Case {
+    std::vector<std::string> script;
+    std::string subject;
+  };
+  const std::vector<Case> cases = {
+      {{"5", "12", "", "A", "", "1", "4", "Return trip to court"}, "Return trip to court"},
+      {{"5", "12", "", "R", "120", "R5"}, "Received 12-R5"},
+      {{"5", "12", "", "T", "", "1", "Round trip"}, "Round trip"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subject);
+    EntryFlow flow;
+    flow.start_printing();
+    for (const std::string& answer : c.script) flow.host().answer(answer);
+    flow.host().answer("");  // the final check
+    flow.the_end(true);
+    EXPECT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
+    ASSERT_EQ(flow.stored_entry_count(), 1);
+    EXPECT_NE(flow.data().read_entry(1).subject.find(c.subject), std::string::npos)
+        << flow.data().read_entry(1).subject;
   }
 }
 
