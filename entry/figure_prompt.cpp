@@ -24,7 +24,7 @@ TypedFigure ask_figure(Host& host, Prompt prompt, FigureEditor editor) {
         editor == FigureEditor::LineEditor ? edit_answer(host, prompt) : line_input_here(host, kValue, "", false);
     TypedFigure figure{to_capitals(typed), text_value(typed)};
     // An infinite or huge figure would poison every balance it is posted to.
-    if (fits_single(figure.value)) return figure;
+    if (fits_single(figure.value) && !holds_comma(typed)) return figure;
     refuse_figure(host, row);
     say(host, row, kAnswerColumn, kValue, std::string(typed.size(), ' '));
   }

@@ -125,4 +125,6 @@ std::string bare_number_text(double value, Precision precision) {
   return text;
 }
 
+bool holds_comma(std::string_view typed) { return typed.find(',') != std::string_view::npos; }
+
 }  // namespace lx

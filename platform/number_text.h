@@ -23,6 +23,11 @@ std::string bare_number_text(double value, Precision precision);
 // read up to the first character that cannot continue; otherwise 0.
 double text_value(std::string_view text);
 
+// A typed figure holding a comma, which text_value would end the number at
+// ("1,234.50" read as 1). Where the screens say not to type commas, such a
+// figure is refused and asked again rather than silently misread.
+bool holds_comma(std::string_view typed);
+
 // Nearest whole number, halves to the even neighbour (clamped to the int range).
 int round_even(double value);
 

@@ -8,6 +8,7 @@
 namespace lx::rates {
 
 std::optional<float> single_value(std::string_view answer) {
+  if (holds_comma(answer)) return std::nullopt;
   const double value = text_value(answer);
   if (std::abs(value) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
   return static_cast<float>(value);

@@ -155,6 +155,11 @@ std::vector<QuestionCase> question_cases() {
       {"AmountBeyondASingleRefused", "M", {"1e39", "5", "", ""}, true, 0, 5, 1},
       {"FlatFeeTooLargeRefused", "F", {"1", "4e38", "350", "", ""}, true, 1, 350, 1},
       {"MilesTooLargeRefused", "A", {"-3e38", "3e38", "-3e38", "", "", ""}, true, 0, 0, 2},
+      // A comma would end the number there: 1,234.50 would be read as 1.
+      {"CommaedAmountRefused", "M", {"1,234.50", "1234.50", "", ""}, true, 0, 1234.5F, 1},
+      {"CommaedHoursRefused", "T", {"1,5", "1.5", "", ""}, true, 1.5F, 90, 1},
+      {"CommaedMileageRefused", "A", {"1,000", "1000", "1,100", "1100", "", ""}, true, 0, 25, 2},
+      {"CommaedReceiptRefused", "R", {"1,200", "120", "55", ""}, true, 0, 120, 1},
   };
 }
 

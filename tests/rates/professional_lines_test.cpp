@@ -40,26 +40,30 @@ TEST(ProfessionalLine, EmptyAnswersStoreABlankProfessional) {
   EXPECT_EQ(record_2.substr(23, 13), std::string(13, ' '));
 }
 
-TEST(ProfessionalLine, HourlyRateTooLargeForASingleIsAskedAgain) {
-  RatesFlow flow;
-  flow.keep_rates();
-  const std::string before = flow.files.data_file_bytes("LXSCHED.DAT");
-  pass_code_prompt(flow.host);
-  flow.host.answer("Y").answer("6").answer("100").answer("SMITH").answer("1E39");
-  flow.run_until_waiting();
-  // Nothing is written while the rate is asked again.
-  EXPECT_EQ(flow.files.data_file_bytes("LXSCHED.DAT"), before);
-  EXPECT_EQ(flow.host.tones().size(), 1U);
-  EXPECT_EQ(flow.text_at(22, 4, 22), "Enter the hourly rate.");
-  EXPECT_EQ(flow.host.page().cursor_row, 11);
-  EXPECT_EQ(flow.host.page().cursor_col, 57);
+// Too large for a single, or holding a comma that would end the number there.
+TEST(ProfessionalLine, AnHourlyRateThatCannotBeKeptIsAskedAgain) {
+  for (const char* refused : {"1E39", "72,50"}) {
+    SCOPED_TRACE(refused);
+    RatesFlow flow;
+    flow.keep_rates();
+    const std::string before = flow.files.data_file_bytes("LXSCHED.DAT");
+    pass_code_prompt(flow.host);
+    flow.host.answer("Y").answer("6").answer("100").answer("SMITH").answer(refused);
+    flow.run_until_waiting();
+    // Nothing is written while the rate is asked again.
+    EXPECT_EQ(flow.files.data_file_bytes("LXSCHED.DAT"), before);
+    EXPECT_EQ(flow.host.tones().size(), 1U);
+    EXPECT_EQ(flow.text_at(22, 4, 22), "Enter the hourly rate.");
+    EXPECT_EQ(flow.host.page().cursor_row, 11);
+    EXPECT_EQ(flow.host.page().cursor_col, 57);
 
-  PauseWatchingHost again(flow.files.program_directory());
-  flow.files.attach(again);
-  pass_code_prompt(again);
-  again.answer("Y").answer("6").answer("100").answer("SMITH").answer("1E39").answer("85").answer("100");
-  lx::testing::run_until_waiting(lx::rates::run, again);
-  EXPECT_EQ(flow.record_bytes(1).substr(7, 4), single_bytes(85.0F));
+    PauseWatchingHost again(flow.files.program_directory());
+    flow.files.attach(again);
+    pass_code_prompt(again);
+    again.answer("Y").answer("6").answer("100").answer("SMITH").answer(refused).answer("85").answer("100");
+    lx::testing::run_until_waiting(lx::rates::run, again);
+    EXPECT_EQ(flow.record_bytes(1).substr(7, 4), single_bytes(85.0F));
+  }
 }
 
 struct CheckCase {

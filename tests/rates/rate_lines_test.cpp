@@ -53,7 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
         RateLineCase{"MileageFromLetters", "3", "ABC", 15, single_bytes(0.0F), 5, 43, "$    0.00"},
         RateLineCase{"MileageAfterABlank", "3", " 0.52", 15, single_bytes(0.52F), 5, 43, "$    0.52"},
         RateLineCase{"MarkUp", "4", "17.5", 19, single_bytes(17.5F), 6, 47, "17.50%"},
-        RateLineCase{"FlagAmountStopsAtTheComma", "5", "1,250", 52, single_bytes(1.0F), 7, 43, "$    1.00"},
         RateLineCase{"EmptyMonthStoresNothing", "1", "", 0, "", 0, 0, ""},
         RateLineCase{"EmptyFlagAmountStoresNothing", "5", "", 0, "", 0, 0, ""},
         // Beyond a single these would be stored as infinity.
@@ -62,6 +61,35 @@ INSTANTIATE_TEST_SUITE_P(
         RateLineCase{"FlagAmountTooLargeStoresNothing", "5", "1E39", 0, "", 0, 0, ""},
         RateLineCase{"LargeFlagAmountWithinASingleIsKept", "5", "1E38", 52, single_bytes(1e38F), 7, 43, "$%"}),
     CaseName());
+
+// A figure with a comma would be read up to the comma ("1,250" as 1): it is
+// refused with the beep and the same line asked again.
+TEST(RateLine, AFigureWithACommaIsAskedAgain) {
+  struct Case {
+    const char* line;
+    std::size_t offset;
+  };
+  for (const Case& c : {Case{"3", 15}, Case{"4", 19}, Case{"5", 52}}) {
+    SCOPED_TRACE(c.line);
+    RatesFlow flow;
+    flow.keep_rates();
+    const std::string before = flow.files.data_file_bytes("LXSCHED.DAT");
+    const std::string record_21_before = flow.record_bytes(21);
+    pass_code_prompt(flow.host);
+    flow.host.answer("Y").answer(c.line).answer("1,250");
+    flow.run_until_waiting();
+    EXPECT_EQ(flow.files.data_file_bytes("LXSCHED.DAT"), before);
+    EXPECT_EQ(flow.host.tones().size(), 1U);
+
+    // The next answer goes to the same line.
+    PauseWatchingHost again(flow.files.program_directory());
+    flow.files.attach(again);
+    pass_code_prompt(again);
+    again.answer("Y").answer(c.line).answer("1,250").answer("1250");
+    lx::testing::run_until_waiting(lx::rates::run, again);
+    EXPECT_EQ(flow.record_bytes(21), with_bytes(record_21_before, c.offset, single_bytes(1250.0F)));
+  }
+}
 
 TEST(RateLineFlagAmount, ZeroFlagAmountErasesEverythingAtTheNextStart) {
   RatesFlow flow;
