@@ -6,7 +6,10 @@
 set -euo pipefail
 bin="$1"
 afresh="${2:-}"
-home="${LX_DEMO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/lx-demo}"
+# A relative XDG_DATA_HOME is ignored, as the XDG rules say.
+data_home="${XDG_DATA_HOME:-}"
+case "$data_home" in /*) ;; *) data_home="$HOME/.local/share" ;; esac
+home="${LX_DEMO_HOME:-$data_home/lx-demo}"
 if [ "$afresh" = "--afresh" ] || [ ! -e "$home/LXDRIVE.DAT" ]; then
   rm -rf "$home"
   "$bin/lxdemo-office" "$home"

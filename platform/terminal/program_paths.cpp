@@ -48,7 +48,11 @@ std::filesystem::path home_directory(const Environment& environment) {
 
 std::filesystem::path program_directory_from(const Environment& environment) {
   if (auto home = environment("LX_HOME"); home && !home->empty()) return *home;
-  if (auto data = environment("XDG_DATA_HOME"); data && !data->empty()) return std::filesystem::path(*data) / "lx";
+  // A relative XDG_DATA_HOME is not one: the XDG rules say to ignore it, as
+  // it would put the office wherever the program happens to be started.
+  if (auto data = environment("XDG_DATA_HOME"); data && !data->empty() && std::filesystem::path(*data).is_absolute()) {
+    return std::filesystem::path(*data) / "lx";
+  }
   return home_directory(environment) / ".local" / "share" / "lx";
 }
 

@@ -19,7 +19,8 @@ std::filesystem::path running_executable();
 // The running program's name for messages and printouts: "LXCLIENT".
 std::string running_program_name();
 
-// $LX_HOME, else $XDG_DATA_HOME/lx, else ~/.local/share/lx (not created here).
+// $LX_HOME, else $XDG_DATA_HOME/lx (when absolute), else ~/.local/share/lx
+// (not created here).
 std::filesystem::path program_directory_from(const Environment& environment);
 
 // The executable a program name stands for: "LXPOST.EXE" -> <directory>/lxpost.

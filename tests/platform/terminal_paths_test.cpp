@@ -22,6 +22,8 @@ TEST(ProgramPaths, ProgramDirectoryFollowsTheSettings) {
   EXPECT_EQ(program_directory_from(environment_of({{"LX_HOME", ""}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}})),
             "/x/lx");
   EXPECT_EQ(program_directory_from(environment_of({{"HOME", "/h"}})), "/h/.local/share/lx");
+  EXPECT_EQ(program_directory_from(environment_of({{"XDG_DATA_HOME", "rel/data"}, {"HOME", "/h"}})),
+            "/h/.local/share/lx");
 }
 
 TEST(ProgramPaths, ProgramNameNamesAFileBesideTheRunningOne) {
