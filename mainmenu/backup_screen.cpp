@@ -30,8 +30,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kFlashSeconds = 0.25;
-constexpr std::string_view kNoPathLine = "No Path is currently selected.  Path will be the current directory.";
-constexpr std::size_t kFlashWidth = kNoPathLine.size();
+constexpr std::string_view kNoPathLine = "No backup folder is chosen yet.  Tap F2 to choose one, then F1.";
+// The blanks that flash the line off: columns 6 to 72, as wide as the layout.
+constexpr std::size_t kFlashWidth = 67;
+// What the keys do, under the path window while no folder is chosen.
+constexpr std::string_view kKeysLine = "F1 backs up,  F2 chooses the backup folder,  F3 ends.";
 constexpr std::string_view kChooseKeyLine = "Select one of the suggested keys.";
 // The path window under the three key windows; its texts start one column in.
 constexpr WindowSpec kPathWindow{18, 3, 22, 78, 1, 224, 31, 0, 0};
@@ -93,7 +96,7 @@ void draw_path_window(Host& host, const BackupView& view) {
   draw_window(host, kPathWindow);
   if (!view.folder) {
     print_centred(host, 20, kChooseKeyLine, 15, 5);
-    print_centred(host, 22, "Only F3 is active in this version", 15, 5);
+    print_centred(host, 22, kKeysLine, 15, 5);
     return;
   }
   const std::string label = "Backup path: ";

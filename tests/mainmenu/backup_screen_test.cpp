@@ -78,7 +78,7 @@ TEST(BackupScreen, F2KeepsTheTypedFolderAndF1BacksUpIntoIt) {
   const fs::path made = screen.usb() / "LXBACKUP-20261222-081530";
   EXPECT_TRUE(screen.row_shows(21, made.string())) << screen.host.page().dump();
   EXPECT_TRUE(screen.row_shows(22, "LXDRIVE.DAT LXSCHED.DAT LXACCTS.DAT"));
-  EXPECT_FALSE(screen.row_shows(22, "Only F3 is active"));
+  EXPECT_FALSE(screen.row_shows(22, "F2 chooses the backup folder"));
   for (const char* name : {"LXSCHED.DAT", "LXACCTS.DAT"}) {
     EXPECT_EQ(file_bytes(made / name), screen.data.data_file_bytes(name)) << name;
   }

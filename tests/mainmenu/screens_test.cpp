@@ -213,7 +213,7 @@ TEST(Screens, BackupScreenFlashesItsLineUntilF3) {
                          {10, 57, "Ends with no Backups", 0x1F},
                          {16, 6, std::string(67, ' '), 0x70},  // flashed off
                          {20, 24, "Select one of the suggested keys.", 0x5F},
-                         {22, 24, "Only F3 is active in this version", 0x5F},
+                         {22, 14, "F1 backs up,  F2 chooses the backup folder,  F3 ends.", 0x5F},
                          {19, 3, " ", 80},
                          // Each window's frame in its own colours.
                          {2, 2, "\xDA\xC4", 160},
@@ -231,7 +231,7 @@ TEST(Screens, BackupScreenFlashesItsLineUntilF3) {
   const auto& paused = session.pages_at_pauses();
   ASSERT_GE(paused.size(), 2u);
   expect_shown(paused[paused.size() - 2],
-               {{16, 6, "No Path is currently selected.  Path will be the current directory.", 0x7F}});
+               {{16, 8, "No backup folder is chosen yet.  Tap F2 to choose one, then F1.", 0x7F}});
 }
 
 TEST(Screens, BackupReminder) {

@@ -101,8 +101,8 @@ menu_selections
 tmux_keys 6 Enter
 tmux_wait_for 'Make BACKUP DISKS !!!' || exit 1
 tmux_keys Enter
-tmux_wait_for 'No Path is currently selected.  Path will be the current directory.' || exit 1
-tmux_wait_for 'Only F3 is active in this version' || exit 1
+tmux_wait_for 'No backup folder is chosen yet.  Tap F2 to choose one, then F1.' || exit 1
+tmux_wait_for 'F1 backs up,  F2 chooses the backup folder,  F3 ends.' || exit 1
 tmux_keys F2
 tmux_wait_for 'Type the backup path' || exit 1
 answer "$home/usb"

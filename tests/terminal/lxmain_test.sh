@@ -70,10 +70,15 @@ tmux_keys 6 Enter
 tmux_wait_for 'Make BACKUP DISKS !!!' || exit 1
 tmux_keys Enter
 tmux_wait_for 'Tap F3 to END' || exit 1
-tmux_wait_for 'No Path is currently selected.  Path will be the current directory.' || exit 1
+tmux_wait_for 'No backup folder is chosen yet.  Tap F2 to choose one, then F1.' || exit 1
+# F2 after them: its folder question comes up with nothing typed, so the
+# three characters did nothing (as F1 or F3 they would have asked or ended).
 tmux_type ';<='
-sleep 0.6
-tmux_expect 'Tap F3 to END' || exit 1
+tmux_keys F2
+tmux_wait_for 'Type the backup path' || exit 1
+tmux_wait_row 21 '│ Path: +│' || exit 1
+tmux_keys Enter
+tmux_wait_for 'F1 backs up,  F2 chooses the backup folder,  F3 ends.' || exit 1
 tmux_keys F3
 tmux_wait_for 'ended with 0' || exit 1
 
