@@ -6,10 +6,12 @@
 #include "common/message_box.h"
 #include "common/program_switch.h"
 #include "common/section_startup.h"
+#include "common/setup_notice.h"
 #include "common/step_loop.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
 #include "platform/host.h"
+#include "platform/runtime_error.h"
 #include "records/table_loading.h"
 #include "safekeeping/entry_batch.h"
 
@@ -54,6 +56,16 @@ static_assert(declares_every_step(kSteps));
   return_to_main_menu(host);
 }
 
+// The audit trail cannot go on: the operator learns why on this screen, and
+// the batch keeps the entries stored so far, each with its line taken.
+void tell_printer_failure(Host& host, std::string_view why) {
+  draw_frame(host, false);
+  tell_operator_data_problem(host, " Printer Problem ", why,
+                             "The entry was not stored; the entries stored before it are in the batch. "
+                             "Put the printer right, then choose item 2 again.",
+                             kBackToMenuKeyHint);
+}
+
 void load_rates(EntrySession& run) {
   const data::RateRecord rates = run.rates.read(data::kRatesRecord);
   run.month = rates.rate_month();
@@ -91,7 +103,11 @@ void run(Host& host) {
   load_rates(session);
   session.entry_number = data::entry_number_at_start(files.rates()) + 1;
 
-  run_steps(kSteps, session, Step::PaperSetup);
+  try {
+    run_steps(kSteps, session, Step::PaperSetup);
+  } catch (const PrinterError& failure) {
+    tell_printer_failure(host, failure.what());
+  }
   return_to_main_menu(host);
 }
 

@@ -1,6 +1,6 @@
 // Storing an entry: its audit line is handed to the printer first, so no
 // entry is ever in the batch without its line on the audit trail; a printer
-// that fails stops the run before the entry is stored.
+// that fails ends the run before the entry is stored (see program.cpp).
 
 #include <string>
 
@@ -20,6 +20,9 @@ Step store_entry(EntrySession& run) {
                        " entries): post it before typing more.");
   }
   const data::DailyEntry record = print_entry_line(run);
+  // A command printer holds what it is given: the entry waits until its line
+  // has been taken, and a printer that fails stops the run here, unstored.
+  run.host.printer().deliver();
   // The batch may have grown by another operator's entries since this run
   // last stored: the entry goes after them.
   run.entry_number = data::store_batch_entry(run.lock, run.rates, run.entries, record);

@@ -91,4 +91,6 @@ void Printer::flush() {
   sink_->flush();
 }
 
+void Printer::deliver() { sink_->deliver(); }
+
 }  // namespace lx

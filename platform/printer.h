@@ -35,6 +35,10 @@ class PrinterSink {
   virtual void form_feed() = 0;
   // Everything printed so far is handed on (end of run).
   virtual void flush() {}
+  // Returns once every finished line has reached the printer (a command has
+  // read it), or fails as the printer does; what is written straight to a
+  // file or a device has reached it already.
+  virtual void deliver() {}
 };
 
 class Printer {
@@ -72,6 +76,9 @@ class Printer {
   int head_column() const { return static_cast<int>(pending_.size()) + 1; }
   // Hands everything on to the sink; called when a program ends.
   void flush();
+  // Returns once the lines ended so far have reached the printer (the
+  // pending line is not one of them), or fails as the printer does.
+  void deliver();
 
  private:
   void put_char(char c);

@@ -14,4 +14,12 @@ class RuntimeError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The printer could not take a line or a page (a command that failed, a full
+// disk, a device gone). A program that must not go on without its printout
+// catches it and tells the operator on its own screen.
+class PrinterError : public RuntimeError {
+ public:
+  using RuntimeError::RuntimeError;
+};
+
 }  // namespace lx

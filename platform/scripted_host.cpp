@@ -11,7 +11,11 @@ class ScriptedHost::CaptureSink : public PrinterSink {
  public:
   void line(std::string_view text) override { lines.emplace_back(text); }
   void form_feed() override { lines.emplace_back("\f"); }
+  void deliver() override {
+    if (!failure.empty()) throw PrinterError(failure);
+  }
   std::vector<std::string> lines;
+  std::string failure;
 };
 
 ScriptedHost::ScriptedHost(std::filesystem::path program_directory)
@@ -26,6 +30,8 @@ ScriptedHost::ScriptedHost(CaptureSink* capture, std::filesystem::path program_d
 }
 
 const std::vector<std::string>& ScriptedHost::printed_lines() const { return capture_->lines; }
+
+void ScriptedHost::fail_printer_delivery(std::string message) { capture_->failure = std::move(message); }
 
 ScriptedHost& ScriptedHost::type(std::string_view text) {
   for (char c : text) script_.push_back(ScriptItem{std::string(1, c)});

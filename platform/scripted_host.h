@@ -66,6 +66,9 @@ class ScriptedHost : public Host {
 
   // --- what happened ---
   const std::vector<std::string>& printed_lines() const;  // form feeds as "\f"
+  // From now on the printer fails as a printer that cannot take its lines
+  // does, each time a program waits for them to reach it.
+  void fail_printer_delivery(std::string message);
   const std::vector<RecordedTone>& tones() const { return tones_; }
   int keyboard_reads() const { return keyboard_reads_; }
 

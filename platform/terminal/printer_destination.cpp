@@ -5,7 +5,7 @@
 namespace lx::terminal {
 
 void printer_failure(std::string_view destination, std::string_view what, std::string_view reason) {
-  throw RuntimeError("Printer " + std::string(destination) + ": " + std::string(what) + " (" + std::string(reason) +
+  throw PrinterError("Printer " + std::string(destination) + ": " + std::string(what) + " (" + std::string(reason) +
                      ")");
 }
 

@@ -63,11 +63,18 @@ class CommandPrinterSink : public PrinterSink {
   void line(std::string_view text) override;
   void form_feed() override;
   void flush() override;
+  // Waits until the command has read every line written to it; a command
+  // that ended before (or failed) fails here, at the line it did not take.
+  void deliver() override;
 
  private:
-  void send_page();
+  // Each page is one run of the command, started at the page's first line.
+  void start_page();
+  void end_page();
+  [[noreturn]] void fail_ended(int status);
   std::string command_;
-  std::string page_;
+  int pipe_ = -1;    // the command's standard input while a page is open
+  int process_ = 0;  // the shell that runs the command
 };
 
 // One new text file per run, made when the first line is printed.

@@ -205,6 +205,29 @@ TEST(EntryLoop, TextsAreStoredAsTypedAndCutToTheirFields) {
   EXPECT_EQ(stored.subject, comment40.substr(0, 30));
 }
 
+// A printer that cannot take the entry's audit line: the entry is not
+// stored, the operator reads why on the screen, and the run goes back to the
+// main menu instead of stopping at the shell.
+TEST(EntryLoop, APrinterThatCannotTakeTheLineStoresNothingAndSaysWhy) {
+  const std::string why = "Printer |false: the command failed (exit status 1)";
+  for (const bool key_after_notice : {false, true}) {
+    EntryFlow flow;
+    flow.host().fail_printer_delivery(why);
+    flow.start_printing().entry_head("5", "12", "", "M").answers({"10", "copies", ""});
+    if (!key_after_notice) {
+      const std::string page = flow.run_until_waiting();
+      EXPECT_NE(page.find("Printer Problem"), std::string::npos) << page;
+      EXPECT_NE(page.find("the command failed (exit status 1)"), std::string::npos) << page;
+      EXPECT_NE(page.find("The entry was not stored"), std::string::npos) << page;
+      continue;
+    }
+    flow.host().key(" ");
+    EXPECT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
+    EXPECT_EQ(flow.entry_file(), "");
+    EXPECT_EQ(flow.stored_entry_count(), 0);
+  }
+}
+
 TEST(EntryLoop, WithPrintingOffNothingIsStoredOrPrinted) {
   EntryFlow flow;
   flow.start_without_printing();

@@ -96,8 +96,34 @@ TEST_F(PrinterSinkTest, FailingCommandStopsWithItsStatus) {
   sink->line("x");
   EXPECT_THROW(sink->flush(), RuntimeError);
   auto closed = sink_for("|exec 0<&-; sleep 0.2");  // takes nothing: the write must fail, not kill us
-  closed->line(std::string(200000, 'x'));
-  EXPECT_THROW(closed->flush(), RuntimeError);
+  EXPECT_THROW(
+      {
+        closed->line(std::string(200000, 'x'));
+        closed->flush();
+      },
+      PrinterError);
+}
+
+// A line counts as printed only once the command has read it: a command that
+// fails before is found at that line, whatever the machine's speed.
+TEST_F(PrinterSinkTest, CommandIsWaitedForUntilItHasReadTheLine) {
+  auto failing = sink_for("|false");
+  failing->line("audit line");
+  try {
+    failing->deliver();
+    ADD_FAILURE() << "a command that took nothing was not found out";
+  } catch (const PrinterError& failure) {
+    EXPECT_STREQ(failure.what(), "Printer |false: the command failed (exit status 1)");
+  }
+
+  const fs::path log = directory / "slow.txt";
+  auto slow = sink_for("|sleep 0.2; cat >> " + log.string());
+  slow->line("one");
+  slow->deliver();  // returns once cat has read it
+  slow->line("two");
+  slow->deliver();
+  slow->flush();
+  EXPECT_EQ(contents(log), "one\ntwo\n");
 }
 
 TEST_F(PrinterSinkTest, SpoolFileIsMadeAtTheFirstLineOnly) {
