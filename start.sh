@@ -4,6 +4,21 @@
 #   ./start.sh --demo          a demo office of its own to look around in
 #   ./start.sh --demo --afresh the demo office written anew
 set -euo pipefail
+case "${1:-}" in
+  "" | --demo) ;;
+  --help | -h)
+    cat <<'HELP'
+Usage: ./start.sh [--demo [--afresh]]
+Builds the suite (a release build in build-release/, or $LX_BUILD_DIR) and starts its
+main menu in this terminal.
+  (no option)        on the office's own data ($LX_HOME, else ~/.local/share/lx)
+  --demo             on a demo office of its own, to look around in
+  --demo --afresh    the demo office written anew first
+  --help             this help
+HELP
+    exit 0 ;;
+  *) echo "start.sh: unknown option '$1'; try ./start.sh --help" >&2; exit 2 ;;
+esac
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # A build folder of its own (a release build): ./test.sh builds in build/.
 build="${LX_BUILD_DIR:-$here/build-release}"

@@ -8,7 +8,10 @@
 
 namespace lx {
 
-// The whole of a program's main(): `return lx::run_on_terminal(lx::mainmenu::run);`
-int run_on_terminal(ProgramEntry program);
+// The whole of a program's main():
+// `return lx::run_on_terminal(lx::mainmenu::run, argc, argv);`
+// --help and --version are answered without a terminal; any other argument
+// is refused (exit status 2).
+int run_on_terminal(ProgramEntry program, int argc = 1, char** argv = nullptr);
 
 }  // namespace lx

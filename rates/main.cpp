@@ -1,3 +1,3 @@
 #include "platform/terminal_runner.h"
 #include "rates/program.h"
-int main() { return lx::run_on_terminal(lx::rates::run); }
+int main(int argc, char** argv) { return lx::run_on_terminal(lx::rates::run, argc, argv); }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/terminal/program_help.h"
 #include "tools/commands.h"
 #include "tools/visible_text.h"
 
@@ -49,7 +50,7 @@ constexpr std::array<Command, 10> kCommands{{
     {"import", "clients|entries FILE.csv [--apply] [--encoding utf-8|cp437|latin-1]: add clients from a\n"
                "          spreadsheet (a snapshot taken first), or entries to the batch from a time tracker\n"
                "          (each printed on the audit trail); a dry run unless --apply", 2, run_import, 3},
-    {"help", "print this help (also --help, -h)", 0, show_help},
+    {"help", "print this help (also --help, -h); --version prints the version", 0, show_help},
 }};
 
 int show_help(const CommandLine& command_line) {
@@ -62,9 +63,19 @@ int show_help(const CommandLine& command_line) {
          "write to the data files.\n"
          "\n"
          "Commands:\n";
+  // Every summary in one column, its continuation lines under its first.
+  std::size_t name_width = 0;
+  for (const Command& command : kCommands) name_width = std::max(name_width, command.name.size());
+  const std::string indent(2 + name_width + 2, ' ');
   for (const Command& command : kCommands) {
-    out << "  " << command.name << std::string(command.name.size() < 8 ? 8 - command.name.size() : 1, ' ')
-        << command.summary << "\n";
+    out << "  " << command.name << std::string(name_width + 2 - command.name.size(), ' ');
+    std::string_view summary = command.summary;
+    for (std::size_t end = summary.find('\n'); end != std::string_view::npos; end = summary.find('\n')) {
+      out << summary.substr(0, end) << "\n" << indent;
+      summary.remove_prefix(end + 1);
+      summary.remove_prefix(std::min(summary.find_first_not_of(' '), summary.size()));
+    }
+    out << summary << "\n";
   }
   out << "\n"
          "Settings: LX_HOME (the program directory), LX_DRIVE_<letter>, LX_PRINTER, NO_COLOR.\n"
@@ -88,6 +99,10 @@ int run_command_line(const CommandLine& command_line) {
   if (arguments.empty()) return usage_error(command_line, "no command given");
   const std::string& name = arguments.front();
   if (name == "--help" || name == "-h") return show_help(command_line);
+  if (name == "--version" && arguments.size() == 1) {
+    command_line.out << "lxtools (TIME & EXPENSE billing suite) " << terminal::suite_version() << "\n";
+    return kExitSuccess;
+  }
   for (const Command& command : kCommands) {
     if (name != command.name) continue;
     for (std::size_t i = 1; i < arguments.size(); ++i) {

@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "platform/runtime_error.h"
+#include "platform/terminal/program_help.h"
+#include "platform/terminal/program_paths.h"
 
 namespace lx::terminal {
 
@@ -20,7 +22,8 @@ TerminalDevice TerminalDevice::open_controlling() {
     const int copy = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
     if (copy >= 0) return TerminalDevice(copy, true);
   }
-  throw RuntimeError(std::string("No terminal to run on (/dev/tty: ") + std::strerror(tty_errno) + ")");
+  throw RuntimeError(std::string("No terminal to run on (/dev/tty: ") + std::strerror(tty_errno) + "). " +
+                     how_to_run(running_executable().filename().string()));
 }
 
 TerminalDevice::TerminalDevice(int fd, bool owned) : fd_(fd), owned_(owned) {}

@@ -12,6 +12,7 @@
 
 #include "platform/runtime_error.h"
 #include "platform/terminal/printer_sinks.h"
+#include "platform/terminal/program_help.h"
 #include "platform/terminal/program_paths.h"
 #include "platform/terminal/terminal_handover.h"
 #include "platform/terminal/terminal_host.h"
@@ -69,8 +70,13 @@ void tell_where_printouts_are(const terminal::TerminalOptions& options) {
 
 }  // namespace
 
-int run_on_terminal(ProgramEntry program) {
+int run_on_terminal(ProgramEntry program, int argc, char** argv) {
   const std::string program_name = terminal::running_program_name();
+  if (argc > 1 && argv != nullptr) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::string executable = terminal::running_executable().filename().string();
+    if (auto status = terminal::answer_arguments(executable, arguments, std::cout, std::cerr)) return *status;
+  }
   std::unique_ptr<TerminalHost> host;
   // The terminal as the program before this one left it: raw, until a host takes it.
   std::optional<terminal::Handover> handover;

@@ -1,0 +1,44 @@
+# Every program of the suite on a command line with no terminal at all (a
+# new session, no controlling terminal): --help and --version answer with
+# exit status 0, a wrong argument gets 2 and a hint, and a program started
+# without arguments says how to run it instead of only that it cannot.
+set -u
+: "${LX_BIN_DIR:?LX_BIN_DIR must name the folder of the built programs}"
+fail() { echo "FAIL: $*"; exit 1; }
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+no_terminal() { LX_HOME="$home" setsid "$@" </dev/null; }
+
+for program in lxmain lxclient lxfees lxentry lxpost lxsumm lxlists; do
+  [ -x "$LX_BIN_DIR/$program" ] || fail "$program is not built"
+  echo "-- $program"
+  help="$(no_terminal "$LX_BIN_DIR/$program" --help 2>&1)" || fail "$program --help exits $?"
+  echo "$help" | grep -q "^$program: " || fail "$program --help does not say what it is: $help"
+  echo "$help" | grep -q "LX_HOME " || fail "$program --help names no settings: $help"
+  if [ "$program" = lxmain ]; then
+    echo "$help" | grep -q "Start the suite with it" || fail "lxmain --help: $help"
+  else
+    echo "$help" | grep -q "normally started from the main menu" || fail "$program --help: $help"
+  fi
+  version="$(no_terminal "$LX_BIN_DIR/$program" --version 2>&1)" || fail "$program --version exits $?"
+  [ "$version" = "$program (TIME & EXPENSE billing suite) 3.00" ] || fail "$program --version says: $version"
+
+  wrong="$(no_terminal "$LX_BIN_DIR/$program" --bogus 2>&1)"; status=$?
+  [ "$status" = 2 ] || fail "$program --bogus exits $status"
+  echo "$wrong" | grep -qF "Try '$program --help'." || fail "$program --bogus says: $wrong"
+
+  alone="$(no_terminal "$LX_BIN_DIR/$program" 2>&1)"; status=$?
+  [ "$status" = 2 ] || fail "$program without a terminal exits $status"
+  echo "$alone" | grep -qF "run it in a terminal window of 80 x 25 or larger" || fail "$program says: $alone"
+  echo "$alone" | grep -qF "$program --help tells more" || fail "$program says: $alone"
+  [ -e "$home/LXDRIVE.DAT" ] && fail "$program wrote the data location"
+done
+
+echo "-- lxtools"
+version="$(no_terminal "$LX_BIN_DIR/lxtools" --version 2>&1)" || fail "lxtools --version exits $?"
+[ "$version" = "lxtools (TIME & EXPENSE billing suite) 3.00" ] || fail "lxtools --version says: $version"
+# Every command's summary starts in one column.
+columns="$(no_terminal "$LX_BIN_DIR/lxtools" --help | sed -n '/^Commands:/,/^$/p' |
+  grep -E '^  [a-z]' | sed -E 's/^(  [a-z]+ +).*/\1/' | awk '{ print length($0) }' | sort -u)"
+[ "$(echo "$columns" | wc -l)" = 1 ] || fail "lxtools --help has its commands in columns $(echo $columns)"
+echo "PASS"
