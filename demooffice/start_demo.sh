@@ -2,10 +2,23 @@
 # Starts the suite's main menu on the demo office: a program directory of its
 # own (never the office's $LX_HOME, drive mappings or printer), written when
 # missing or when --afresh is given.
-#   demooffice/start_demo.sh BIN-DIR [--afresh]
+#   demooffice/start_demo.sh BIN-DIR [--afresh]   (./start.sh --demo)
+#   lxmain-demo [--afresh]                        (installed beside the programs)
 set -euo pipefail
-bin="$1"
-afresh="${2:-}"
+if [ $# -ge 1 ] && [ -d "$1" ]; then
+  bin="$1"
+  shift
+else
+  bin="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+fi
+case "${1:-}" in
+  --help | -h)
+    echo "Usage: $(basename "$0") [--afresh]"
+    echo "Starts the billing suite's main menu on a demo office of its own, in \$LX_DEMO_HOME,"
+    echo "else \$XDG_DATA_HOME/lx-demo, else ~/.local/share/lx-demo; --afresh writes it anew."
+    exit 0 ;;
+esac
+afresh="${1:-}"
 # A relative XDG_DATA_HOME is ignored, as the XDG rules say.
 data_home="${XDG_DATA_HOME:-}"
 case "$data_home" in /*) ;; *) data_home="$HOME/.local/share" ;; esac

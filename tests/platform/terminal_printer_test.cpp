@@ -108,8 +108,8 @@ TEST_F(PrinterSinkTest, FailingCommandStopsWithItsStatus) {
 // fails before is found at that line, whatever the machine's speed.
 TEST_F(PrinterSinkTest, CommandIsWaitedForUntilItHasReadTheLine) {
   auto failing = sink_for("|false");
-  failing->line("audit line");
   try {
+    failing->line("audit line");  // fails here already when the command has ended
     failing->deliver();
     ADD_FAILURE() << "a command that took nothing was not found out";
   } catch (const PrinterError& failure) {
