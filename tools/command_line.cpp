@@ -37,7 +37,10 @@ constexpr std::array<Command, 10> kCommands{{
     {"restore", "NAME|FOLDER: put a snapshot or a backup back (the present files saved first)", 1, run_restore},
     {"repair", "counts [--write]: show, then set, the counts in LXSCHED.DAT from the files they count", 1,
      run_repair, 1},
-    {"export", "csv DIR | journal FILE: the books for the accountant, as CSV or a journal", 2, run_export},
+    {"export",
+     "csv DIR [--exact] | journal FILE: the books for the accountant, as CSV (clients' amounts\n"
+     "          to the cent as printed; --exact: as the file holds them) or a journal",
+     2, run_export, 1},
     {"statements",
      "[--as-of DATE] [--from DATE] [--to DATE] [FILE-NUMBER ...]: statements of account\n"
      "          (as of today, for the billing month in force; every client that owes, is owed or had\n"

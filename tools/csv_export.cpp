@@ -17,6 +17,7 @@
 #include "records/rate_record.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
+#include "records/money.h"
 #include "platform/runtime_error.h"
 #include "tools/csv_table.h"
 #include "tools/office_export.h"
@@ -55,9 +56,20 @@ Row field_names(std::string_view first, std::span<const data::FieldLayout> field
   return row;
 }
 
-// Every meaningful field of a record, by its layout.
+// A client's amounts and hours as the screens and printouts show them, to
+// the cent (hours to the hundredth, as the financial editor shows them); the
+// sheet line is a whole number and stays as it is. A value that prints as no
+// number (not finite, beyond a trillion) is written as the file holds it.
+std::string printed_cell(const data::FieldLayout& field, double value) {
+  if (field.name == std::string_view("last_line")) return number_cell(value, Precision::Double);
+  const std::optional<std::int64_t> hundredths = data::printed_units(value, Precision::Double, 2);
+  return hundredths ? data::units_text(*hundredths, 2) : number_cell(value, Precision::Double);
+}
+
+// Every meaningful field of a record, by its layout; doubles as printed
+// unless `figures` keeps them as stored.
 Row field_cells(std::string_view first, std::span<const data::FieldLayout> fields,
-                std::span<const std::uint8_t> record) {
+                std::span<const std::uint8_t> record, CsvFigures figures = CsvFigures::AsStored) {
   Row row{std::string(first)};
   for (const data::FieldLayout& field : fields) {
     switch (field.kind) {
@@ -67,9 +79,12 @@ Row field_cells(std::string_view first, std::span<const data::FieldLayout> field
       case data::FieldKind::Single:
         row.push_back(number_cell(data::get_single(record, field.offset), Precision::Single));
         break;
-      case data::FieldKind::Double:
-        row.push_back(number_cell(data::get_double(record, field.offset), Precision::Double));
+      case data::FieldKind::Double: {
+        const double value = data::get_double(record, field.offset);
+        row.push_back(figures == CsvFigures::AsPrinted ? printed_cell(field, value)
+                                                       : number_cell(value, Precision::Double));
         break;
+      }
       default:
         break;
     }
@@ -89,13 +104,14 @@ std::uint64_t records_present(const data::ReadOnlyFile* file, std::size_t length
   return std::min(wanted, in_file);
 }
 
-CsvTable clients_table(const OfficeView& office, ExportReport& report) {
+CsvTable clients_table(const OfficeView& office, CsvFigures figures, ExportReport& report) {
   CsvTable table(field_names("record", data::ledger_fields()));
   if (office.ledger_count.damaged) report.left_out.push_back("LXACCTS.DAT: the ledger count cannot be read");
   const std::uint64_t present = records_present(office.file(DataFile::Ledgers), data::ClientLedger::kLength,
                                                 office.live_count(DataFile::Ledgers), "LXACCTS.DAT", report);
   for (std::uint64_t n = 1; n <= present; ++n) {
-    table.add(field_cells(std::to_string(n), data::ledger_fields(), office.ledgers->record(n, data::ClientLedger::kLength)));
+    table.add(field_cells(std::to_string(n), data::ledger_fields(),
+                          office.ledgers->record(n, data::ClientLedger::kLength), figures));
   }
   return table;
 }
@@ -204,7 +220,7 @@ void write_whole_file(const std::filesystem::path& path, const std::string& text
   }
 }
 
-ExportReport export_csv(const OfficeView& office, const std::filesystem::path& folder) {
+ExportReport export_csv(const OfficeView& office, const std::filesystem::path& folder, CsvFigures figures) {
   if (!office.resolved.ready()) throw RuntimeError(office.resolved.problem.empty() ? "The data directory is not known"
                                                                                    : office.resolved.problem);
   std::error_code error;
@@ -216,7 +232,7 @@ ExportReport export_csv(const OfficeView& office, const std::filesystem::path& f
     write_whole_file(folder / name, table.text());
     report.written.push_back((folder / name).string() + "  " + said);
   };
-  const CsvTable clients = clients_table(office, report);
+  const CsvTable clients = clients_table(office, figures, report);
   write("clients.csv", clients, rows_said(clients.data_rows(), "client", "clients"));
   const CsvTable batch = batch_table(office, report);
   write("batch.csv", batch, rows_said(batch.data_rows(), "entry waiting", "entries waiting"));

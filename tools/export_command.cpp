@@ -17,8 +17,16 @@ int run_export(const CommandLine& command_line) {
                      << "' is neither csv nor journal\nTry 'lxtools --help'.\n";
     return kExitUsage;
   }
+  const bool exact = command_line.arguments.size() > 3;
+  if (exact && (kind != "csv" || command_line.arguments[3] != "--exact")) {
+    command_line.err << "lxtools: export: '" << visible_text(command_line.arguments[3])
+                     << "' is not an option here (csv DIR --exact is)\nTry 'lxtools --help'.\n";
+    return kExitUsage;
+  }
   const OfficeView office = open_office(location_context(command_line));
-  const ExportReport report = kind == "csv" ? export_csv(office, target) : export_journal(office, target);
+  const ExportReport report =
+      kind == "csv" ? export_csv(office, target, exact ? CsvFigures::AsStored : CsvFigures::AsPrinted)
+                    : export_journal(office, target);
   for (const std::string& line : report.written) command_line.out << visible_text(line) << "\n";
   for (const std::string& line : report.left_out) command_line.err << "lxtools: export: " << visible_text(line) << "\n";
   return report.left_out.empty() ? kExitSuccess : kExitProblem;

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "records/client_ledger.h"
 #include "records/data_location.h"
@@ -109,8 +111,12 @@ ExportReport export_journal(const OfficeView& office, const std::filesystem::pat
     }
   }
 
-  std::string text = "; The office's posting history from " + office.resolved.directory.string() +
-                     ",\n; opened with each client's balance due before its first posting.\n\n";
+  std::string text;
+  std::set<std::string> accounts;
+  const auto add = [&](const data::HistoryTransaction& transaction) {
+    for (const data::HistoryPosting& posting : transaction.postings) accounts.insert(posting.account);
+    text += data::transaction_text(transaction);
+  };
   data::HistoryTransaction opening{0, first, "", "Opening balances", {}, {}, 0};
   data::Cents opened = 0;
   std::size_t clients_opened = 0;
@@ -122,7 +128,7 @@ ExportReport export_journal(const OfficeView& office, const std::filesystem::pat
   }
   if (!opening.postings.empty()) {
     opening.postings.push_back({"equity:opening balances", -opened});
-    text += data::transaction_text(opening);
+    add(opening);
   }
   // Each client's receivable under the name the client file gives it now, so
   // that a client renamed since its first posting keeps one account.
@@ -133,7 +139,7 @@ ExportReport export_journal(const OfficeView& office, const std::filesystem::pat
         if (posting.account.starts_with(kReceivable)) posting.account = books[record - 1].account;
       }
     }
-    text += data::transaction_text(transaction);
+    add(transaction);
   }
 
   // A balance changed in the client file since (by hand, or a posting left
@@ -144,11 +150,17 @@ ExportReport export_journal(const OfficeView& office, const std::filesystem::pat
     const data::Cents difference = *client.due - client.opening - client.posted;
     if (difference == 0) continue;
     ++differences;
-    text += data::transaction_text({0, last, "", "Balance due changed outside the posting",
-                                    {}, {{client.account, difference}, {"equity:adjustments", -difference}}, 0});
+    add({0, last, "", "Balance due changed outside the posting",
+         {}, {{client.account, difference}, {"equity:adjustments", -difference}}, 0});
   }
 
-  write_whole_file(file, text);
+  // Every account and the commodity declared before use, so that a strict
+  // reader (hledger check --strict) takes the journal as it is.
+  std::string head = "; The office's posting history from " + office.resolved.directory.string() +
+                     ",\n; opened with each client's balance due before its first posting.\n\n"
+                     "commodity $1000.00\n\n";
+  for (const std::string& account : accounts) head += "account " + account + "\n";
+  write_whole_file(file, head + "\n" + text);
   std::string said = file.string() + "  " + std::to_string(history.transactions.size()) + " transactions, " +
                      std::to_string(clients_opened) + " opening balances";
   if (differences != 0) said += ", " + std::to_string(differences) + " balances changed outside the posting";

@@ -18,9 +18,15 @@ struct ExportReport {
   std::vector<std::string> left_out;  // one line per thing that could not be read
 };
 
+// How clients.csv gives the ledgers' amounts and hours: as printed (to the
+// cent, for a spreadsheet), or exactly as the file holds them (--exact, for a
+// file read back in).
+enum class CsvFigures { AsPrinted, AsStored };
+
 // clients.csv, batch.csv, rates.csv, professionals.csv and history.csv in
 // `folder` (made when missing), each written whole or not at all.
-ExportReport export_csv(const OfficeView& office, const std::filesystem::path& folder);
+ExportReport export_csv(const OfficeView& office, const std::filesystem::path& folder,
+                        CsvFigures figures = CsvFigures::AsPrinted);
 
 // The posting history with every live client's opening balance as of its
 // first posting, each client's receivable under its present name, and a

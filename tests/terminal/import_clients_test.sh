@@ -48,7 +48,7 @@ cmp "$work/demo/C/DEMO/LXACCTS.DAT" "$work/empty/C/DEMO/LXACCTS.DAT" || fail "th
 in_office "$work/empty" "$tools" check >/dev/null || fail "lxtools check finds the imported office wrong"
 # Every imported balance is an opening balance of the books.
 in_office "$work/empty" "$tools" export journal "$work/books.journal" >"$work/journal.txt" || fail "no journal"
-opening="$(grep -c 'assets:receivable:' "$work/books.journal")"
+opening="$(grep -c '^    assets:receivable:' "$work/books.journal")"  # postings, not the account declarations
 [ "$opening" = "$(grep -c '' <(awk -F, 'NR > 1 && $7 != 0' "$work/first/clients.csv"))" ] ||
   fail "the journal opens $opening balances"
 

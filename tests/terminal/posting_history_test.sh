@@ -102,6 +102,8 @@ if command -v hledger >/dev/null 2>&1; then
     >/dev/null || fail "the journal was not exported"
   LX_HOME="$home/stopped" LX_DRIVE_C="$home/stopped/C" "$LX_BIN_DIR/lxtools" export csv "$home/csv" >/dev/null ||
     fail "the tables were not exported"
+  hledger -f "$home/books.journal" check --strict >"$home/strict.txt" 2>&1 ||
+    fail "hledger check --strict refuses the journal: $(cat "$home/strict.txt")"
   hledger -f "$home/books.journal" balance assets:receivable --flat --no-total >"$home/balances.txt" ||
     fail "hledger could not read the journal"
   # Every client's balance due, to the cent, against hledger's receivable of its file number.

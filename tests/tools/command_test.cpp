@@ -24,8 +24,9 @@ TEST(Commands, CommandLineShapeAndExitStatus) {
   };
   const std::vector<Case> cases = {
       {{"--help"}, 0, "Usage: lxtools [COMMAND]", ""},
-      {{"-h"}, 0, "  check   check every rule", ""},
-      {{"help"}, 0, "  where   print the program directory", ""},
+      {{"-h"}, 0, "  check       check every rule", ""},
+      {{"help"}, 0, "  where       print the program directory", ""},
+      {{"--version"}, 0, "lxtools (TIME & EXPENSE billing suite) 3.00\n", ""},
       {{"check", "--help"}, 0, "Usage: lxtools [COMMAND]", ""},
       {{"bogus"}, 2, "", "lxtools: unknown command 'bogus'\nTry 'lxtools --help'.\n"},
       {{"--bogus"}, 2, "", "lxtools: unknown option '--bogus'"},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,12 +51,13 @@ TEST(Export, CsvTablesOfASmallOffice) {
                             folder.string() + "/professionals.csv  8 professionals\n" + folder.string() +
                             "/history.csv  3 posting lines\n");
 
+  // The clients' amounts and hours as printed, to the cent; the sheet line whole.
   EXPECT_EQ(whole_file(folder / "clients.csv"),
             "record,ledger_name,responsibility,file_number,status,charged_this_period,balance_due,last_line,"
             "received_this_period,total_hours,total_dollars,services_dollars,prepaid_this_period,prepaid_addon\r\n"
-            "1,Acme Ltd,SELF,12,O,0,250,7,0,12.5,0,0,0,0\r\n"
-            "2,Baker & Sons,BANK,0013,C,0,0,0,0,0,0,0,0,0\r\n"
-            "3,Cole,SELF,31,O,0,40,0,0,0,0,0,0,0\r\n");
+            "1,Acme Ltd,SELF,12,O,0.00,250.00,7,0.00,12.50,0.00,0.00,0.00,0.00\r\n"
+            "2,Baker & Sons,BANK,0013,C,0.00,0.00,0,0.00,0.00,0.00,0.00,0.00,0.00\r\n"
+            "3,Cole,SELF,31,O,0.00,40.00,0,0.00,0.00,0.00,0.00,0.00,0.00\r\n");
   EXPECT_EQ(whole_file(folder / "batch.csv"),
             "entry,file_number,client_name,source,day,month,year,entry_type,associate,subject,hourly_rate,hours,"
             "amount,markup_amount,date\r\n"
@@ -74,10 +77,54 @@ TEST(Export, CsvTablesOfASmallOffice) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 5) << "no part files left";
 }
 
+// Figures as the file holds them print to the cent; --exact keeps them for a
+// file that is read back in, and a value that prints as no number stays as held.
+TEST(Export, ClientFiguresToTheCentOrExact) {
+  struct Case {
+    double balance_due;
+    double total_hours;
+    const char* printed;  // balance_due, last_line, received_this_period, total_hours
+    const char* exact;
+  };
+  const Case cases[] = {
+      {6095.7802734375, 20.29999923706055, "6095.78,7,0.00,20.30", "6095.7802734375,7,0,20.29999923706055"},
+      {-0.005, 0.04999, "-0.01,7,0.00,0.05", "-0.005,7,0,0.04999"},
+      {std::nan(""), 1, "NaN,7,0.00,1.00", "NaN,7,0,1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exact);
+    ToolsFlow session;
+    store_posted_office(session);
+    data::ClientLedger acme = session.data().read_ledger(1);
+    acme.balance_due = c.balance_due;
+    acme.total_hours = c.total_hours;
+    session.data().write_ledger(1, acme);
+    for (const bool exact : {false, true}) {
+      const std::filesystem::path folder = session.data().program_directory() / (exact ? "exact" : "printed");
+      std::vector<std::string> arguments{"export", "csv", folder.string()};
+      if (exact) arguments.emplace_back("--exact");
+      const auto result = session.command(arguments);
+      EXPECT_EQ(result.status, 0) << result.err;
+      const std::string csv = whole_file(folder / "clients.csv");
+      const std::string want = std::string("1,Acme Ltd,SELF,12,O,") + (exact ? "0," : "0.00,") +
+                               (exact ? c.exact : c.printed);
+      EXPECT_NE(csv.find(want), std::string::npos) << csv;
+    }
+  }
+  ToolsFlow session;
+  store_posted_office(session);
+  const auto wrong = session.command({"export", "journal", "books.journal", "--exact"});
+  EXPECT_EQ(wrong.status, 2);
+}
+
 TEST(Export, JournalOpensEveryClientAtItsBalanceBeforeItsFirstPosting) {
   const std::string opening =
       "; The office's posting history from %s,\n"
       "; opened with each client's balance due before its first posting.\n"
+      "\n"
+      "commodity $1000.00\n"
+      "\n"
+      "%a"
       "\n"
       "1990-01-04 Opening balances\n"
       "    assets:receivable:12 Acme Ltd                    $250.00\n"
@@ -96,18 +143,24 @@ TEST(Export, JournalOpensEveryClientAtItsBalanceBeforeItsFirstPosting) {
       "    assets:receivable:31 Cole                          $5.00\n"
       "    equity:adjustments                                $-5.00\n"
       "\n";
+  // Every account declared before use, so that a strict reader takes it.
+  const std::string declared = "account assets:receivable:12 Acme Ltd\naccount assets:receivable:31 Cole\n";
+  const std::string declared_rest = "account equity:opening balances\naccount income:miscellaneous\n";
   struct Case {
     const char* name;
     double cole_balance_due;
     std::string cole_now;  // the name in the client file now
     std::string after_history;
     std::string said;
+    std::string accounts;
   };
   const Case cases[] = {
-      {"AsPosted", 40, "Cole", "", "  2 transactions, 1 opening balances\n"},
+      {"AsPosted", 40, "Cole", "", "  2 transactions, 1 opening balances\n", declared + declared_rest},
       {"ColeChangedByHand", 45, "Cole", changed_by_hand,
-       "  2 transactions, 1 opening balances, 1 balances changed outside the posting\n"},
-      {"ColeRenamedSince", 40, "Cole Ltd", "", "  2 transactions, 1 opening balances\n"},
+       "  2 transactions, 1 opening balances, 1 balances changed outside the posting\n",
+       declared + "account equity:adjustments\n" + declared_rest},
+      {"ColeRenamedSince", 40, "Cole Ltd", "", "  2 transactions, 1 opening balances\n",
+       "account assets:receivable:12 Acme Ltd\naccount assets:receivable:31 Cole Ltd\n" + declared_rest},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,6 +175,7 @@ TEST(Export, JournalOpensEveryClientAtItsBalanceBeforeItsFirstPosting) {
     EXPECT_EQ(result.out, file.string() + c.said);
     std::string expected = opening;
     expected.replace(expected.find("%s"), 2, session.data().data_directory().string());
+    expected.replace(expected.find("%a"), 2, c.accounts);
     std::string renamed = history;
     if (c.cole_now != "Cole") renamed.replace(renamed.find("31 Cole    "), 11, "31 " + c.cole_now);
     EXPECT_EQ(whole_file(file), expected + renamed + c.after_history);
