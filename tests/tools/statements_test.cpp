@@ -294,8 +294,8 @@ TEST(Receivables, TheHelpNamesEveryOption) {
   ToolsFlow session;
   const auto result = session.command({"statements", "--help"});
   EXPECT_EQ(result.status, 0);
-  for (const char* options : {"statements [--as-of DATE] [--from DATE] [--to DATE] [FILE-NUMBER ...]",
-                              "aging   [--as-of DATE] [--by-balance] [--csv FILE]"}) {
+  for (const char* options : {"statements  [--as-of DATE] [--from DATE] [--to DATE] [FILE-NUMBER ...]",
+                              "aging       [--as-of DATE] [--by-balance] [--csv FILE]"}) {
     EXPECT_NE(result.out.find(options), std::string::npos) << result.out;
   }
 }
