@@ -27,11 +27,19 @@ void check_ledger_file(Host& host, const SectionStartup& startup, data::SectionF
   if (files.ledger() == nullptr) return;
   const std::int64_t held = records_held(files.ledger()->records(), data::ClientLedger::kLength);
   if (held >= files.ledger_count()) return;
-  const std::string problem = "LXACCTS.DAT holds " + std::to_string(held) + " client records, but " +
-                              std::to_string(files.ledger_count()) + " are counted.";
+  // A last record cut short is read with the bytes it has (the rest as zero),
+  // not as an empty one: the operator is told so.
+  const bool cut_short = files.ledger()->records().size_in_bytes() % data::ClientLedger::kLength != 0;
+  std::string problem = "LXACCTS.DAT holds " + std::to_string(held) + " client records, but " +
+                        std::to_string(files.ledger_count()) + " are counted.";
+  if (cut_short) problem += " Record " + std::to_string(held + 1) + " is cut short.";
   if (startup.short_ledger_file == ShortLedgerFile::BackToMenu) refuse(host, startup, problem);
-  tell_operator_data_problem(host, kDataFileProblemTitle, problem, startup.short_file_advice,
-                             "Tap any key to go on");
+  std::string advice(startup.short_file_advice);
+  if (cut_short) {
+    advice = "The record cut short is listed with what it holds, its missing bytes read as zero";
+    advice += held + 1 < files.ledger_count() ? "; the records past it are listed empty, with a balance of 0." : ".";
+  }
+  tell_operator_data_problem(host, kDataFileProblemTitle, problem, advice, "Tap any key to go on");
 }
 
 // A batch counted past the end of the entry file would post or extend

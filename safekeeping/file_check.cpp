@@ -172,7 +172,16 @@ void check_length_against_count(CheckState& state, std::string_view file, const 
   const std::string said = "holds " + count_of(held, one, many) + ", but " + std::string(counter) + " is " +
                            std::to_string(count) + ": ";
   if (held < counted) {
-    state.add(file, 0, "", said + records_are(held + 1, counted) + " past the end and read as empty");
+    // A record cut short is read with the bytes it has, the rest as zero.
+    const std::uint64_t cut = image.size % length;
+    if (cut == 0) {
+      state.add(file, 0, "", said + records_are(held + 1, counted) + " past the end and read as empty");
+    } else {
+      std::string text = said + "record " + std::to_string(held + 1) + " is cut short (" + std::to_string(cut) +
+                         " of " + std::to_string(length) + " bytes) and read with them, the rest as zero";
+      if (held + 1 < counted) text += "; " + records_are(held + 2, counted) + " past the end and read as empty";
+      state.add(file, 0, "", text);
+    }
   } else if (longer_is_wrong && held > counted) {
     state.add(file, 0, "", said + records_are(counted + 1, held) + " in no list");
   }

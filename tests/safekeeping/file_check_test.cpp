@@ -136,6 +136,15 @@ TEST(FileCheck, EachDamageGivesItsLine) {
        {"LXENTRY.DAT: holds 2 daily entries, but entry_count is 5: records 3 to 5 are past the end and read as empty"}},
       {"cut ledger record", [](Office& o) { o.ledger_tail = std::string(50, 'x'); },
        {"LXACCTS.DAT: ends in a partial record of 50 bytes after 2 whole records of 139 bytes"}},
+      // A counted record cut short is read with the bytes it has, not as empty.
+      {"cut ledger record counted",
+       [](Office& o) {
+         o.ledger_tail = std::string(50, 'x');
+         o.set_counter(kLedgerCountRecord, 4);
+       },
+       {"LXACCTS.DAT: ends in a partial record of 50 bytes after 2 whole records of 139 bytes",
+        "LXACCTS.DAT: holds 2 client records, but ledger_count is 4: record 3 is cut short (50 of 139 bytes) and "
+        "read with them, the rest as zero; record 4 is past the end and read as empty"}},
       {"ledger file longer than counted", [](Office& o) { o.ledgers.push_back(client("Cole", "31")); },
        {"LXACCTS.DAT: holds 3 client records, but ledger_count is 2: record 3 is in no list"}},
       {"cut rates record", [](Office& o) { o.rates_tail = "J"; },

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
 #include "tests/summary/summary_flow.h"
 
 namespace lx::summary::testing {
@@ -45,6 +47,19 @@ TEST(SummaryStart, AShortClientFileIsReportedThenListedWithTheMissingRecordsEmpt
                 "                                                     $        0.00",
                 "         0001 Abel                            INS    $       10.00", "\f"}));
   EXPECT_EQ(going_on.data().data_file_bytes("LXACCTS.DAT").size(), 139U);  // read only
+}
+
+// A last record cut short is listed with what it holds: the notice says so.
+TEST(SummaryStart, AClientRecordCutShortIsSaidToBeListedWithWhatItHolds) {
+  SummaryFlow session;
+  session.store_clients({account("Abel", "0001", "INS", 10), account("Baker", "0002", "SELF", 20)});
+  const std::string whole = session.data().data_file_bytes("LXACCTS.DAT");
+  std::ofstream(session.data().data_file("LXACCTS.DAT"), std::ios::binary | std::ios::trunc)
+      << whole.substr(0, 139 + 60);
+  session.run_until_waiting();
+  EXPECT_TRUE(session.page_shows("Record 2 is cut short.")) << session.page().dump();
+  EXPECT_TRUE(session.page_shows("listed with what it holds")) << session.page().dump();
+  EXPECT_FALSE(session.page_shows("The missing records are listed empty")) << session.page().dump();
 }
 
 }  // namespace
