@@ -14,6 +14,8 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/runtime_error.h"
+
 namespace lx {
 
 template <class Session, class Step>
@@ -29,14 +31,23 @@ struct StepDeclaration {
 template <class Session, class Step, std::size_t N>
 using StepTable = std::array<StepDeclaration<Session, Step>, N>;
 
-// Every step before End declared once, in the enum's order, each either
-// performed or an action with its next step.
+// Every step before End declared once, in the enum's order. (Whether each is
+// either performed or an action is checked when the run starts: GCC does not
+// compare a function's address in a constant expression once a sanitizer is on.)
 template <class Session, class Step, std::size_t N>
 constexpr bool declares_every_step(const StepTable<Session, Step, N>& steps) {
   if (static_cast<std::size_t>(Step::End) != N) return false;
   for (std::size_t i = 0; i < N; ++i) {
     if (static_cast<std::size_t>(steps[i].step) != i) return false;
-    if ((steps[i].perform == nullptr) == (steps[i].action == nullptr)) return false;
+  }
+  return true;
+}
+
+// Each step either performed or an action with its next step.
+template <class Session, class Step, std::size_t N>
+bool each_step_has_one_way(const StepTable<Session, Step, N>& steps) {
+  for (const StepDeclaration<Session, Step>& declared : steps) {
+    if ((declared.perform == nullptr) == (declared.action == nullptr)) return false;
   }
   return true;
 }
@@ -54,6 +65,7 @@ Step perform_step(const StepTable<Session, Step, N>& steps, Session& session, St
 
 template <class Session, class Step, std::size_t N>
 void run_steps(const StepTable<Session, Step, N>& steps, Session& session, Step first) {
+  if (!each_step_has_one_way(steps)) throw RuntimeError("A step of this program is declared without its work");
   for (Step step = first; step != Step::End;) step = perform_step(steps, session, step);
 }
 
