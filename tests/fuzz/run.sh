@@ -23,6 +23,7 @@ cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Rel
 cmake --build "$build" -j "$(nproc)" --target fuzz_records fuzz_startup test_storm
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$here/tests/sanitizer/leaks.supp"
 mkdir -p "$build/fuzz"
 for target in fuzz_records fuzz_startup; do
   corpus="$build/fuzz/$target.corpus"
