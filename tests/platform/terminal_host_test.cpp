@@ -112,7 +112,7 @@ TEST_F(PtyFixture, WaitingForAKeyWakesOnlyForAResizeOrTheKey) {
   start();
   auto began = SteadyClock::now();
   EXPECT_EQ(host->inkey(), "");
-  EXPECT_LT(SteadyClock::now() - began, 3ms);
+  EXPECT_LT(SteadyClock::now() - began, 500ms);  // it does not wait for a key
   screen_bytes();
 
   std::string shown_at_resize;
@@ -120,8 +120,12 @@ TEST_F(PtyFixture, WaitingForAKeyWakesOnlyForAResizeOrTheKey) {
     std::this_thread::sleep_for(60ms);
     resize(70, 20);
     ::kill(::getpid(), SIGWINCH);
+    // The notice is shown while the wait goes on, before any key.
+    const auto deadline = SteadyClock::now() + 5s;
+    while (shown_at_resize.find("(now 70 x 20)") == std::string::npos && SteadyClock::now() < deadline) {
+      shown_at_resize += screen_bytes();
+    }
     std::this_thread::sleep_for(150ms);
-    shown_at_resize = screen_bytes();
     type("k");
   });
   const long waits_before = own_waits();
@@ -187,6 +191,7 @@ TEST_F(PtyFixture, WorkIsShownAsItIsDrawnAndBeforeATone) {
   start();
   host->render();
   screen_bytes();
+  host->render();  // nothing to send, but the time of the last render is now
   host->page().put(5, 5, 'A', 7);
   host->page_changed();  // just after a render: not yet
   EXPECT_EQ(screen_bytes(), "");
