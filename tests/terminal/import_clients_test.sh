@@ -60,12 +60,15 @@ in_office "$work/start" "$tools" import clients "$work/first/clients.csv" --appl
 sed -e '2,$s/^\([0-9]*\),\([^,]*\),\([^,]*\),10/\1,\2 II,\3,20/' "$work/five.csv" >"$work/again.csv"
 in_office "$work/start" "$tools" import clients "$work/again.csv" >/dev/null || fail "the kill test's file is refused"
 before_records="$(head -c $((25 * 139)) "$work/start/C/DEMO/LXACCTS.DAT" | od -An -tx1 -v)"
+# The sanitizers' leak check cannot run under strace: it would end every run.
+untraced_leaks="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 kills=0 as_before=0 all_added=0
 for call in write pwrite64 fsync mkdir unlink rename ftruncate; do
   for ((n = 1; ; n++)); do
+    [ "$n" -le 2000 ] || fail "$call: the import still had not run to its end after 2000 kills"
     rm -rf "$work/killed"
     cp -a "$work/start" "$work/killed"
-    in_office "$work/killed" strace -f -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=$n" \
+    in_office "$work/killed" env ASAN_OPTIONS="$untraced_leaks" strace -f -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=$n" \
       "$tools" import clients "$work/again.csv" --apply >/dev/null 2>&1
     status=$?
     [ "$status" = 0 ] && break

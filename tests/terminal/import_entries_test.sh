@@ -88,15 +88,18 @@ diff "$typed" "$imported" || fail "the audit trails differ"
 [ "$(grep -c " [TMAPNRF]$" "$typed")" = 7 ] || fail "the audit trail does not hold the seven lines: $(cat "$typed")"
 step "kill -9 before each write of --apply: no entry half stored, none without its printed line"
 command -v strace >/dev/null || { echo "SKIP: strace is not installed"; exit 77; }
+# The sanitizers' leak check cannot run under strace: it would end every run.
+untraced_leaks="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 kills=0
 for call in pwrite64 write; do
   for ((n = 1; ; n++)); do
+    [ "$n" -le 2000 ] || fail "$call: the import still had not run to its end after 2000 kills"
     killed="$(mktemp -d)"
     cp -a "$copy/." "$killed/"
     rm -rf "$killed/print" "$killed/C/LEDGERS/LXENTRY.DAT"
     cp "$home/C/LEDGERS/LXSCHED.DAT" "$killed/C/LEDGERS/LXSCHED.DAT"
     printf '\x00\x00\x00\x00' | dd of="$killed/C/LEDGERS/LXSCHED.DAT" bs=1 seek=$((22 * 86 + 36)) conv=notrunc status=none
-    (LX_HOME="$killed" LX_PRINTER= strace -f -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=$n" \
+    (LX_HOME="$killed" LX_PRINTER= ASAN_OPTIONS="$untraced_leaks" strace -f -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=$n" \
       "$LX_BIN_DIR/lxtools" import entries "$copy/entries.csv" --apply >/dev/null 2>&1) 2>/dev/null
     status=$?
     if [ "$status" = 0 ]; then rm -rf "$killed"; break; fi
