@@ -40,8 +40,11 @@ void Printer::print_stored(std::string_view text) {
 }
 
 void Printer::end_line() {
-  sink_->line(pending_);
+  // The line is gone from the head before the sink takes it: a sink that
+  // fails on it must not get it again at the end of the run.
+  const std::string line = std::move(pending_);
   pending_.clear();
+  sink_->line(line);
 }
 
 void Printer::tab(int column) {

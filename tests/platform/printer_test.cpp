@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 
+#include "platform/runtime_error.h"
 #include "platform/scripted_host.h"
 #include "tests/support/temporary_folder.h"
 
@@ -10,6 +11,27 @@ namespace lx {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// A printer that failed on a line is not handed that line again when the
+// program ends: that would run a failed command once more and stop the
+// program at the shell instead of where it told the operator.
+TEST(Printer, ALineThePrinterFailedOnIsNotSentAgain) {
+  struct FailingSink : PrinterSink {
+    explicit FailingSink(Lines& lines) : got(lines) {}
+    void line(std::string_view text) override {
+      got.emplace_back(text);
+      throw PrinterError("Printer |false: the command failed (exit status 1)");
+    }
+    void form_feed() override {}
+    Lines& got;
+  };
+  Lines got;
+  Printer printer(std::make_unique<FailingSink>(got));
+  printer.print("audit line");
+  EXPECT_THROW(printer.end_line(), PrinterError);
+  printer.flush();
+  EXPECT_EQ(got, Lines{"audit line"});
+}
 
 TEST(Printer, WrapsTabsAndEjects) {
   testing::ScratchHost host;
