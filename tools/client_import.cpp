@@ -12,7 +12,7 @@ namespace lx::tools {
 
 namespace {
 
-constexpr std::array<ColumnSpec, 14> kColumns{{
+constexpr std::array<KnownColumn, 14> kColumns{{
     {"record"},  // the record number an export gives; new records follow the office's own
     {"ledger_name", true},
     {"responsibility"},
@@ -161,7 +161,7 @@ std::optional<data::ClientLedger> client_of(const CsvRow& row, const Columns& co
 
 }  // namespace
 
-std::span<const ColumnSpec> client_columns() { return kColumns; }
+std::span<const KnownColumn> client_columns() { return kColumns; }
 
 ClientImportPlan plan_client_import(const CsvReading& csv, TextEncoding encoding,
                                     std::span<const data::ClientLedger> office) {

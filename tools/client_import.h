@@ -14,7 +14,7 @@ namespace lx::tools {
 
 // The columns of clients.csv as `lxtools export csv` writes them; the name
 // and the file number are required.
-std::span<const ColumnSpec> client_columns();
+std::span<const KnownColumn> client_columns();
 
 struct ClientImportPlan {
   ImportNotes notes;

@@ -14,7 +14,7 @@ namespace lx::tools {
 
 namespace {
 
-constexpr std::array<ColumnSpec, 12> kColumns{{
+constexpr std::array<KnownColumn, 12> kColumns{{
     {"day"},  // the day of the month as it would be typed, or
     {"date"},  // an ISO date within the billing month in force
     {"file_number", true},
@@ -237,7 +237,7 @@ std::optional<ValuedEntry> entry_of(RowReader& reader, const std::vector<data::F
 
 }  // namespace
 
-std::span<const ColumnSpec> entry_columns() { return kColumns; }
+std::span<const KnownColumn> entry_columns() { return kColumns; }
 
 EntryImportPlan plan_entry_import(const CsvReading& csv, TextEncoding encoding,
                                   std::span<const data::ClientLedger> clients, const RatesInForce& rates,

@@ -14,7 +14,7 @@
 
 namespace lx::tools {
 
-std::span<const ColumnSpec> entry_columns();
+std::span<const KnownColumn> entry_columns();
 
 struct EntryImportPlan {
   ImportNotes notes;

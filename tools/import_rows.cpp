@@ -43,7 +43,7 @@ std::string_view Columns::field(const CsvRow& row, std::string_view name) const 
   return row.fields[*at];
 }
 
-std::optional<Columns> read_header(const CsvReading& csv, std::span<const ColumnSpec> known, ImportNotes& notes) {
+std::optional<Columns> read_header(const CsvReading& csv, std::span<const KnownColumn> known, ImportNotes& notes) {
   if (csv.broken_at) notes.refuse(csv.broken_at->line, "not CSV: " + csv.broken_at->fields.front());
   if (csv.rows.empty()) {
     if (!csv.broken_at) notes.refuse(1, "the file has no header row naming its columns");
@@ -54,16 +54,16 @@ std::optional<Columns> read_header(const CsvReading& csv, std::span<const Column
   const std::size_t refused_before = notes.refused;
   for (const std::string& field : header.fields) {
     const std::string name = lower(trimmed(field));
-    const auto spec = std::find_if(known.begin(), known.end(), [&name](const ColumnSpec& column) { return column.name == name; });
-    if (spec == known.end()) {
+    const auto known_column = std::find_if(known.begin(), known.end(), [&name](const KnownColumn& column) { return column.name == name; });
+    if (known_column == known.end()) {
       notes.refuse(header.line, "the column \"" + field + "\" is not one this import knows");
     } else if (columns.has(name)) {
       notes.refuse(header.line, "the column " + name + " is named twice");
     }
     columns.names_.push_back(name);
   }
-  for (const ColumnSpec& spec : known) {
-    if (spec.required && !columns.has(spec.name)) notes.refuse(header.line, "the column " + std::string(spec.name) + " is missing");
+  for (const KnownColumn& column : known) {
+    if (column.required && !columns.has(column.name)) notes.refuse(header.line, "the column " + std::string(column.name) + " is missing");
   }
   if (notes.refused != refused_before) return std::nullopt;
   return columns;

@@ -31,7 +31,7 @@ struct ImportNotes {
   void warn(std::size_t line, std::string text) { add(line, ImportNote::Kind::Warning, std::move(text)); }
 };
 
-struct ColumnSpec {
+struct KnownColumn {
   std::string_view name;
   bool required = false;
 };
@@ -47,15 +47,15 @@ class Columns {
   std::size_t count() const { return names_.size(); }
 
  private:
-  friend std::optional<Columns> read_header(const CsvReading& csv, std::span<const ColumnSpec> known,
+  friend std::optional<Columns> read_header(const CsvReading& csv, std::span<const KnownColumn> known,
                                             ImportNotes& notes);
-  std::vector<std::string> names_;  // as the spec names them, by field
+  std::vector<std::string> names_;  // the header's names, trimmed and in small letters, in its order
 };
 
 // The header row checked against `known`: an unknown, doubled or missing
 // required column refuses the file (notes on line 1). Also refuses a file
 // that is not CSV or has no header row.
-std::optional<Columns> read_header(const CsvReading& csv, std::span<const ColumnSpec> known, ImportNotes& notes);
+std::optional<Columns> read_header(const CsvReading& csv, std::span<const KnownColumn> known, ImportNotes& notes);
 
 // A row with as many fields as the header, else the refusal noted.
 bool row_has_every_field(const CsvRow& row, const Columns& columns, ImportNotes& notes);
