@@ -11,6 +11,7 @@ lx_package_installed() {
     cmake | g++ | pkg-config) command -v "$1" >/dev/null ;;
     libcairo2-dev) [ -f /usr/include/cairo/cairo-pdf.h ] && [ -f /usr/include/cairo/cairo-ft.h ] ;;
     libfontconfig-dev) [ -f /usr/include/fontconfig/fontconfig.h ] ;;
+    zlib1g-dev) [ -f /usr/include/zlib.h ] ;;
     fonts-dejavu-core) [ -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf ] ;;
     libgtest-dev) [ -f /usr/include/gtest/gtest.h ] ;;
     poppler-utils) command -v pdftotext >/dev/null && command -v pdffonts >/dev/null ;;
@@ -23,8 +24,8 @@ lx_missing_packages() {
   local -a wanted=()
   for group in "$@"; do
     case "$group" in
-      # The programs, and the PDF printer's library and font.
-      build) wanted+=(cmake g++ pkg-config libcairo2-dev libfontconfig-dev fonts-dejavu-core) ;;
+      # The programs, the PDF printer's library and font, and the checksum library.
+      build) wanted+=(cmake g++ pkg-config libcairo2-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev) ;;
       # The tests, which read the PDF printouts back.
       test) wanted+=(libgtest-dev poppler-utils) ;;
     esac

@@ -20,10 +20,10 @@ struct BatchIdentity {
 class BatchChecksum {
  public:
   void add(std::span<const std::uint8_t> record);
-  std::uint32_t value() const { return ~state_; }
+  std::uint32_t value() const { return value_; }
 
  private:
-  std::uint32_t state_ = 0xFFFFFFFFU;
+  std::uint32_t value_ = 0;
 };
 
 // The CRC-32 of one piece of bytes.
