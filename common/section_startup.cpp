@@ -39,7 +39,7 @@ void check_ledger_file(Host& host, const SectionStartup& startup, data::SectionF
     advice = "The record cut short is listed with what it holds, its missing bytes read as zero";
     advice += held + 1 < files.ledger_count() ? "; the records past it are listed empty, with a balance of 0." : ".";
   }
-  tell_operator_data_problem(host, kDataFileProblemTitle, problem, advice, "Tap any key to go on");
+  tell_operator_data_problem(host, kDataFileProblemTitle, problem, advice, kGoOnKeyHint);
 }
 
 // A batch counted past the end of the entry file would post or extend

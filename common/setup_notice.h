@@ -13,6 +13,8 @@ class Host;
 // and the key hint of a notice after which the program goes back to the menu.
 inline constexpr std::string_view kDataFileProblemTitle = " Data File Problem ";
 inline constexpr std::string_view kBackToMenuKeyHint = "Tap any key to return to the main menu";
+// The key hint of a notice after which the program goes on.
+inline constexpr std::string_view kGoOnKeyHint = "Tap any key to go on";
 
 // A red framed window, centred, with `problem` (a UTF-8 text, broken at
 // blanks; the window grows downwards for more than two lines),

@@ -1,6 +1,9 @@
 #include "reports/account_lines.h"
 
+#include <cmath>
+
 #include "common/picture.h"
+#include "reports/damaged_balances.h"
 #include "platform/host.h"
 
 namespace lx {
@@ -16,9 +19,14 @@ std::string field(std::string_view text, std::size_t width) {
 
 }  // namespace
 
-bool over_limit(double balance_due, float flag_amount) { return balance_due > static_cast<double>(flag_amount); }
+bool over_limit(double balance_due, float flag_amount) {
+  return std::isfinite(balance_due) && balance_due > static_cast<double>(flag_amount);
+}
 
-std::string balance_text(double balance_due) { return picture_double(kBalancePicture, balance_due); }
+std::string balance_text(double balance_due) {
+  if (!std::isfinite(balance_due)) return std::string(kDamagedBalanceText);
+  return picture_double(kBalancePicture, balance_due);
+}
 
 void print_listing_heading(Host& host, std::string_view heading) {
   Printer& printer = host.printer();

@@ -18,9 +18,10 @@ inline constexpr std::string_view kOverLimitsMark = "  **** [Over Limits]";
 // The printed listings begin at this column.
 inline constexpr int kListingColumn = 10;
 
-// A balance equal to the flag amount is not over it.
+// A balance equal to the flag amount is not over it, nor is a damaged one.
 bool over_limit(double balance_due, float flag_amount);
-// The balance through kBalancePicture: "$", then 12 places ("$    1,234.50").
+// The balance through kBalancePicture: "$", then 12 places ("$    1,234.50");
+// a damaged one as kDamagedBalanceText.
 std::string balance_text(double balance_due);
 
 // The date, "   ", the time and the heading at the listing column, then an

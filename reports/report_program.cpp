@@ -2,11 +2,15 @@
 
 #include "common/ledger_reader_start.h"
 #include "records/rate_record.h"
+#include "records/table_loading.h"
+#include "reports/damaged_balances.h"
 
 namespace lx {
 
 data::SectionFiles start_report_program(Host& host, const ReportProgram& program) {
-  return start_ledger_reader(host, program.unusable_advice, program.frame.title);
+  data::SectionFiles files = start_ledger_reader(host, program.unusable_advice, program.frame.title);
+  tell_damaged_balances(host, data::load_ledgers(*files.ledger(), files.ledger_count()));
+  return files;
 }
 
 float report_flag_amount(data::SectionFiles& files) { return files.rates().read(data::kRatesRecord).flag_amount(); }

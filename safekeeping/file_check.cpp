@@ -62,8 +62,7 @@ bool readable(CheckState& state, std::string_view file, const FileImage& image) 
 
 void check_finite(CheckState& state, std::string_view file, std::int64_t record, std::string_view field,
                   double value, Precision precision) {
-  if (std::isfinite(value)) return;
-  state.add(file, record, field, bare_number_text(value, precision) + " is not a finite number");
+  if (auto finding = figure_not_finite(file, record, field, value, precision)) state.findings.push_back(*finding);
 }
 
 void check_in_set(CheckState& state, std::string_view file, std::int64_t record, std::string_view field,
@@ -397,6 +396,13 @@ FileImage load_image(const ReadOnlyFile& file, std::uint64_t byte_limit) {
     image.problem = file.path().string() + " cannot be read to its end";
   }
   return image;
+}
+
+std::optional<Finding> figure_not_finite(std::string_view file, std::int64_t record, std::string_view field,
+                                         double value, Precision precision) {
+  if (std::isfinite(value)) return std::nullopt;
+  return Finding{std::string(file), record, std::string(field),
+                 bare_number_text(value, precision) + " is not a finite number"};
 }
 
 std::string finding_line(const Finding& finding) {

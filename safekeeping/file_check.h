@@ -7,10 +7,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/number_text.h"
 #include "records/data_directory.h"
 #include "records/field_codec.h"
 #include "books/posting_history.h"
@@ -68,6 +70,12 @@ struct Finding {
 
 // "LXACCTS.DAT record 3 balance_due: NaN is not a finite number"
 std::string finding_line(const Finding& finding);
+
+// The finding for a stored figure that is not a finite number (NaN or an
+// infinity), none for a finite one. The programs that read such a figure
+// name it in these words too.
+std::optional<Finding> figure_not_finite(std::string_view file, std::int64_t record, std::string_view field,
+                                         double value, Precision precision);
 
 // Every rule broken, file by file in the order the suite reads them
 // (location, rates, ledgers, entries, journal), records in order.

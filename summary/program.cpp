@@ -1,12 +1,14 @@
 #include "summary/program.h"
 
+#include "reports/damaged_balances.h"
 #include "reports/report_program.h"
 #include "summary/summary_reports.h"
 
 namespace lx::summary {
 
-bool owes(const data::ClientLedger& client) { return client.balance_due > 0; }
-bool owes_nothing(const data::ClientLedger& client) { return client.balance_due <= 0; }
+// A damaged balance could be either: such a client is in both summaries.
+bool owes(const data::ClientLedger& client) { return client.balance_due > 0 || balance_is_damaged(client); }
+bool owes_nothing(const data::ClientLedger& client) { return client.balance_due <= 0 || balance_is_damaged(client); }
 
 void run(Host& host) {
   run_report_program(host, {kSummaryFrame, "No summary can be printed until this is put right.", kSummaryReports},

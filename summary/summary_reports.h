@@ -15,8 +15,9 @@ namespace lx::summary {
 inline constexpr ProgramFrame kSummaryFrame{{2, 2, 24, 78, 2, 15, 7, 0, 0},
                                             " From Main Menu Section #4  [ ver 3.00 ] "};
 
-bool owes(const data::ClientLedger& client);          // a balance above 0
-bool owes_nothing(const data::ClientLedger& client);  // 0 or a credit
+// A balance above 0, and 0 or a credit; a damaged balance is both.
+bool owes(const data::ClientLedger& client);
+bool owes_nothing(const data::ClientLedger& client);
 
 // Choices 1 to 3 of the menu. All three are in file-number order, which the
 // run sorts once, before the menu.

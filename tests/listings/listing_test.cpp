@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,20 @@ TEST(SortedListing, EachKeyListsEveryClientInItsOrder) {
     EXPECT_EQ(outcome.started_program, "LXMAIN.EXE") << outcome.runtime_error;
     EXPECT_EQ(session.printed(), c.lines);
   }
+}
+
+TEST(SortedListing, ADamagedBalanceIsShownAsDamagedAndNeverOverTheLimit) {
+  ListingsFlow session;
+  session.store_clients({account("Abel", "0001", "INS", std::numeric_limits<double>::infinity()),
+                         account("Baker", "0002", "SELF", std::numeric_limits<double>::quiet_NaN())});
+  session.host().type(" ");  // past the notice naming them
+  session.past_printer_note().choose("1");
+
+  session.run_to_end();
+
+  EXPECT_EQ(session.printed(), (Lines{"         " + kHeadingDateAndTime + "   ** Listing by FILE NUMBER **", "",
+                                      "         0001 Abel                            INS          DAMAGED",
+                                      "         0002 Baker                           SELF         DAMAGED", "\f"}));
 }
 
 TEST(SortedListing, NamesCompareWithTheirTrailingBlanksByCharacterCode) {

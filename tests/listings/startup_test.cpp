@@ -25,6 +25,10 @@ TEST(ListingsStart, DataItCannotWorkFromSendsTheOperatorBackWithANotice) {
   lx::testing::expect_refused_start(kListingsStart);
 }
 
+TEST(ListingsStart, BalancesThatAreNotNumbersAreNamedBeforeAnythingElse) {
+  lx::testing::expect_damaged_balances_named(kListingsStart);
+}
+
 TEST(ListingsStart, AShortClientFileIsReportedThenListedWithTheMissingRecordsEmpty) {
   ListingsFlow session;
   session.store_clients({account("Abel", "0001", "INS", 10)});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,44 @@ TEST(PrintedSummary, EachChoiceListsItsClientsInFileNumberOrderWithItsMark) {
     SCOPED_TRACE("choice " + c.choice);
     SummaryFlow session;
     session.store_clients(office_clients());
+    session.past_printer_note().choose(c.choice);
+
+    const ScriptedOutcome outcome = session.run_to_end();
+
+    EXPECT_EQ(outcome.started_program, "LXMAIN.EXE") << outcome.runtime_error;
+    EXPECT_EQ(session.printed(), c.lines);
+  }
+}
+
+// A balance that is not a number could be owed or not: it is in both
+// one-sided summaries, shown as damaged and never marked, where the sign
+// tests alone would leave it out of both.
+TEST(PrintedSummary, ADamagedBalanceIsInEveryChoiceShownAsDamaged) {
+  const std::string abel = "         0001 Abel                            INS    $       10.00";
+  const std::string baker = "         0002 Baker                           SELF         DAMAGED";
+  const std::string cole = "         0003 Cole                            INS    $      600.00";
+  const std::string dunn = "         0004 Dunn                            SELF         DAMAGED";
+  struct Case {
+    std::string choice;
+    Lines lines;
+  };
+  const std::vector<Case> cases = {
+      {"1",
+       {"         " + kHeadingDateAndTime + "   ** Listing of POSITIVE Values ONLY **", "", abel, baker,
+        cole + "  **** [Over Limits]", dunn, "\f"}},
+      {"2",
+       {"         " + kHeadingDateAndTime + "    ** Listing of ALL Values **", "", abel, baker,
+        cole + " <<**** [Over Limits]", dunn, "\f"}},
+      {"3", {"         " + kHeadingDateAndTime + "    ** Listing of ZERO & NEGATIVE Values **", "", baker, dunn, "\f"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("choice " + c.choice);
+    SummaryFlow session;
+    session.store_clients({account("Abel", "0001", "INS", 10),
+                           account("Baker", "0002", "SELF", std::numeric_limits<double>::quiet_NaN()),
+                           account("Cole", "0003", "INS", 600),
+                           account("Dunn", "0004", "SELF", std::numeric_limits<double>::infinity())});
+    session.host().type(" ");  // past the notice naming them
     session.past_printer_note().choose(c.choice);
 
     const ScriptedOutcome outcome = session.run_to_end();

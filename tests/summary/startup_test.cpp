@@ -27,6 +27,10 @@ TEST(SummaryStart, DataItCannotWorkFromSendsTheOperatorBackWithANotice) {
   lx::testing::expect_refused_start(kSummaryStart);
 }
 
+TEST(SummaryStart, BalancesThatAreNotNumbersAreNamedBeforeAnythingElse) {
+  lx::testing::expect_damaged_balances_named(kSummaryStart);
+}
+
 TEST(SummaryStart, AShortClientFileIsReportedThenListedWithTheMissingRecordsEmpty) {
   SummaryFlow session;
   session.store_clients({account("Abel", "0001", "INS", 10)});

@@ -49,6 +49,21 @@ std::string title_row(LedgerReaderFlow& flow, const ReaderStart& reader) {
   return flow.page().text_at(1, reader.title_column, static_cast<int>(reader.title.size()));
 }
 
+// The words inside the start-up notice's window, its lines joined by blanks,
+// so a sentence reads whole wherever the window broke it.
+std::string notice_words(const ScreenPage& page) {
+  std::string words;
+  for (int row = 1; row <= ScreenPage::kRows; ++row) {
+    std::string line = page.text_at(row, 12, 58);
+    line.erase(0, line.find_first_not_of(' '));
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (line.empty()) continue;
+    if (!words.empty()) words += " ";
+    words += line;
+  }
+  return words;
+}
+
 }  // namespace
 
 void expect_printer_note(const ReaderStart& reader) {
@@ -110,6 +125,48 @@ void expect_refused_start(const ReaderStart& reader) {
     EXPECT_EQ(outcome.started_program, "LXMAIN.EXE") << outcome.runtime_error;
     EXPECT_TRUE(session.printed().empty());
   }
+}
+
+void expect_damaged_balances_named(const ReaderStart& reader) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  LedgerReaderFlow waiting(reader.program, 500.0F);
+  waiting.store_clients({account("Abel", "0001", "INS", 10), account("Baker", "0002", "SELF", nan),
+                         account("Cole", "0003", "INS", 20), account("Dunn", "0004", "SELF", -infinity)});
+  waiting.run_until_waiting();
+  const std::string notice = notice_words(waiting.page());
+  EXPECT_TRUE(waiting.page_shows("[ Data File Problem ]")) << waiting.page().dump();
+  for (const std::string_view said :
+       {"LXACCTS.DAT record 2 balance_due: NaN is not a finite number.",
+        "LXACCTS.DAT record 4 balance_due: -Inf is not a finite number.",
+        "Such a client is listed in every choice, its balance shown as DAMAGED and never over the limit, until it is "
+        "corrected in item 1 (the client's financial data).",
+        "Tap any key to go on"}) {
+    EXPECT_NE(notice.find(said), std::string::npos) << said << "\n" << waiting.page().dump();
+  }
+  EXPECT_EQ(notice.find("record 1 "), std::string::npos);
+  EXPECT_EQ(notice.find("record 3 "), std::string::npos);
+
+  // More than the window holds: the first are named, the rest counted.
+  LedgerReaderFlow many(reader.program, 500.0F);
+  many.store_clients(std::vector<data::ClientLedger>(7, account("Abel", "0001", "INS", nan)));
+  many.run_until_waiting();
+  const std::string crowded = notice_words(many.page());
+  EXPECT_NE(crowded.find("record 4 balance_due: NaN"), std::string::npos) << many.page().dump();
+  EXPECT_EQ(crowded.find("record 5 "), std::string::npos) << many.page().dump();
+  EXPECT_NE(crowded.find("3 more balances are damaged too: lxtools check names them all."), std::string::npos)
+      << many.page().dump();
+  EXPECT_NE(crowded.find("Tap any key to go on"), std::string::npos) << many.page().dump();
+
+  // A key goes on to the printer note; nothing was printed or written.
+  LedgerReaderFlow going_on(reader.program, 500.0F);
+  going_on.store_clients({account("Baker", "0002", "SELF", nan)});
+  const std::string ledgers = going_on.data().data_file_bytes("LXACCTS.DAT");
+  going_on.host().type(" ");
+  going_on.run_until_waiting();
+  EXPECT_TRUE(going_on.page_shows("Compressed Font REQUIRED")) << going_on.page().dump();
+  EXPECT_TRUE(going_on.printed().empty());
+  EXPECT_EQ(going_on.data().data_file_bytes("LXACCTS.DAT"), ledgers);
 }
 
 }  // namespace lx::testing
