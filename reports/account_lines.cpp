@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/picture.h"
-#include "reports/damaged_balances.h"
+#include "reports/damaged_figures.h"
 #include "platform/host.h"
 
 namespace lx {
@@ -20,7 +20,7 @@ std::string field(std::string_view text, std::size_t width) {
 }  // namespace
 
 bool over_limit(double balance_due, float flag_amount) {
-  return std::isfinite(balance_due) && balance_due > static_cast<double>(flag_amount);
+  return std::isfinite(balance_due) && std::isfinite(flag_amount) && balance_due > static_cast<double>(flag_amount);
 }
 
 std::string balance_text(double balance_due) {

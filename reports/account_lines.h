@@ -18,7 +18,8 @@ inline constexpr std::string_view kOverLimitsMark = "  **** [Over Limits]";
 // The printed listings begin at this column.
 inline constexpr int kListingColumn = 10;
 
-// A balance equal to the flag amount is not over it, nor is a damaged one.
+// A balance equal to the flag amount is not over it, nor is a damaged one,
+// nor is any balance over a damaged flag amount.
 bool over_limit(double balance_due, float flag_amount);
 // The balance through kBalancePicture: "$", then 12 places ("$    1,234.50");
 // a damaged one as kDamagedBalanceText.

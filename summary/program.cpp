@@ -1,6 +1,6 @@
 #include "summary/program.h"
 
-#include "reports/damaged_balances.h"
+#include "reports/damaged_figures.h"
 #include "reports/report_program.h"
 #include "summary/summary_reports.h"
 

@@ -69,6 +69,23 @@ TEST(SortedListing, ADamagedBalanceIsShownAsDamagedAndNeverOverTheLimit) {
                                       "         0002 Baker                           SELF         DAMAGED", "\f"}));
 }
 
+// Below a limit of minus infinity every balance would be "over" it, and
+// nothing is over NaN: a damaged limit marks nobody, as its notice says.
+TEST(SortedListing, ADamagedFlagAmountMarksNobody) {
+  for (const float flag : {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(flag);
+    ListingsFlow session(flag);
+    session.store_clients({account("Abel", "0001", "INS", 10)});
+    session.host().type(" ");  // past the notice naming it
+    session.past_printer_note().choose("1");
+
+    session.run_to_end();
+
+    ASSERT_EQ(session.printed().size(), 4U);
+    EXPECT_EQ(session.printed()[2], "         0001 Abel                            INS    $       10.00");
+  }
+}
+
 TEST(SortedListing, NamesCompareWithTheirTrailingBlanksByCharacterCode) {
   ListingsFlow session;
   session.store_clients({account("Ann-Marie", "0001", "", 1), account("Ann", "0002", "", 2),

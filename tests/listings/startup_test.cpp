@@ -25,8 +25,8 @@ TEST(ListingsStart, DataItCannotWorkFromSendsTheOperatorBackWithANotice) {
   lx::testing::expect_refused_start(kListingsStart);
 }
 
-TEST(ListingsStart, BalancesThatAreNotNumbersAreNamedBeforeAnythingElse) {
-  lx::testing::expect_damaged_balances_named(kListingsStart);
+TEST(ListingsStart, FiguresThatAreNotNumbersAreNamedBeforeAnythingElse) {
+  lx::testing::expect_damaged_figures_named(kListingsStart);
 }
 
 TEST(ListingsStart, AShortClientFileIsReportedThenListedWithTheMissingRecordsEmpty) {

@@ -27,8 +27,8 @@ TEST(SummaryStart, DataItCannotWorkFromSendsTheOperatorBackWithANotice) {
   lx::testing::expect_refused_start(kSummaryStart);
 }
 
-TEST(SummaryStart, BalancesThatAreNotNumbersAreNamedBeforeAnythingElse) {
-  lx::testing::expect_damaged_balances_named(kSummaryStart);
+TEST(SummaryStart, FiguresThatAreNotNumbersAreNamedBeforeAnythingElse) {
+  lx::testing::expect_damaged_figures_named(kSummaryStart);
 }
 
 TEST(SummaryStart, AShortClientFileIsReportedThenListedWithTheMissingRecordsEmpty) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "tests/support/script_runs.h"
@@ -127,7 +128,7 @@ void expect_refused_start(const ReaderStart& reader) {
   }
 }
 
-void expect_damaged_balances_named(const ReaderStart& reader) {
+void expect_damaged_figures_named(const ReaderStart& reader) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double infinity = std::numeric_limits<double>::infinity();
   LedgerReaderFlow waiting(reader.program, 500.0F);
@@ -157,6 +158,27 @@ void expect_damaged_balances_named(const ReaderStart& reader) {
   EXPECT_NE(crowded.find("3 more balances are damaged too: lxtools check names them all."), std::string::npos)
       << many.page().dump();
   EXPECT_NE(crowded.find("Tap any key to go on"), std::string::npos) << many.page().dump();
+
+  // A flag amount that is not a number: its own notice, before the balances'.
+  for (const float flag : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(flag);
+    LedgerReaderFlow flagged(reader.program, flag);
+    flagged.store_clients({account("Baker", "0002", "SELF", nan)});
+    flagged.run_until_waiting();
+    const std::string said = notice_words(flagged.page());
+    const std::string finding =
+        std::string("LXSCHED.DAT record 21 flag_amount: ") + (std::isnan(flag) ? "NaN" : "-Inf") + " is not a finite number.";
+    EXPECT_NE(said.find(finding), std::string::npos) << flagged.page().dump();
+    EXPECT_NE(said.find("No balance is marked over the limit until the Client's Bill Flag Amount is typed again in "
+                        "the rates (line 5 of item 2)."),
+              std::string::npos)
+        << flagged.page().dump();
+    EXPECT_EQ(said.find("balance_due"), std::string::npos);
+    flagged.host().type(" ");
+    flagged.run_until_waiting();
+    EXPECT_NE(notice_words(flagged.page()).find("LXACCTS.DAT record 1 balance_due: NaN"), std::string::npos)
+        << flagged.page().dump();
+  }
 
   // A key goes on to the printer note; nothing was printed or written.
   LedgerReaderFlow going_on(reader.program, 500.0F);

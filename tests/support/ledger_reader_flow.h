@@ -77,7 +77,8 @@ void expect_printer_note(const ReaderStart& reader);
 void expect_no_records_screen(const ReaderStart& reader);
 // data it cannot work from: the notice, then a key starts the main menu with nothing printed.
 void expect_refused_start(const ReaderStart& reader);
-// client balances that are not finite numbers: each named in the file check's words, then a key goes on.
-void expect_damaged_balances_named(const ReaderStart& reader);
+// a flag amount or client balances that are not finite numbers: each named in the file check's words, then a
+// key goes on.
+void expect_damaged_figures_named(const ReaderStart& reader);
 
 }  // namespace lx::testing

@@ -1,10 +1,12 @@
-#include "reports/damaged_balances.h"
+#include "reports/damaged_figures.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "common/setup_notice.h"
+#include "records/rate_record.h"
 
 namespace lx {
 
@@ -21,7 +23,8 @@ std::string named_findings(const std::vector<data::Finding>& findings) {
     text += data::finding_line(findings[i]) + ".";
   }
   if (findings.size() > kMostNamed) {
-    text += " " + std::to_string(findings.size() - kMostNamed) + " more balances are damaged too: lxtools check names them all.";
+    text += " " + std::to_string(findings.size() - kMostNamed) +
+            " more balances are damaged too: lxtools check names them all.";
   }
   return text;
 }
@@ -41,7 +44,14 @@ std::vector<data::Finding> damaged_balances(std::span<const data::ClientLedger> 
   return findings;
 }
 
-void tell_damaged_balances(Host& host, std::span<const data::ClientLedger> clients) {
+void tell_damaged_figures(Host& host, std::span<const data::ClientLedger> clients, float flag_amount) {
+  if (auto flag = data::figure_not_finite(data::kRatesFileName, data::kRatesRecord, "flag_amount", flag_amount,
+                                          Precision::Single)) {
+    tell_operator_data_problem(host, kDataFileProblemTitle, data::finding_line(*flag) + ".",
+                               "No balance is marked over the limit until the Client's Bill Flag Amount is typed "
+                               "again in the rates (line 5 of item 2).",
+                               kGoOnKeyHint);
+  }
   const std::vector<data::Finding> findings = damaged_balances(clients);
   if (findings.empty()) return;
   tell_operator_data_problem(host, kDataFileProblemTitle, named_findings(findings),
