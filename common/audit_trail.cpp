@@ -65,7 +65,7 @@ void print_audit_header(Printer& printer, const RatesInForce& run) {
   printer.end_line();
 }
 
-data::DailyEntry print_audit_line(Printer& printer, const RatesInForce& run, const ValuedEntry& entry) {
+data::DailyEntry audit_record(const RatesInForce& run, const ValuedEntry& entry) {
   data::DailyEntry record;
   record.month = run.month;
   record.day = entry.day;
@@ -76,7 +76,14 @@ data::DailyEntry print_audit_line(Printer& printer, const RatesInForce& run, con
   record.subject = entry.subject;
   record.associate = entry.associate;
   record.entry_type = std::string(1, entry.type);
+  if (entry.type == 'T' || entry.type == 'A') record.hourly_rate = entry.hourly_rate;
+  record.hours = static_cast<float>(entry.hours);
+  record.amount = static_cast<float>(entry.amount_charged);
+  if (entry.type == 'P') record.markup_amount = static_cast<float>(entry.markup_amount);
+  return record;
+}
 
+data::DailyEntry print_audit_line(Printer& printer, const RatesInForce& run, const ValuedEntry& entry) {
   printer.tab(kMonthColumn);
   printer.print_stored(first(run.month, 3));
   printer.tab(kDayColumn);
@@ -99,24 +106,18 @@ data::DailyEntry print_audit_line(Printer& printer, const RatesInForce& run, con
     printer.tab(kRateColumn);
     if (entry.amount_charged == 0) printer.print("NO CHARGE");
   }
-  if (entry.type == 'T' || entry.type == 'A') record.hourly_rate = entry.hourly_rate;
   if (entry.type == 'T') printer.print(picture_single("$###.##", entry.hourly_rate) + "/Hr ");
   if (entry.type == 'A') printer.print(picture_single("$###.##", run.mileage_rate) + "/Mi ");
   if (entry.type == 'T' || entry.type == 'N') printer.tab(kHoursColumn);
   if (has_hours(entry.type)) printer.print(picture_double("##.# Hrs", entry.hours));
-  record.hours = static_cast<float>(entry.hours);
   printer.tab(kAmountColumn);
   printer.print(picture_double("$##,###.##", entry.amount_charged));
-  record.amount = static_cast<float>(entry.amount_charged);
   printer.tab(kMarkupColumn);
-  if (entry.type == 'P') {
-    printer.print(picture_double("$#,###.##", entry.markup_amount));
-    record.markup_amount = static_cast<float>(entry.markup_amount);
-  }
+  if (entry.type == 'P') printer.print(picture_double("$#,###.##", entry.markup_amount));
   printer.tab(kTypeColumn);
-  printer.print(record.entry_type);
+  printer.print(std::string(1, entry.type));
   printer.end_line();
-  return record;
+  return audit_record(run, entry);
 }
 
 void print_audit_closing_line(Printer& printer, double receipts_total) {

@@ -19,13 +19,14 @@ RatesInForce rates_in_force(const EntrySession& run) {
 
 void print_run_header(EntrySession& run) { print_audit_header(run.host.printer(), rates_in_force(run)); }
 
-data::DailyEntry print_entry_line(EntrySession& run) {
+StoredEntry print_and_store_entry_line(EntrySession& run) {
   const EntryInProgress& entry = run.current;
   const ValuedEntry valued{entry.day,      entry.client.file_number, entry.client.ledger_name,
                            entry.source,   entry.subject,            entry.associate,
                            entry.hourly_rate, entry.type,            entry.hours,
                            entry.amount_charged, entry.markup_amount};
-  return print_audit_line(run.host.printer(), rates_in_force(run), valued);
+  BatchFiles batch{run.lock, run.data_directory, run.rates, run.entries};
+  return print_and_store_entry(run.host.printer(), rates_in_force(run), valued, batch);
 }
 
 void count_sheet_line(EntrySession& run) {

@@ -4,7 +4,9 @@
 // that follows; the program loops over them, so a day of entries never
 // deepens the stack.
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/audit_trail.h"
@@ -62,10 +64,11 @@ struct EntryInProgress {
 };
 
 struct EntrySession {
-  EntrySession(Host& run_host, const data::OfficeLock& office_lock, data::LedgerFile& ledger_file,
-               data::RatesFile& rates_file, data::EntryFile& entry_file, int clients)
+  EntrySession(Host& run_host, const data::OfficeLock& office_lock, std::filesystem::path directory,
+               data::LedgerFile& ledger_file, data::RatesFile& rates_file, data::EntryFile& entry_file, int clients)
       : host(run_host),
         lock(office_lock),
+        data_directory(std::move(directory)),
         ledger(ledger_file),
         rates(rates_file),
         entries(entry_file),
@@ -74,6 +77,8 @@ struct EntrySession {
   Host& host;
   // Held shared with other daily inputs; the batch alone while an entry is stored.
   const data::OfficeLock& lock;
+  // Where the batch's pending entry files go.
+  std::filesystem::path data_directory;
   data::LedgerFile& ledger;
   data::RatesFile& rates;
   data::EntryFile& entries;

@@ -10,6 +10,7 @@
 #include "common/step_loop.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
+#include "entry/unstored_entries.h"
 #include "platform/host.h"
 #include "platform/runtime_error.h"
 #include "records/table_loading.h"
@@ -98,9 +99,12 @@ void run(Host& host) {
   data::SectionFiles files = start_section(host, startup);
   if (files.ledger_count() == 0 || files.entries() == nullptr) refuse_without_clients(host);
 
-  EntrySession session(host, files.office_lock(), *files.ledger(), files.rates(), *files.entries(),
-                       files.ledger_count());
+  EntrySession session(host, files.office_lock(), files.location().directory, *files.ledger(), files.rates(),
+                       *files.entries(), files.ledger_count());
   load_rates(session);
+  // Before this run counts from the batch: an entry another run printed but
+  // did not store goes in first, or is dropped, as the operator says.
+  settle_unstored_entries(session);
   session.entry_number = data::entry_number_at_start(files.rates()) + 1;
 
   try {

@@ -27,6 +27,7 @@ namespace lx::posting {
 
 enum class Step {
   Journal,          // a journal left by a stopped posting: finish it, or report it
+  UnstoredEntries,  // an entry printed but never stored keeps the batch from being posted
   FirstWarning,     // "NEVER RUN THIS SECTION TWICE": Cancel goes back to the menu
   PostedBatch,      // a batch already posted is turned away
   PrinterScreen,    // the compressed-font note, then any key
@@ -90,6 +91,7 @@ ProgramFrame advice_frame();
 bool warning_continues(Host& host, std::span<const std::string> lines);
 
 Step check_journal(PostingSession& session);
+Step unstored_entries_check(PostingSession& session);
 Step first_warning(PostingSession& session);
 Step posted_batch_check(PostingSession& session);
 Step printer_screen(PostingSession& session);

@@ -10,8 +10,9 @@
 namespace lx::posting {
 namespace {
 
-constexpr StepTable<PostingSession, Step, 9> kSteps{{
+constexpr StepTable<PostingSession, Step, 10> kSteps{{
     {.step = Step::Journal, .perform = check_journal},
+    {.step = Step::UnstoredEntries, .perform = unstored_entries_check},
     {.step = Step::FirstWarning, .perform = first_warning},
     {.step = Step::PostedBatch, .perform = posted_batch_check},
     {.step = Step::PrinterScreen, .perform = printer_screen},

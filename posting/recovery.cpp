@@ -104,7 +104,7 @@ Step check_journal(PostingSession& session) {
   if (journal.state == data::JournalState::Present && !journal.entries.empty() && session.entry_count == -1 &&
       same_batch) {
     data::remove_posting_journal(session.data_directory);
-    return Step::FirstWarning;
+    return Step::UnstoredEntries;
   }
   if (!journal.entries.empty() && (session.entry_count != journalled_count || !same_batch)) {
     report_journal(session, "A journal of a stopped posting was found, but it belongs to another batch than the "
@@ -120,12 +120,12 @@ Step check_journal(PostingSession& session) {
       return Step::End;
     }
   }
-  if (journal.state == data::JournalState::Absent) return Step::FirstWarning;
+  if (journal.state == data::JournalState::Absent) return Step::UnstoredEntries;
   // Stopped while the first client's record was going into the journal:
   // nothing reached the ledger.
   if (journal.entries.empty()) {
     data::remove_posting_journal(session.data_directory);
-    return Step::FirstWarning;
+    return Step::UnstoredEntries;
   }
   session.already_posted = std::move(journal.entries);
   session.journal_sound_length = journal.sound_length;

@@ -2,13 +2,35 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "common/entry_storing.h"
 #include "common/section_screens.h"
+#include "common/setup_notice.h"
 #include "common/tunes.h"
 #include "platform/host.h"
 #include "posting/posting_session.h"
+#include "safekeeping/pending_entry.h"
 
 namespace lx::posting {
+
+// A batch the audit trail shows larger than it is must not be posted: an
+// entry printed by a daily input that stopped before storing it is stored
+// or dropped there first. A posting already part-way goes on without it.
+Step unstored_entries_check(PostingSession& session) {
+  const std::vector<std::string> names = data::orphan_entry_names(session.data_directory);
+  if (names.empty()) return Step::FirstWarning;
+  std::string files;
+  for (const std::string& name : names) files += (files.empty() ? "" : ", ") + name;
+  draw_program_frame(session.host, program_frame());
+  tell_operator_data_problem(session.host, kUnstoredEntryTitle,
+                             "The audit trail shows an entry that is not in the batch: a daily input stopped after "
+                             "printing its line, before storing it (" + files + ").",
+                             "Start the daily input (item 2 of the main menu) to store or drop it, then post. "
+                             "Nothing has been posted or printed.",
+                             kBackToMenuKeyHint);
+  return Step::End;
+}
 
 Step first_warning(PostingSession& session) {
   draw_program_frame(session.host, warning_frame());

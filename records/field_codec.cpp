@@ -67,4 +67,14 @@ std::string trim_trailing_blanks(std::string_view text) {
   return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
 }
 
+std::uint32_t get_u32(std::span<const std::uint8_t> record, std::size_t offset) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(record[offset + static_cast<std::size_t>(i)]) << (8 * i);
+  return value;
+}
+
+void put_u32(std::span<std::uint8_t> record, std::size_t offset, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) record[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
 }  // namespace lx::data

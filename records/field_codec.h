@@ -26,6 +26,9 @@ float get_single(std::span<const std::uint8_t> record, std::size_t offset);
 void put_single(std::span<std::uint8_t> record, std::size_t offset, float value);
 double get_double(std::span<const std::uint8_t> record, std::size_t offset);
 void put_double(std::span<std::uint8_t> record, std::size_t offset, double value);
+// A 4-byte little-endian whole number (the safekeeping files' counts and checksums).
+std::uint32_t get_u32(std::span<const std::uint8_t> record, std::size_t offset);
+void put_u32(std::span<std::uint8_t> record, std::size_t offset, std::uint32_t value);
 
 // A stored text without its trailing blanks (what the programs compare and show).
 std::string trim_trailing_blanks(std::string_view text);

@@ -1,7 +1,10 @@
 #include "safekeeping/entry_batch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+
+#include "records/disk_sync.h"
 
 namespace lx::data {
 
@@ -27,6 +30,35 @@ int store_batch_entry(const OfficeLock& lock, RatesFile& rates, EntryFile& entri
   const int entry_number = entry_number_at_start(rates) + 1;
   store_batch_entry(rates, entries, entry_number, entry);
   return entry_number;
+}
+
+void sync_batch(const RatesFile& rates, const EntryFile& entries) {
+  sync_to_disk(entries.records().path());
+  sync_to_disk(rates.records().path());
+}
+
+int stored_entry_number(const RatesFile& rates, const EntryFile& entries, const PendingRecord& pending) {
+  const int count = entry_number_at_start(rates);
+  for (int n = std::max(pending.count_before, 0) + 1; n <= count; ++n) {
+    if (entries.records().read(n) == pending.entry_bytes) return n;
+  }
+  return 0;
+}
+
+SettledEntry settle_pending_entry(const OfficeLock& lock, RatesFile& rates, EntryFile& entries,
+                                  const PendingRecord& pending) {
+  SettledEntry settled;
+  {
+    const OfficeLock::BatchHold hold(lock);
+    settled.entry_number = stored_entry_number(rates, entries, pending);
+    if (settled.entry_number == 0) {
+      settled.entry_number = entry_number_at_start(rates) + 1;
+      store_batch_entry(rates, entries, settled.entry_number, pending.entry());
+      settled.stored_now = true;
+    }
+  }
+  sync_batch(rates, entries);
+  return settled;
 }
 
 }  // namespace lx::data

@@ -4,8 +4,9 @@
 // it live.
 
 #include "records/daily_entry.h"
-#include "safekeeping/office_lock.h"
 #include "records/rate_record.h"
+#include "safekeeping/office_lock.h"
+#include "safekeeping/pending_entry.h"
 
 namespace lx::data {
 
@@ -29,5 +30,28 @@ void store_batch_entry(RatesFile& rates, EntryFile& entries, int entry_number, c
 // the run then takes as its own (it is larger than the run's when another
 // operator stored entries meanwhile), so no entry ever overwrites another.
 int store_batch_entry(const OfficeLock& lock, RatesFile& rates, EntryFile& entries, const DailyEntry& entry);
+
+// Waits until the entry and the count stored are on the disk: only then may
+// the entry's pending file go.
+void sync_batch(const RatesFile& rates, const EntryFile& entries);
+
+// How the entry of a pending file left by a run that is gone was settled.
+struct SettledEntry {
+  int entry_number = 0;     // the record it is in the batch as
+  bool stored_now = false;  // false: that run had stored it before it stopped
+};
+
+// The entry number the entry of an orphan pending file is counted in the
+// batch as, 0 when its run stopped before storing it: every entry that run
+// stored went after the count the file holds, so the records after that
+// count, up to the count now, are looked through for the entry's bytes. A
+// batch counted below the file's count has been posted or erased since: the
+// entry is not in it.
+int stored_entry_number(const RatesFile& rates, const EntryFile& entries, const PendingRecord& pending);
+
+// Stores the entry of an orphan pending file, as above, unless (looked at
+// again under the hold) it is stored already. Synced before it returns.
+SettledEntry settle_pending_entry(const OfficeLock& lock, RatesFile& rates, EntryFile& entries,
+                                  const PendingRecord& pending);
 
 }  // namespace lx::data

@@ -356,11 +356,21 @@ void check_journal_against_history(const OfficeFiles& files, CheckState& state) 
   if (disagreement) state.add(kPostingJournalName, 0, "", *disagreement + " The posting will not run until it is looked at.");
 }
 
+// A batch the audit trail shows larger than it is: the posting refuses it.
+void check_orphan_entries(const OfficeFiles& files, CheckState& state) {
+  for (const std::string& name : files.orphan_entries) {
+    state.add(name, 0, "",
+              "an entry printed on the audit trail but not stored in the batch; start the daily input to store or "
+              "drop it. The posting will not run until then.");
+  }
+}
+
 using Rule = void (*)(const OfficeFiles&, CheckState&);
 // In the order the suite reads the files: each rule builds on what the ones
 // before it found out (the counters, the live clients).
-constexpr std::array<Rule, 6> kRules = {check_location, check_rates,   check_ledgers,
-                                        check_entries,  check_journal, check_journal_against_history};
+constexpr std::array<Rule, 7> kRules = {check_location, check_rates,   check_ledgers,
+                                        check_entries,  check_orphan_entries, check_journal,
+                                        check_journal_against_history};
 
 }  // namespace
 

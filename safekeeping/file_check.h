@@ -56,6 +56,9 @@ struct OfficeFiles {
   // An append of clients stopped before its count was on the disk
   // (client_appending.h): the records past the count are its, never read.
   bool client_append_unfinished = false;
+  // The pending entry files of runs that are gone (pending_entry.h): entries
+  // printed on the audit trail but not stored in the batch.
+  std::vector<std::string> orphan_entries;
 };
 
 // One rule broken: the file, the record (0 for the file as a whole), the

@@ -28,16 +28,6 @@ constexpr std::size_t kLedgerOffset = 24;
 constexpr std::size_t kCrcOffset = kLedgerOffset + ClientLedger::kLength;
 static_assert(kCrcOffset + 4 == kJournalRecordLength);
 
-void put_u32(std::span<std::uint8_t> bytes, std::size_t offset, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-std::uint32_t get_u32(std::span<const std::uint8_t> bytes, std::size_t offset) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(bytes[offset + static_cast<std::size_t>(i)]) << (8 * i);
-  return value;
-}
-
 // A record is sound when it carries the mark and its own checksum.
 bool sound_record(std::span<const std::uint8_t> record) {
   if (std::memcmp(record.data(), kMagic.data(), kMagic.size()) != 0) return false;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "common/audit_trail.h"
+#include "common/entry_storing.h"
 #include "platform/printer.h"
 #include "platform/terminal/printer_sinks.h"
 #include "records/rate_record.h"
@@ -226,11 +227,11 @@ int import_entries(const CommandLine& command_line, const ImportRequest& request
   // the entry is stored under the batch's short hold, after any entries
   // another operator stored meanwhile.
   print_audit_header(printer, rates);
+  BatchFiles batch{office->lock, office->directory, rates_file, entries};
   int first = 0;
   int last = 0;
   for (const ValuedEntry& entry : plan.entries) {
-    const data::DailyEntry record = print_audit_line(printer, rates, entry);
-    last = data::store_batch_entry(office->lock, rates_file, entries, record);
+    last = print_and_store_entry(printer, rates, entry, batch).entry_number;
     if (first == 0) first = last;
   }
   print_audit_closing_line(printer, plan.receipts);

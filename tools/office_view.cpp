@@ -10,6 +10,7 @@
 #include "records/data_location.h"
 #include "books/posting_history.h"
 #include "safekeeping/client_appending.h"
+#include "safekeeping/pending_entry.h"
 #include "safekeeping/snapshots.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
@@ -138,6 +139,7 @@ data::OfficeFiles check_input(const OfficeView& office) {
   if (office.resolved.ready()) {
     files.history = data::read_posting_history(office.resolved.directory);
     files.client_append_unfinished = data::client_append_unfinished(office.resolved.directory);
+    files.orphan_entries = data::orphan_entry_names(office.resolved.directory);
     const auto journal_path = data::posting_journal_path(office.resolved.directory);
     std::error_code unknown;
     // Anything but an ordinary file there (a pipe) could hang a plain read.

@@ -36,13 +36,7 @@ TEST_P(NonFiniteFigure, IsNamedAndNothingIsPostedOrWritten) {
   const std::string rates = flow.rates_bytes();
   flow.past_start();
   std::string page = flow.run_until_waiting();
-  // The notice's lines are centred: read them as one text.
-  std::string joined;
-  for (int row = 9; row <= 22; ++row) {
-    for (const char ch : " " + flow.host().page().row_text(row).substr(11, 58)) {
-      if (ch != ' ' || (!joined.empty() && joined.back() != ' ')) joined += ch;
-    }
-  }
+  const std::string joined = flow.notice_text();
   EXPECT_NE(joined.find(c.named), std::string::npos) << page;
   EXPECT_NE(page.find("A Figure That Cannot Be Posted"), std::string::npos) << page;
 

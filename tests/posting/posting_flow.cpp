@@ -81,6 +81,25 @@ ScriptedOutcome PostingFlow::run_to_end() { return run_scripted(posting::run, *h
 
 std::string PostingFlow::run_until_waiting() { return lx::testing::run_until_waiting(posting::run, *host_); }
 
+std::string PostingFlow::notice_text() const {
+  std::string joined;
+  for (int row = 9; row <= 22; ++row) {
+    for (const char ch : " " + host_->page().row_text(row).substr(11, 58)) {
+      if (ch != ' ' || (!joined.empty() && joined.back() != ' ')) joined += ch;
+    }
+  }
+  return joined;
+}
+
+void PostingFlow::expect_turned_away_at_notice(const std::string& ledgers, const std::string& rates) {
+  new_host();
+  host_->key(keys::kEnter);
+  EXPECT_EQ(run_to_end().started_program, "LXMAIN.EXE");
+  EXPECT_TRUE(printed().empty());
+  EXPECT_EQ(ledger_bytes(), ledgers);
+  EXPECT_EQ(rates_bytes(), rates);
+}
+
 ScriptedOutcome PostingFlow::run_watched(const WriteWatch& watch) {
   ScriptedOutcome outcome;
   try {

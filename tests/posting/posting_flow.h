@@ -60,6 +60,11 @@ class PostingFlow {
 
   ScriptedOutcome run_to_end();
   std::string run_until_waiting();
+  // The red notice the run waits on, its centred lines read as one text.
+  std::string notice_text() const;
+  // A run from the start on a new host, Enter at the notice it shows: back
+  // at the main menu with nothing printed and the ledgers and rates as given.
+  void expect_turned_away_at_notice(const std::string& ledgers, const std::string& rates);
   // Runs with `watch` told of every write point.
   ScriptedOutcome run_watched(const WriteWatch& watch);
 

@@ -262,12 +262,7 @@ TEST(Recovery, AJournalAndAHistoryThatDisagreeAreRefused) {
     flow.new_host();
     std::string page = flow.run_until_waiting();
     // The notice is centred line by line: read it as one text.
-    std::string text;
-    for (int row = 9; row <= 22; ++row) text += " " + flow.host().page().row_text(row).substr(11, 58);
-    std::string joined;
-    for (const char ch : text) {
-      if (ch != ' ' || (!joined.empty() && joined.back() != ' ')) joined += ch;
-    }
+    const std::string joined = flow.notice_text();
     const std::string shows = c.history_emptied ? "0 clients" : kAllThree;
     EXPECT_NE(joined.find("LXHIST.journal shows " + shows + " of the batch waiting posted, but LXPOST.JNL " +
                           c.journal_holds),
@@ -275,12 +270,7 @@ TEST(Recovery, AJournalAndAHistoryThatDisagreeAreRefused) {
         << page;
     EXPECT_NE(joined.find("Put back the snapshot taken before this posting began"), std::string::npos) << joined;
 
-    flow.new_host();
-    flow.host().key(keys::kEnter);
-    EXPECT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
-    EXPECT_TRUE(flow.printed().empty());
-    EXPECT_EQ(flow.ledger_bytes(), ledgers);
-    EXPECT_EQ(flow.rates_bytes(), rates);
+    flow.expect_turned_away_at_notice(ledgers, rates);
     EXPECT_EQ(flow.history_text(), history);
     EXPECT_EQ(lx::testing::whole_file(journal), journal_bytes);
     EXPECT_EQ(std::filesystem::exists(journal), c.journal_bytes.has_value());

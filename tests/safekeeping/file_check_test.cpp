@@ -190,6 +190,14 @@ TEST(FileCheck, EachDamageGivesItsLine) {
   }
 }
 
+TEST(FileCheck, AnEntryPrintedButNotStoredIsNamed) {
+  OfficeFiles files = Office().files();
+  files.orphan_entries = {"LXPENDab12cd.ENT"};
+  EXPECT_EQ(lines_of(files), std::vector<std::string>{
+                                 "LXPENDab12cd.ENT: an entry printed on the audit trail but not stored in the batch; "
+                                 "start the daily input to store or drop it. The posting will not run until then."});
+}
+
 TEST(FileCheck, StoppedPostingIsNamedByWhatTheNextPostingDoes) {
   const auto batch_of = [](const Office& office) {
     BatchChecksum checksum;

@@ -86,11 +86,12 @@ imported="$(ls "$copy"/print/LXTOOLS-* 2>/dev/null | head -1)"
 [ -n "$typed" ] && [ -n "$imported" ] || fail "an audit trail is missing: $(ls "$home/print" "$copy/print" 2>&1)"
 diff "$typed" "$imported" || fail "the audit trails differ"
 [ "$(grep -c " [TMAPNRF]$" "$typed")" = 7 ] || fail "the audit trail does not hold the seven lines: $(cat "$typed")"
-step "kill -9 before each write of --apply: no entry half stored, none without its printed line"
+step "kill -9 before each write of --apply: no entry half stored, none without its printed line, none printed but lost"
 command -v strace >/dev/null || { echo "SKIP: strace is not installed"; exit 77; }
 # The sanitizers' leak check cannot run under strace: it would end every run.
 untraced_leaks="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 kills=0
+pending_kills=0
 for call in pwrite64 write; do
   for ((n = 1; ; n++)); do
     [ "$n" -le 2000 ] || fail "$call: the import still had not run to its end after 2000 kills"
@@ -104,16 +105,31 @@ for call in pwrite64 write; do
     status=$?
     if [ "$status" = 0 ]; then rm -rf "$killed"; break; fi
     kills=$((kills + 1))
-    LX_HOME="$killed" "$LX_BIN_DIR/lxtools" check >"$killed/check.txt" || fail "after a kill at $call $n: $(cat "$killed/check.txt")"
+    # The only finding a kill may leave is the entry printed but not stored.
+    LX_HOME="$killed" "$LX_BIN_DIR/lxtools" check >"$killed/check.txt" ||
+      ! grep -v '^LXPEND' "$killed/check.txt" | grep -q ': ' || fail "after a kill at $call $n: $(cat "$killed/check.txt")"
     stored="$(od -An -tf4 -j $((22 * 86 + 36)) -N4 "$killed/C/LEDGERS/LXSCHED.DAT" | tr -d ' ')"
     [ "$stored" -ge 0 ] && [ "$stored" -le 7 ] || fail "after a kill at $call $n the batch counts $stored"
     [ "$stored" = 0 ] || cmp -s -n $((stored * 136)) "$data/LXENTRY.DAT" "$killed/C/LEDGERS/LXENTRY.DAT" ||
       fail "after a kill at $call $n the $stored stored entries are not those typed"
     printed="$(cat "$killed"/print/* 2>/dev/null | grep -c ' [TMAPNRF]$')"
-    [ "$printed" -ge "$stored" ] || fail "after a kill at $call $n $stored entries are stored, $printed printed"
+    pending=("$killed"/C/LEDGERS/LXPEND*.ENT)
+    [ -e "${pending[0]}" ] || pending=()
+    [ "${#pending[@]}" -le 1 ] || fail "after a kill at $call $n ${#pending[@]} entries are pending"
+    [ "$printed" -ge "$stored" ] && [ "$printed" -le $((stored + ${#pending[@]})) ] ||
+      fail "after a kill at $call $n $stored entries are stored, ${#pending[@]} pending, $printed printed"
+    if [ "${#pending[@]}" = 1 ]; then
+      grep -q "^${pending[0]##*/}: an entry printed on the audit trail but not stored" "$killed/check.txt" ||
+        fail "after a kill at $call $n the check does not name the pending entry: $(cat "$killed/check.txt")"
+      # The pending entry is the next one of the batch, whole, whether or not its line was printed yet.
+      cmp -s -i 12:$((stored * 136)) -n 136 "${pending[0]}" "$data/LXENTRY.DAT" ||
+        fail "after a kill at $call $n the pending entry is not entry $((stored + 1)) as typed"
+      pending_kills=$((pending_kills + 1))
+    fi
     rm -rf "$killed"
   done
 done
 [ "$kills" -gt 7 ] || fail "only $kills kills"
-echo "  $kills kills"
+[ "$pending_kills" -gt 0 ] || fail "no kill came between an entry's pending file and its store"
+echo "  $kills kills, $pending_kills with an entry pending"
 echo "PASS"

@@ -1,0 +1,251 @@
+#include "safekeeping/pending_entry.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+#include "platform/runtime_error.h"
+#include "records/batch_identity.h"
+#include "records/disk_sync.h"
+#include "records/file_error.h"
+
+namespace lx::data {
+namespace {
+
+constexpr std::string_view kMagic = "LXPENDE1";
+constexpr std::size_t kCountOffset = 8;
+constexpr std::size_t kEntryOffset = 12;
+constexpr std::size_t kCrcOffset = kEntryOffset + DailyEntry::kLength;
+static_assert(kCrcOffset + 4 == kPendingEntryLength);
+constexpr std::string_view kTemporaryExtension = ".TMP";
+
+struct flock whole_file(short type) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 0;
+  lock.l_len = 0;
+  lock.l_pid = 0;  // required for open-file-description locks
+  return lock;
+}
+
+// Takes the file's lock without waiting; false while its run holds it.
+bool try_lock(int descriptor) {
+  struct flock lock = whole_file(F_WRLCK);
+  for (;;) {
+    if (::fcntl(descriptor, F_OFD_SETLK, &lock) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+bool held_by_its_run(int descriptor) {
+  struct flock lock = whole_file(F_WRLCK);
+  if (::fcntl(descriptor, F_OFD_GETLK, &lock) != 0) return true;  // cannot tell: taken as live, left alone
+  return lock.l_type != F_UNLCK;
+}
+
+bool still_linked(int descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) == 0 && status.st_nlink > 0;
+}
+
+bool named_with(const std::filesystem::path& path, std::string_view extension) {
+  const std::string name = path.filename().string();
+  return name.size() > kPendingEntryPrefix.size() + extension.size() && name.starts_with(kPendingEntryPrefix) &&
+         name.ends_with(extension);
+}
+
+// The directory's files named as pending files with `extension`, in name order.
+std::vector<std::filesystem::path> files_named(const std::filesystem::path& directory, std::string_view extension) {
+  std::vector<std::filesystem::path> found;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    if (named_with(it->path(), extension)) found.push_back(it->path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+void write_whole(int descriptor, const RecordBytes& bytes, const std::filesystem::path& path) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = ::pwrite(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) throw_file_error("Cannot write", path, wrote < 0 ? errno : ENOSPC);
+    done += static_cast<std::size_t>(wrote);
+  }
+  while (::fsync(descriptor) != 0) {
+    if (errno != EINTR) throw_file_error("Cannot write", path, errno);
+  }
+}
+
+RecordBytes read_all(int descriptor) {
+  RecordBytes bytes(kPendingEntryLength + 1);
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::pread(descriptor, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+std::filesystem::path with_extension(const std::filesystem::path& path, std::string_view extension) {
+  std::filesystem::path renamed = path;
+  renamed.replace_extension(extension);
+  return renamed;
+}
+
+}  // namespace
+
+RecordBytes encode_pending_record(const PendingRecord& record) {
+  RecordBytes bytes(kPendingEntryLength, 0);
+  std::memcpy(bytes.data(), kMagic.data(), kMagic.size());
+  put_u32(bytes, kCountOffset, static_cast<std::uint32_t>(record.count_before));
+  std::copy_n(record.entry_bytes.begin(), std::min(record.entry_bytes.size(), DailyEntry::kLength),
+              bytes.begin() + kEntryOffset);
+  put_u32(bytes, kCrcOffset, crc32_of(std::span(bytes).first(kCrcOffset)));
+  return bytes;
+}
+
+std::optional<PendingRecord> decode_pending_record(std::span<const std::uint8_t> bytes, std::string& problem) {
+  if (bytes.size() != kPendingEntryLength) {
+    problem = "it holds " + std::to_string(bytes.size()) + " bytes instead of " + std::to_string(kPendingEntryLength);
+    return std::nullopt;
+  }
+  if (std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0) {
+    problem = "it does not begin as a pending entry does";
+    return std::nullopt;
+  }
+  if (get_u32(bytes, kCrcOffset) != crc32_of(bytes.first(kCrcOffset))) {
+    problem = "its checksum does not match its bytes";
+    return std::nullopt;
+  }
+  PendingRecord record;
+  record.count_before = static_cast<int>(get_u32(bytes, kCountOffset));
+  record.entry_bytes.assign(bytes.begin() + kEntryOffset, bytes.begin() + kCrcOffset);
+  return record;
+}
+
+PendingEntryFile::PendingEntryFile(std::filesystem::path path, int descriptor)
+    : path_(std::move(path)), descriptor_(descriptor) {}
+
+PendingEntryFile::~PendingEntryFile() {
+  // Closing drops the lock: a file not removed is an orphan from now on.
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+PendingEntryFile::PendingEntryFile(PendingEntryFile&& other) noexcept
+    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+PendingEntryFile PendingEntryFile::write(const OfficeLock& lock, const std::filesystem::path& directory,
+                                         const PendingRecord& record) {
+  std::filesystem::path temporary;
+  std::filesystem::path final_path;
+  int descriptor = -1;
+  {
+    // Made and locked while no start looks for orphans; a name an orphan
+    // already has is never taken, so the rename replaces nothing.
+    const OfficeLock::BatchHold hold(lock);
+    for (;;) {
+      std::string name = (directory / kPendingEntryPrefix).string() + "XXXXXX" + std::string(kTemporaryExtension);
+      descriptor = ::mkostemps(name.data(), static_cast<int>(kTemporaryExtension.size()), O_CLOEXEC);
+      if (descriptor < 0) throw_file_error("Cannot make", directory / "LXPEND.TMP", errno);
+      temporary = name;
+      final_path = with_extension(temporary, kPendingEntryExtension);
+      if (!try_lock(descriptor)) {
+        const int error_number = errno;
+        ::close(descriptor);
+        ::unlink(temporary.c_str());
+        throw RuntimeError("Cannot lock " + temporary.string() + ": " + std::strerror(error_number) +
+                           " (the data directory's file system must support file locks)");
+      }
+      std::error_code error;
+      if (!std::filesystem::exists(final_path, error)) break;
+      ::close(descriptor);
+      ::unlink(temporary.c_str());
+    }
+  }
+  PendingEntryFile file(temporary, descriptor);
+  try {
+    write_whole(descriptor, encode_pending_record(record), temporary);
+  } catch (...) {
+    file.remove();
+    throw;
+  }
+  if (::rename(temporary.c_str(), final_path.c_str()) != 0) {
+    const int error_number = errno;
+    file.remove();
+    throw_file_error("Cannot rename", temporary, error_number);
+  }
+  file.path_ = final_path;
+  try_sync_folder(directory);
+  return file;
+}
+
+void PendingEntryFile::remove() {
+  if (descriptor_ < 0) return;
+  // Unlinked while still locked: a start that opened it meanwhile finds it
+  // gone once it gets the lock, and leaves it alone.
+  if (::unlink(path_.c_str()) != 0 && errno != ENOENT) {
+    const int error_number = errno;
+    throw_file_error("Cannot remove", path_, error_number);
+  }
+  ::close(descriptor_);
+  descriptor_ = -1;
+  try_sync_folder(path_.parent_path());
+}
+
+std::filesystem::path PendingEntryFile::set_aside() {
+  const std::filesystem::path kept = path_.string() + std::string(kSetAsideExtension);
+  if (::rename(path_.c_str(), kept.c_str()) != 0) throw_file_error("Cannot rename", path_, errno);
+  path_ = kept;
+  try_sync_folder(path_.parent_path());
+  return kept;
+}
+
+std::vector<OrphanEntry> claim_orphan_entries(const OfficeLock& lock, const std::filesystem::path& directory) {
+  std::vector<OrphanEntry> orphans;
+  const OfficeLock::BatchHold hold(lock);
+  // A temporary file is renamed once its entry is whole: one left unlocked
+  // is of a run stopped before its entry's line was printed.
+  for (const std::filesystem::path& path : files_named(directory, kTemporaryExtension)) {
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) continue;
+    if (try_lock(descriptor) && still_linked(descriptor)) ::unlink(path.c_str());
+    ::close(descriptor);
+  }
+  for (const std::filesystem::path& path : files_named(directory, kPendingEntryExtension)) {
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) continue;
+    if (!try_lock(descriptor) || !still_linked(descriptor)) {
+      ::close(descriptor);
+      continue;
+    }
+    OrphanEntry orphan{PendingEntryFile(path, descriptor), std::nullopt, {}};
+    orphan.record = decode_pending_record(read_all(descriptor), orphan.problem);
+    orphans.push_back(std::move(orphan));
+  }
+  return orphans;
+}
+
+std::vector<std::string> orphan_entry_names(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const std::filesystem::path& path : files_named(directory, kPendingEntryExtension)) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) continue;
+    if (!held_by_its_run(descriptor)) names.push_back(path.filename().string());
+    ::close(descriptor);
+  }
+  return names;
+}
+
+}  // namespace lx::data
