@@ -58,11 +58,12 @@ enum class Answer { Store, Drop };
 Answer ask(Host& host, const data::DailyEntry& entry) {
   for (;;) {
     show_entry(host, entry);
+    say(host, 15, kTextColumn, kGreyOnRed, "<RETURN> or Y stores it; N drops it if it was never meant.");
     host.console().locate(14, kTextColumn);
     const std::string store = to_capitals(line_input_here(host, kOnRed, "Store it in the batch now?  Y/N  ", false));
     if (store.empty() || store == "Y" || store == "YES") return Answer::Store;
     if (store != "N" && store != "NO") continue;
-    host.console().locate(15, kTextColumn);
+    host.console().locate(16, kTextColumn);
     const std::string drop =
         to_capitals(line_input_here(host, kOnRed, "Drop it, as a line that was never meant?  Y/N  ", false));
     if (drop == "Y" || drop == "YES") return Answer::Drop;

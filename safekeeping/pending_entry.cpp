@@ -50,6 +50,17 @@ bool held_by_its_run(int descriptor) {
   return lock.l_type != F_UNLCK;
 }
 
+// A temporary file is made for its owner alone; the office's other
+// operators must be able to take its lock to settle it, as they open the
+// data files (made 0666 less the umask).
+void open_to_the_office(int descriptor) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::fchmod(descriptor, 0666 & ~mask) != 0) {
+    // Only another user's start could not settle it; this run's store is unaffected.
+  }
+}
+
 bool still_linked(int descriptor) {
   struct stat status {};
   return ::fstat(descriptor, &status) == 0 && status.st_nlink > 0;
@@ -160,6 +171,7 @@ PendingEntryFile PendingEntryFile::write(const OfficeLock& lock, const std::file
       descriptor = ::mkostemps(name.data(), static_cast<int>(kTemporaryExtension.size()), O_CLOEXEC);
       if (descriptor < 0) throw_file_error("Cannot make", directory / "LXPEND.TMP", errno);
       temporary = name;
+      open_to_the_office(descriptor);
       final_path = with_extension(temporary, kPendingEntryExtension);
       if (!try_lock(descriptor)) {
         const int error_number = errno;

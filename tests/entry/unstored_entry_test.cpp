@@ -50,6 +50,7 @@ TEST(UnstoredEntry, TheNextStartShowsTheEntryAsItsLinePrintedIt) {
       {11, "    Type ............. T"},
       {12, "    Amount ........... $    90.00"},
       {14, "Store it in the batch now?  Y/N  "},
+      {15, "<RETURN> or Y stores it; N drops it if it was never meant."},
   };
   for (const auto& [row, text] : rows) {
     EXPECT_EQ(flow.page().text_at(row, 8, static_cast<int>(text.size())), text) << flow.page().dump();

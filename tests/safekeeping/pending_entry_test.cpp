@@ -4,6 +4,7 @@
 #include "safekeeping/pending_entry.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,10 @@ TEST(PendingEntry, ALiveRunsFileIsLeftAloneAndAnOrphansIsClaimedOnce) {
     EXPECT_TRUE(path.filename().string().starts_with("LXPEND"));
     EXPECT_EQ(path.extension(), ".ENT");
     EXPECT_TRUE(files_with(directory, ".TMP").empty());
+    // Another operator's start must be able to take its lock, as it opens the data files.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(static_cast<mode_t>(std::filesystem::status(path).permissions()), 0666 & ~mask);
     // Its run is still going: nobody else may settle it.
     EXPECT_TRUE(orphan_entry_names(directory).empty());
     EXPECT_TRUE(claim_orphan_entries(second_desk, directory).empty());
