@@ -3,6 +3,14 @@
 // entries reach the batch (the file tool's import) prints the same: the run
 // header with the rates in force, one line per entry from which the entry's
 // record is filled, and the closing line with the receipts total.
+//
+// The printed trail holds more than the batch keeps, so it cannot be printed
+// again from LXENTRY.DAT: the line prints three characters of the day as
+// typed ("5.5", "12TH") where the record keeps two; a figure typed with more
+// digits than a single holds (100000.01, 0.14999999999 hours) prints from its
+// double; A lines print the run's mileage rate, which the record does not
+// keep; and the run's header, closing line and paper changes are nowhere in
+// the batch, which can span several runs.
 
 #include <string>
 #include <vector>
