@@ -30,6 +30,7 @@ inline constexpr int kPageDown = 81;
 inline constexpr int kEnterCode = 13;
 inline constexpr int kEscapeCode = 27;
 inline constexpr int kBackspaceCode = 8;
+inline constexpr int kTabCode = 9;
 inline constexpr int kCtrlXCode = 24;
 
 }  // namespace lx

@@ -10,6 +10,10 @@
 #include "platform/host.h"
 #include "platform/number_text.h"
 #include "platform/suite_programs.h"
+#include "records/client_ledger.h"
+#include "records/daily_entry.h"
+#include "records/data_location.h"
+#include "records/rate_record.h"
 
 namespace lx::mainmenu {
 
@@ -26,6 +30,10 @@ constexpr std::array<std::string_view, 5> kUtilityLines = {
     "  5 --- Return to the MAIN MENU   ",
 };
 
+// The file each of the keys 1 to 4 reads, as its line names it.
+constexpr std::array<std::string_view, 4> kFileOfKey = {data::kLedgerFileName, data::kLocationFileName,
+                                                         data::kRatesFileName, data::kEntryFileName};
+
 }  // namespace
 
 void run_utility_area(Host& host) {
@@ -34,12 +42,14 @@ void run_utility_area(Host& host) {
   int row = 6;
   for (std::string_view line : kUtilityLines) say(host, row++, 28, kOnRed, line);
 
-  // Each of the four files listed is read by the file tool, which opens on
-  // its own choice of file.
+  // Each of the four files listed opens the file tool on that file.
   for (;;) {
     const std::string key = host.wait_key();
     const int value = round_even(text_value(key));
-    if (value >= 1 && value <= 4) host.start_program(programs::kTools);
+    if (value >= 1 && value < kFirstReturnKey) {
+      host.start_program(programs::kTools,
+                         {std::string(programs::kToolsReadCommand), std::string(kFileOfKey[static_cast<std::size_t>(value - 1)])});
+    }
     if (value >= kFirstReturnKey) return;
   }
 }

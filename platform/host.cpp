@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/terminal/program_paths.h"
 
@@ -40,7 +41,9 @@ double Host::seconds_since_midnight() {
   return now.hour * 3600.0 + now.minute * 60.0 + now.second;
 }
 
-void Host::start_program(std::string_view name) { throw ProgramExit{std::string(name)}; }
+void Host::start_program(std::string_view name, std::vector<std::string> arguments) {
+  throw ProgramExit{std::string(name), std::move(arguments)};
+}
 
 void Host::end_to_system() { throw ProgramExit{}; }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/printer.h"
@@ -27,6 +28,7 @@ struct ClockReading {
 // catches it after every file of the program has been closed by unwinding.
 struct ProgramExit {
   std::string started_program;  // "LXPOST.EXE"; empty when ending to the system
+  std::vector<std::string> arguments;  // the started program's command line after its name
 };
 
 class Host {
@@ -72,8 +74,9 @@ class Host {
   // Speaker: a tone of `frequency` hertz for `ticks` clock ticks (18.2 a second).
   virtual void tone(double frequency, double ticks) = 0;
 
-  // Launcher. "LXPOST.EXE" names the program `lxpost` beside the running one.
-  [[noreturn]] void start_program(std::string_view name);
+  // Launcher. "LXPOST.EXE" names the program `lxpost` beside the running one;
+  // the arguments are its command line (none for a program of the menu).
+  [[noreturn]] void start_program(std::string_view name, std::vector<std::string> arguments = {});
   [[noreturn]] void end_to_system();
 
   // The program directory (holds LXDRIVE.DAT), created when missing.

@@ -143,6 +143,7 @@ ScriptedOutcome run_scripted(ProgramEntry program, ScriptedHost& host) {
       outcome.ended_to_system = true;
     } else {
       outcome.started_program = exit.started_program;
+      outcome.started_arguments = exit.arguments;
     }
   } catch (const RuntimeError& error) {
     outcome.runtime_error = error.what();

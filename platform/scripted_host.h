@@ -107,6 +107,7 @@ class ScriptedHost : public Host {
 struct ScriptedOutcome {
   bool ended_to_system = false;
   std::string started_program;  // "LXMAIN.EXE" when it started one
+  std::vector<std::string> started_arguments;  // the command line it gave that program
   std::string runtime_error;    // the run-time's message when it stopped on an error
 };
 

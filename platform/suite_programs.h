@@ -20,8 +20,10 @@ inline constexpr std::string_view kDailyInput = "LXENTRY.EXE";
 inline constexpr std::string_view kPosting = "LXPOST.EXE";
 inline constexpr std::string_view kSummaries = "LXSUMM.EXE";
 inline constexpr std::string_view kListings = "LXLISTS.EXE";
-// The office's file tool, started from the main menu's utility area.
+// The office's file tool, started from the main menu's utility area as
+// `LXTOOLS.EXE read LXSCHED.DAT`: its reader opened on the file named.
 inline constexpr std::string_view kTools = "LXTOOLS.EXE";
+inline constexpr std::string_view kToolsReadCommand = "read";
 // The terminal host's own demonstration program; not one of the suite's.
 inline constexpr std::string_view kDemo = "LXDEMO.EXE";
 

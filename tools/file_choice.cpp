@@ -57,6 +57,12 @@ void draw_choice_screen(ToolsSession& run) {
   say(host, 23, 18, kKeyHint, "Tap 1 to 9, or Esc to return to the main menu");
 }
 
+bool can_show(const ToolsSession& run, DataFile file) { return run.office->file(file) != nullptr; }
+
+std::string cannot_show_text(DataFile file) {
+  return std::string(file_name(file)) + " cannot be shown: the data directory is not known.";
+}
+
 }  // namespace
 
 Step choose_file(ToolsSession& run) {
@@ -76,15 +82,26 @@ Step choose_file(ToolsSession& run) {
       return Step::PrintAgedList;
     }
     const DataFile file = kAllFiles[choice - 1];
-    if (run.office->file(file) == nullptr) {
-      say_clipped(run.host, kMessageRow, 5, kFlagged,
-                  std::string(file_name(file)) + " cannot be shown: the data directory is not known.");
+    if (!can_show(run, file)) {
+      say_clipped(run.host, kMessageRow, 5, kFlagged, cannot_show_text(file));
       continue;
     }
     run.file = file;
     run.record = 1;
     return Step::ReadRecords;
   }
+}
+
+Step open_file(ToolsSession& run) {
+  open_office_files(run);
+  if (!can_show(run, run.file)) {
+    // Nothing to read: the choice says why and offers the check and the way back.
+    run.notice = cannot_show_text(run.file);
+    run.opened_on_file = false;
+    return Step::ChooseFile;
+  }
+  run.record = 1;
+  return Step::ReadRecords;
 }
 
 }  // namespace lx::tools

@@ -3,14 +3,16 @@
 #include "common/program_switch.h"
 #include "common/step_loop.h"
 #include "platform/host.h"
+#include "tools/office_view.h"
 #include "tools/tools_session.h"
 
 namespace lx::tools {
 
 namespace {
 
-constexpr StepTable<ToolsSession, Step, 5> kSteps{{
+constexpr StepTable<ToolsSession, Step, 6> kSteps{{
     {.step = Step::ChooseFile, .perform = choose_file},
+    {.step = Step::OpenFile, .perform = open_file},
     {.step = Step::ReadRecords, .perform = read_records},
     {.step = Step::CheckFiles, .perform = check_files},
     {.step = Step::PrintStatements, .perform = print_statements},
@@ -28,11 +30,37 @@ void open_office_files(ToolsSession& run) {
   run.office.emplace(open_office(context));
 }
 
-void run(Host& host) {
+namespace {
+
+void run_from(Host& host, ToolsSession& session, Step first) {
   host.console().reset();
-  ToolsSession session(host);
-  run_steps(kSteps, session, Step::ChooseFile);
+  run_steps(kSteps, session, first);
   return_to_main_menu(host);
+}
+
+template <DataFile file>
+void read_file(Host& host) {
+  ToolsSession session(host);
+  session.file = file;
+  session.opened_on_file = true;
+  run_from(host, session, Step::OpenFile);
+}
+
+}  // namespace
+
+void run(Host& host) {
+  ToolsSession session(host);
+  run_from(host, session, Step::ChooseFile);
+}
+
+ProgramEntry reader_of(DataFile file) {
+  switch (file) {
+    case DataFile::Ledgers: return read_file<DataFile::Ledgers>;
+    case DataFile::Location: return read_file<DataFile::Location>;
+    case DataFile::Rates: return read_file<DataFile::Rates>;
+    case DataFile::Entries: return read_file<DataFile::Entries>;
+  }
+  return run;
 }
 
 }  // namespace lx::tools

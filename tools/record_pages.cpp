@@ -62,7 +62,11 @@ void draw_record(ToolsSession& run, std::uint64_t last) {
     if (!field.note.empty()) say_clipped(host, row, kNoteColumn, marked, field.note);
     ++row;
   }
-  say(host, 23, 5, kKeyHint, "Arrows PgUp PgDn Home End: records   Number+Enter: go to   Esc: back");
+  // Opened on its file from the utility area, the way back is the main menu;
+  // the other files, the check and the printouts are a Tab away.
+  say(host, 23, 5, kKeyHint,
+      run.opened_on_file ? "Arrows PgUp PgDn Home End   Number+Enter: go to   Tab: files   Esc: menu"
+                         : "Arrows PgUp PgDn Home End: records   Number+Enter: go to   Esc: back");
 }
 
 void show_typed(Host& host, const std::string& typed) {
@@ -106,8 +110,11 @@ Step read_records(ToolsSession& run) {
       if (!typed.empty()) typed.pop_back();
       show_typed(host, typed);
       continue;
+    } else if (last_key_code(key) == kTabCode && run.opened_on_file) {
+      run.opened_on_file = false;  // from the choice on, the tool goes as when it starts there
+      return Step::ChooseFile;
     } else if (last_key_code(key) == kEscapeCode) {
-      if (typed.empty()) return Step::ChooseFile;
+      if (typed.empty()) return run.opened_on_file ? Step::End : Step::ChooseFile;
       typed.clear();
       show_typed(host, typed);
       continue;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime_error.h"
@@ -30,7 +31,7 @@ void close_descriptors_except(int keep) {
 }
 
 // Starts `name` in place of this program. Returns only when it cannot.
-int start_next_program(TerminalHost& host, const std::string& name) {
+int start_next_program(TerminalHost& host, const std::string& name, const std::vector<std::string>& given) {
   const auto directory = terminal::running_executable().parent_path();
   const auto executable = terminal::executable_for(name, directory);
   const std::string looked_for = executable ? executable->string() : (directory / name).string();
@@ -49,7 +50,9 @@ int start_next_program(TerminalHost& host, const std::string& name) {
   }
   close_descriptors_except(host.terminal_fd());
   const std::string path = executable->string();
-  std::vector<char*> arguments{const_cast<char*>(path.c_str()), nullptr};
+  std::vector<char*> arguments{const_cast<char*>(path.c_str())};
+  for (const std::string& argument : given) arguments.push_back(const_cast<char*>(argument.c_str()));
+  arguments.push_back(nullptr);
   ::execv(path.c_str(), arguments.data());
   const int exec_errno = errno;
   // The terminal is still raw on the alternate screen: give it back before the message.
@@ -95,13 +98,13 @@ int run_on_terminal(ProgramEntry program, int argc, char** argv) {
     if (handover) handed_over_modes = handover->cooked;
     const auto options = terminal::TerminalOptions::from(terminal::process_environment);
     host = std::make_unique<TerminalHost>(std::move(device), options, handed_over_modes);
-    std::string started;
+    ProgramExit started;
     try {
       program(*host);
-    } catch (const ProgramExit& exit) {
-      started = exit.started_program;
+    } catch (ProgramExit& exit) {
+      started = std::move(exit);
     }
-    if (!started.empty()) return start_next_program(*host, started);
+    if (!started.started_program.empty()) return start_next_program(*host, started.started_program, started.arguments);
     host->printer().flush();
     host->give_back_terminal();
     tell_where_printouts_are(options);

@@ -37,6 +37,7 @@ struct StartCase {
   // A section program gets the screen reset with blinking on; the utility
   // area hands over its own screen as it stands.
   bool handed_reset_screen = true;
+  std::vector<std::string> arguments = {};  // the started program's command line
 };
 
 // Test names come from a case's name field.
@@ -52,7 +53,9 @@ class StartsProgram : public ::testing::TestWithParam<StartCase> {};
 TEST_P(StartsProgram, AfterThePrinterReminderOrFromTheUtilityArea) {
   MenuFlow session;
   type_keys(session.host(), GetParam().keys);
-  EXPECT_EQ(session.run_to_end().started_program, GetParam().started);
+  const ScriptedOutcome outcome = session.run_to_end();
+  EXPECT_EQ(outcome.started_program, GetParam().started);
+  EXPECT_EQ(outcome.started_arguments, GetParam().arguments);
   const ScreenPage& page = session.page();
   const bool reset = page.blink_enabled && page.row_text(1) == std::string(80, ' ') && page.attr_at(1, 1) == 7 &&
                      page.foreground == 7 && page.background == 0;
@@ -80,12 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"IdleDropsSpaceAndArrows", {kPastNotice, "3", "", " ", "", keys::kUp, "", keys::kRight, "", kEnter, kEnter},
                   "LXPOST.EXE"},
         StartCase{"IdleLeavesOnDigit", {kPastNotice, "", "5", "", kEnter, kEnter}, "LXLISTS.EXE"},
-        // Utility keys 1 to 4 start the file tool; 0, letters and function keys are ignored.
-        StartCase{"UtilityOne", {kPastNotice, "Z", "1"}, "LXTOOLS.EXE", false},
-        StartCase{"UtilityTwo", {kPastNotice, "Z", "2"}, "LXTOOLS.EXE", false},
-        StartCase{"UtilityThree", {kPastNotice, "Z", "3"}, "LXTOOLS.EXE", false},
+        // Utility keys 1 to 4 start the file tool reading the file each names;
+        // 0, letters and function keys are ignored.
+        StartCase{"UtilityOne", {kPastNotice, "Z", "1"}, "LXTOOLS.EXE", false, {"read", "LXACCTS.DAT"}},
+        StartCase{"UtilityTwo", {kPastNotice, "Z", "2"}, "LXTOOLS.EXE", false, {"read", "LXDRIVE.DAT"}},
+        StartCase{"UtilityThree", {kPastNotice, "Z", "3"}, "LXTOOLS.EXE", false, {"read", "LXSCHED.DAT"}},
         StartCase{"UtilityFourAfterIgnoredKeys", {kPastNotice, "Z", "0", "q", keys::kF1, "4"}, "LXTOOLS.EXE",
-                  false}),
+                  false, {"read", "LXENTRY.DAT"}}),
     case_name<StartCase>);
 
 struct NothingCase {

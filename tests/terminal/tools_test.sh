@@ -1,7 +1,8 @@
 # The office's file tool on a real terminal: from the main menu's utility
-# area, key 1 opens the client file, the cursor keys page to a client, and
-# the tool goes back to the menu; the files are the same bytes afterwards,
-# and the check from the shell says they are in order.
+# area, key 1 opens the client file and key 3 the rates file, the cursor keys
+# page to a client, and Esc goes back to the menu; alone, the tool opens on
+# its file choice; the files are the same bytes afterwards, and the check from
+# the shell says they are in order.
 set -u
 . "$(dirname "$0")/tmux_lib.sh"
 tmux_require
@@ -27,19 +28,15 @@ step "an office of two clients"
   client 'Baker & Sons' BANK 0013 '\x00\x00\x00\x00\x00\x00\x00\x00'; } > "$data/LXACCTS.DAT"
 before="$(cd "$TMUX_LIB_HOME" && find . -type f | sort | xargs md5sum)"
 
-step "the utility area's key 1 opens the tool on its file choice"
+step "the utility area's key 1 opens the tool on the client file"
 tmux_type 'lxmain; echo "ended with $?"'
 tmux_keys Enter
 menu_selections
 tmux_keys Z
 tmux_wait_for '1 --- Read LXACCTS.DAT' || exit 1
 tmux_keys 1
-tmux_wait_for '[ Choose a File ]' || exit 1
-tmux_expect 'LXSCHED.DAT  1892 bytes, 22 records; ledger_count 2, entry_count 0' || exit 1
-
-step "key 1 shows the first client, the down arrow the second"
-tmux_keys 1
 tmux_wait_for 'Record 1 of 2' || exit 1
+tmux_expect 'LXACCTS.DAT  client ledgers' || exit 1
 tmux_expect 'Live: client record 1 of ledger_count 2' || exit 1
 tmux_expect '"Acme Ltd                      "' || exit 1
 tmux_expect 'balance_due          49 250' || exit 1
@@ -48,17 +45,35 @@ tmux_wait_for 'Record 2 of 2' || exit 1
 tmux_expect '"Baker & Sons                  "' || exit 1
 tmux_expect 'file_number          35 "0013 "' || exit 1
 
-step "Esc goes back to the file choice, 6 to the main menu"
+step "Esc goes back to the main menu, whose key 3 opens the rates file"
 tmux_keys Escape
-tmux_wait_for '[ Choose a File ]' || exit 1
-tmux_keys 6
 tmux_wait_for '[ About the TIME & EXPENSE billing suite ]' || exit 1
-tmux_keys a
-tmux_wait_for '[ Selections ]' || exit 1
+menu_selections
+tmux_keys Z
+tmux_wait_for '3 --- Read LXSCHED.DAT' || exit 1
+tmux_keys 3
+tmux_wait_for 'LXSCHED.DAT  rates and counters' || exit 1
+tmux_expect 'Record 1 of 22' || exit 1
+tmux_keys Escape
+tmux_wait_for '[ About the TIME & EXPENSE billing suite ]' || exit 1
+menu_selections
 
 step "item 6 ends the suite"
 tmux_keys 6 Enter
 end_suite_at_reminder 'ended with 0'
+tmux_expect_shell_restored || exit 1
+
+step "alone, the tool opens on its file choice, whose 6 goes to the main menu"
+tmux_keys C-l
+tmux_type 'lxtools; echo "tool ended with $?"'
+tmux_keys Enter
+tmux_wait_for '[ Choose a File ]' || exit 1
+tmux_expect 'LXSCHED.DAT  1892 bytes, 22 records; ledger_count 2, entry_count 0' || exit 1
+tmux_keys 6
+tmux_wait_for '[ About the TIME & EXPENSE billing suite ]' || exit 1
+menu_selections
+tmux_keys 6 Enter
+end_suite_at_reminder 'tool ended with 0'
 tmux_expect_shell_restored || exit 1
 
 step "nothing was written"

@@ -32,6 +32,8 @@ TEST(Commands, CommandLineShapeAndExitStatus) {
       {{"--bogus"}, 2, "", "lxtools: unknown option '--bogus'"},
       {{"where", "now"}, 2, "", "lxtools: 'where' takes no argument, not 'now'"},
       {{"check\x1b[2J"}, 2, "", "lxtools: unknown command 'check\\x1B[2J'"},
+      {{"read"}, 2, "", "lxtools: 'read' takes 1 argument"},
+      {{"read", "LXOTHER.DAT"}, 2, "", "lxtools: read: 'LXOTHER.DAT' is none of LXACCTS.DAT, LXDRIVE.DAT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.front());

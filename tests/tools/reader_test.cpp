@@ -228,6 +228,48 @@ TEST(Reader, ReturnsToTheMainMenu) {
   }
 }
 
+// As the utility area's keys 1 to 4 start it: on the file's first record,
+// and Esc goes straight back to the main menu.
+TEST(Reader, OpenedOnAFileGoesBackToTheMainMenu) {
+  const std::vector<std::pair<DataFile, std::string>> cases = {
+      {DataFile::Ledgers, "LXACCTS.DAT  client ledgers"},
+      {DataFile::Location, "LXDRIVE.DAT  data location"},
+      {DataFile::Rates, "LXSCHED.DAT  rates and counters"},
+      {DataFile::Entries, "LXENTRY.DAT  daily entries"},
+  };
+  for (const auto& [file, heading] : cases) {
+    SCOPED_TRACE(heading);
+    ToolsFlow session;
+    session.store_office();
+    session.run_until_waiting(reader_of(file));
+    EXPECT_TRUE(session.row_shows(3, heading)) << session.page().dump();
+    EXPECT_TRUE(session.row_shows(3, "Record 1 of ")) << session.page().dump();
+    session.host().key(keys::kEscape);
+    EXPECT_EQ(session.run_to_end(reader_of(file)).started_program, "LXMAIN.EXE");
+  }
+
+  // Tab leads to the file choice, from which a file's Esc goes back to the choice.
+  ToolsFlow session;
+  session.store_office();
+  session.host().key("\t").type("1").key(keys::kEscape);
+  session.run_until_waiting(reader_of(DataFile::Rates));
+  EXPECT_TRUE(session.row_shows(3, "[ Choose a File ]")) << session.page().dump();
+}
+
+TEST(Reader, OpenedOnAFileThatCannotBeReadOffersTheChoice) {
+  ToolsFlow session(Location::NeverSetUp);
+  session.run_until_waiting(reader_of(DataFile::Rates));
+  EXPECT_TRUE(session.row_shows(22, "LXSCHED.DAT cannot be shown: the data directory is not known."))
+      << session.page().dump();
+  EXPECT_TRUE(session.row_shows(3, "[ Choose a File ]")) << session.page().dump();
+
+  // From there a file and Esc lead back to the choice, as when the tool starts on it.
+  ToolsFlow chosen(Location::NeverSetUp);
+  chosen.host().type("2").key(keys::kEscape);
+  chosen.run_until_waiting(reader_of(DataFile::Rates));
+  EXPECT_TRUE(chosen.row_shows(3, "[ Choose a File ]")) << chosen.page().dump();
+}
+
 TEST(Reader, OfficeNeverSetUpCanStillBeLookedAt) {
   ToolsFlow session(Location::NeverSetUp);
   session.host().type("1");

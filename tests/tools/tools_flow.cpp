@@ -51,9 +51,9 @@ void ToolsFlow::store_office() {
   data_.set_entry_count(2);
 }
 
-void ToolsFlow::run_until_waiting() { lx::testing::run_until_waiting(tools::run, host_); }
+void ToolsFlow::run_until_waiting(ProgramEntry program) { lx::testing::run_until_waiting(program, host_); }
 
-ScriptedOutcome ToolsFlow::run_to_end() { return run_scripted(tools::run, host_); }
+ScriptedOutcome ToolsFlow::run_to_end(ProgramEntry program) { return run_scripted(program, host_); }
 
 int ToolsFlow::row_of(std::string_view field) {
   for (int row = 6; row <= 21; ++row) {

@@ -37,9 +37,10 @@ class ToolsFlow {
   // & Sons 0013 closed, Cole 31) and a batch of two entries waiting.
   void store_office();
 
-  // Runs until the script runs out; fails when the run ends instead.
-  void run_until_waiting();
-  ScriptedOutcome run_to_end();
+  // Runs until the script runs out; fails when the run ends instead. The
+  // reader starts on its file choice unless another entry is given.
+  void run_until_waiting(ProgramEntry program = tools::run);
+  ScriptedOutcome run_to_end(ProgramEntry program = tools::run);
 
   bool row_shows(int row, std::string_view text) { return page().row_text(row).find(text) != std::string::npos; }
   // The text of a field's value on the record screen (its row by field name).
