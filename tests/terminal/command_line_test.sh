@@ -41,4 +41,15 @@ version="$(no_terminal "$LX_BIN_DIR/lxtools" --version 2>&1)" || fail "lxtools -
 columns="$(no_terminal "$LX_BIN_DIR/lxtools" --help | sed -n '/^Commands:/,/^$/p' |
   grep -E '^  [a-z]' | sed -E 's/^(  [a-z]+ +).*/\1/' | awk '{ print length($0) }' | sort -u)"
 [ "$(echo "$columns" | wc -l)" = 1 ] || fail "lxtools --help has its commands in columns $(echo $columns)"
+
+echo "-- lxdemo-office"
+# An option is never taken for the folder to write the demo office into.
+cd "$home" || fail "no folder to run in"
+help="$(no_terminal "$LX_BIN_DIR/lxdemo-office" --help 2>&1)" || fail "lxdemo-office --help exits $?"
+echo "$help" | grep -q "^usage: lxdemo-office PROGRAM-DIRECTORY" || fail "lxdemo-office --help says: $help"
+version="$(no_terminal "$LX_BIN_DIR/lxdemo-office" --version 2>&1)" || fail "lxdemo-office --version exits $?"
+[ "$version" = "lxdemo-office (TIME & EXPENSE billing suite) 3.00" ] || fail "lxdemo-office --version says: $version"
+no_terminal "$LX_BIN_DIR/lxdemo-office" --bogus >/dev/null 2>&1; status=$?
+[ "$status" = 2 ] || fail "lxdemo-office --bogus exits $status"
+[ -z "$(ls -A "$home")" ] || fail "lxdemo-office made files for an option: $(ls -A "$home")"
 echo "PASS"
