@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "books/posting_figures.h"
 #include "platform/number_text.h"
 #include "posting/posting_session.h"
 #include "records/field_codec.h"
@@ -30,55 +32,15 @@ std::optional<std::string> unfinite_rate(const RatesInForce& rates) {
   return std::nullopt;
 }
 
-// The client's stored totals the sheet carries on (in singles, as it keeps them).
-std::optional<std::string> unfinite_client(const data::ClientLedger& client, int record) {
-  const std::array<std::pair<std::string_view, double>, 4> carried{{
-      {"balance_due", client.balance_due},
-      {"total_hours", client.total_hours},
-      {"last_line", client.last_line},
-      {"total_dollars", client.total_dollars},
-  }};
-  for (const auto& [field, value] : carried) {
-    const std::string name = stored_field(data::kLedgerFileName, record, field);
-    if (!std::isfinite(value)) return name + ": " + bare_number_text(value, Precision::Double) + " is not a finite number";
-    if (field != "total_dollars" && !std::isfinite(static_cast<float>(value))) {
-      return name + ": " + bare_number_text(value, Precision::Double) + " is beyond what a ledger sheet carries";
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> unfinite_entry_field(const data::DailyEntry& entry, int record) {
-  for (const auto& [field, value] : {std::pair{"hours", entry.hours}, std::pair{"hourly_rate", entry.hourly_rate},
-                                     std::pair{"amount", entry.amount}}) {
-    if (!std::isfinite(value)) {
-      return stored_field(data::kEntryFileName, record, field) + ": " + bare_number_text(value, Precision::Single) +
-             " is not a finite number";
-    }
-  }
-  return std::nullopt;
-}
-
 std::optional<std::string> unfinite_group(PostingSession& session, const ClientGroup& group) {
   const data::ClientLedger client = session.ledger.read(group.ledger_record);
-  if (auto problem = unfinite_client(client, group.ledger_record)) return problem;
-  PostingTotals totals;
-  totals.running_balance = static_cast<float>(client.balance_due);
-  totals.hours_total = static_cast<float>(client.total_hours);
-  totals.sheet_line = static_cast<float>(client.last_line);
-  const std::string of_client =
-      " of client " + data::trim_trailing_blanks(client.file_number) + " (LXACCTS.DAT record " +
-      std::to_string(group.ledger_record) + ")";
+  std::vector<data::NumberedEntry> entries;
   for (std::size_t r = group.first_row; r <= group.last_row; ++r) {
     const int record_no = session.entry_index[r].record_no;
-    const data::DailyEntry entry = session.entry_file.read(record_no);
-    if (auto problem = unfinite_entry_field(entry, record_no)) return problem;
-    if (const auto what = add_entry_without_printing(entry, session.rates_in_force, totals)) {
-      return std::string(data::kEntryFileName) + " record " + std::to_string(record_no) + ": " + std::string(*what) +
-             of_client + " it makes would not be a finite number";
-    }
+    entries.push_back({record_no, session.entry_file.read(record_no)});
   }
-  // A finite double total gains a finite single's dollars without overflowing.
+  const data::PostingRates rates{session.rates_in_force.mileage_rate, session.rates_in_force.markup_percent};
+  if (const auto problem = data::unpostable_figure(client, group.ledger_record, entries, rates)) return problem->text();
   return std::nullopt;
 }
 

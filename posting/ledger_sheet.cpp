@@ -11,113 +11,49 @@
 #include "common/window.h"
 #include "posting/batch_tables.h"
 #include "platform/host.h"
-#include "records/entry_value.h"
 
 namespace lx::posting {
 namespace {
 
-// What a printed item of an entry line shows.
-enum class Shown {
-  Label,             // the picture itself
-  Hours,
-  HourlyRate,
-  TimeCharge,        // hours x hourly rate
-  Amount,
-  Markup,            // mark-up percentage x amount / 100
-  MarkupPlusAmount,
-  MileageRate,
-  Nothing,
-};
+using data::Figure;
 
+// One printed item of an entry line: a figure through its picture, or with
+// Figure::None the picture itself as a label; column 0 prints nothing.
 struct PrintedItem {
   int column;
   std::string_view picture;
-  Shown shown;
+  Figure figure;
 };
 
-// How an entry type moves the client's totals.
+// What an entry type prints (how it moves the totals is the books' table).
 struct TypeLayout {
   char letter;
-  std::array<PrintedItem, 4> items;  // unused items are Shown::Nothing
-  bool adds_hours;        // to the hours total and the hours of this run
-  Shown adds_to_dollars;  // what counts toward the total dollars (Nothing: none)
-  Shown balance_change;   // what the balance changes by (Nothing: none)
-  bool lowers_balance;
+  std::array<PrintedItem, 4> items;
 };
 
-constexpr PrintedItem kNone{0, "", Shown::Nothing};
+constexpr PrintedItem kNone{0, "", Figure::None};
 
 // The seven entry types, tested in this order; every bracketed label starts at column 96.
 constexpr std::array<TypeLayout, 7> kTypes{{
     {'T',
-     {{{62, "##.# Hrs", Shown::Hours}, {72, "###.## /Hr", Shown::HourlyRate},
-       {86, "#####,.## [ Time ]", Shown::TimeCharge}, kNone}},
-     true, Shown::TimeCharge, Shown::TimeCharge, false},
-    {'M', {{{96, "[ Misc ]", Shown::Label}, {108, "######,.##", Shown::Amount}, kNone, kNone}},
-     false, Shown::Amount, Shown::Amount, false},
-    {'F',
-     {{{62, "##.# Hrs", Shown::Hours}, {77, "######,.##         [ Flat Fee ]", Shown::Amount}, kNone, kNone}},
-     true, Shown::Amount, Shown::Amount, false},
+     {{{62, "##.# Hrs", Figure::Hours}, {72, "###.## /Hr", Figure::HourlyRate},
+       {86, "#####,.## [ Time ]", Figure::TimeCharge}, kNone}}},
+    {'M', {{{96, "[ Misc ]", Figure::None}, {108, "######,.##", Figure::Amount}, kNone, kNone}}},
+    {'F', {{{62, "##.# Hrs", Figure::Hours}, {77, "######,.##         [ Flat Fee ]", Figure::Amount}, kNone, kNone}}},
     {'A',
-     {{{73, "##.##/Mile", Shown::MileageRate}, {96, "[ Mileage ]", Shown::Label},
-       {110, "####,.## ", Shown::Amount}, kNone}},
-     false, Shown::Nothing, Shown::Amount, false},
-    {'N', {{{62, "##.# Hrs", Shown::Hours}, {96, "[ No Chrg ]", Shown::Label}, kNone, kNone}},
-     true, Shown::Nothing, Shown::Nothing, false},
+     {{{73, "##.##/Mile", Figure::MileageRate}, {96, "[ Mileage ]", Figure::None},
+       {110, "####,.## ", Figure::Amount}, kNone}}},
+    {'N', {{{62, "##.# Hrs", Figure::Hours}, {96, "[ No Chrg ]", Figure::None}, kNone, kNone}}},
     {'P',
-     {{{57, "######,.##", Shown::Amount}, {69, "#####,.##", Shown::Markup}, {96, "[ Pre-Paid ]", Shown::Label},
-       {108, "######,.##", Shown::MarkupPlusAmount}}},
-     false, Shown::Nothing, Shown::MarkupPlusAmount, false},
-    {'R', {{{54, "######,.##                                [ Receipts ]", Shown::Amount}, kNone, kNone, kNone}},
-     false, Shown::Nothing, Shown::Amount, true},
+     {{{57, "######,.##", Figure::Amount}, {69, "#####,.##", Figure::Markup}, {96, "[ Pre-Paid ]", Figure::None},
+       {108, "######,.##", Figure::MarkupPlusAmount}}}},
+    {'R', {{{54, "######,.##                                [ Receipts ]", Figure::Amount}, kNone, kNone, kNone}}},
 }};
 
 constexpr int kBalanceColumn = 120;
 constexpr std::string_view kBalancePicture = "######,.##";
 
-// The entry's values that the table's items name.
-struct EntryFigures {
-  float hours, hourly_rate, time_charge, amount, markup, markup_plus_amount, mileage_rate;
-  float of(Shown shown) const {
-    switch (shown) {
-      case Shown::Hours: return hours;
-      case Shown::HourlyRate: return hourly_rate;
-      case Shown::TimeCharge: return time_charge;
-      case Shown::Amount: return amount;
-      case Shown::Markup: return markup;
-      case Shown::MarkupPlusAmount: return markup_plus_amount;
-      case Shown::MileageRate: return mileage_rate;
-      case Shown::Label:
-      case Shown::Nothing: break;
-    }
-    return 0;
-  }
-};
-
-EntryFigures figures_of(const data::DailyEntry& entry, const RatesInForce& rates) {
-  EntryFigures figures{};
-  figures.hours = entry.hours;
-  figures.hourly_rate = entry.hourly_rate;
-  figures.amount = entry.amount;
-  figures.mileage_rate = rates.mileage_rate;
-  figures.time_charge = data::time_charge(entry);
-  // The mark-up in force now, not the one stored with the entry.
-  figures.markup = data::markup_in_force(rates.markup_percent, entry.amount);
-  figures.markup_plus_amount = figures.markup + entry.amount;
-  return figures;
-}
-
-void move_totals(const TypeLayout& layout, const EntryFigures& figures, PostingTotals& totals) {
-  if (layout.adds_hours) {
-    totals.hours_total += figures.hours;
-    totals.hours_this_run += figures.hours;
-  }
-  if (layout.adds_to_dollars != Shown::Nothing) totals.dollars_this_run += figures.of(layout.adds_to_dollars);
-  if (layout.balance_change != Shown::Nothing) {
-    const float change = figures.of(layout.balance_change);
-    totals.running_balance += layout.lowers_balance ? -change : change;
-  }
-}
+data::PostingRates posting_rates(const RatesInForce& rates) { return {rates.mileage_rate, rates.markup_percent}; }
 
 const TypeLayout* layout_of(std::string_view type) {
   if (type.size() != 1) return nullptr;
@@ -167,27 +103,6 @@ void report_corrupt_type(Host& host) {
 
 }  // namespace
 
-std::optional<std::string_view> add_entry_without_printing(const data::DailyEntry& entry, const RatesInForce& rates,
-                                                           PostingTotals& totals) {
-  const TypeLayout* layout = layout_of(entry.entry_type);
-  if (layout == nullptr) return std::nullopt;  // its line changes nothing
-  const EntryFigures figures = figures_of(entry, rates);
-  // What the line uses, in the order it is worked out.
-  const std::array<std::pair<std::string_view, float>, 3> used{{
-      {"the time charge", layout->letter == 'T' ? figures.time_charge : 0.0F},
-      {"the mark-up", layout->letter == 'P' ? figures.markup : 0.0F},
-      {"the mark-up and amount", layout->letter == 'P' ? figures.markup_plus_amount : 0.0F},
-  }};
-  for (const auto& [what, value] : used) {
-    if (!std::isfinite(value)) return what;
-  }
-  move_totals(*layout, figures, totals);
-  if (!std::isfinite(totals.hours_total) || !std::isfinite(totals.hours_this_run)) return "the hours total";
-  if (!std::isfinite(totals.dollars_this_run)) return "the dollars of this posting";
-  if (!std::isfinite(totals.running_balance)) return "the balance due";
-  return std::nullopt;
-}
-
 void print_opening_lines(Host& host, const data::ClientLedger& client, const RatesInForce& rates,
                          PostingTotals& totals) {
   Printer& printer = host.printer();
@@ -228,17 +143,17 @@ void print_entry_line(Host& host, const data::DailyEntry& entry, const RatesInFo
     return;
   }
 
-  const EntryFigures figures = figures_of(entry, rates);
+  const data::EntryFigures figures = data::figures_of(entry, posting_rates(rates));
   for (const PrintedItem& item : layout->items) {
-    if (item.shown == Shown::Nothing) continue;
-    if (item.shown == Shown::Label) {
+    if (item.column == 0) continue;
+    if (item.figure == Figure::None) {
       at_column(printer, item.column, item.picture);
     } else {
-      at_column(printer, item.column, picture_single(item.picture, figures.of(item.shown)));
+      at_column(printer, item.column, picture_single(item.picture, figures.of(item.figure)));
     }
   }
 
-  move_totals(*layout, figures, totals);
+  data::move_totals(entry.entry_type, figures, totals);
   at_column(printer, kBalanceColumn, picture_single(kBalancePicture, totals.running_balance));
   printer.end_line();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "books/posting_figures.h"
 #include "records/client_ledger.h"
 #include "records/daily_entry.h"
 
@@ -28,15 +29,8 @@ struct RatesInForce {
   float markup_percent = 0;
 };
 
-// One client's working values while its sheet is printed (singles, as the
-// posting keeps them).
-struct PostingTotals {
-  float running_balance = 0;
-  float hours_total = 0;
-  float hours_this_run = 0;
-  float dollars_this_run = 0;  // what counts toward the client's total dollars
-  float sheet_line = 0;        // the last line used on the sheet
-};
+// One client's working values while its sheet is printed.
+using PostingTotals = data::PostingTotals;
 
 // `sheet_line` + 2; `running_balance` becomes the balance due after them.
 void print_opening_lines(Host& host, const data::ClientLedger& client, const RatesInForce& rates,
@@ -44,11 +38,6 @@ void print_opening_lines(Host& host, const data::ClientLedger& client, const Rat
 // One entry's line, the totals changed as its type says. A type letter that
 // is not one of the seven is reported on the screen and changes nothing.
 void print_entry_line(Host& host, const data::DailyEntry& entry, const RatesInForce& rates, PostingTotals& totals);
-// The entry's line worked out without printing: the totals change as
-// print_entry_line changes them. Gives what would first not be a finite
-// number ("the time charge", "the balance due"), or none.
-std::optional<std::string_view> add_entry_without_printing(const data::DailyEntry& entry, const RatesInForce& rates,
-                                                           PostingTotals& totals);
 // `sheet_line` + 2, the two lines, then the form feed that ejects the sheet.
 void print_closing_lines(Host& host, const data::ClientLedger& client, PostingTotals& totals);
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "books/posting_figures.h"
 #include "records/calendar_date.h"
 #include "records/client_ledger.h"
 #include "records/client_lookup.h"
@@ -292,6 +293,48 @@ void check_entries(const OfficeFiles& files, CheckState& state) {
   }
 }
 
+// What the posting would work out from the batch: a product or running
+// total that would not be a finite number makes it refuse the batch. Found
+// with the posting's own arithmetic, client by client in the order it posts
+// them (by file number, each client's entries by day); a stored figure that
+// is not finite is the rules' above.
+void check_postable_figures(const OfficeFiles& files, CheckState& state) {
+  if (!state.entry_count || *state.entry_count < 1 || !state.ledgers_known || files.rates.state != ReadOnlyFile::State::Open) {
+    return;
+  }
+  const RateRecord record = RateRecord::from_bytes(files.rates.record(kRatesRecord, RateRecord::kLength));
+  const PostingRates rates{record.mileage_rate(), record.markup_percent()};
+  if (!std::isfinite(rates.mileage_rate) || !std::isfinite(rates.markup_percent)) return;
+  const auto present = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(*state.entry_count),
+                                                                whole_records(files.entries.size, DailyEntry::kLength)));
+  std::map<std::string, std::vector<NumberedEntry>> by_file_number;
+  for (int n = 1; n <= present; ++n) {
+    DailyEntry entry = DailyEntry::decode(files.entries.record(static_cast<std::uint64_t>(n), DailyEntry::kLength));
+    by_file_number[entry.file_number].push_back({n, std::move(entry)});
+  }
+  for (auto& [file_number, entries] : by_file_number) {
+    std::stable_sort(entries.begin(), entries.end(), [](const NumberedEntry& a, const NumberedEntry& b) {
+      return text_value(a.entry.day) < text_value(b.entry.day);
+    });
+    // The client the posting finds: by the file number's value, the one
+    // whose stored text is the same where several share it.
+    const float value = static_cast<float>(text_value(file_number));
+    int client = 0;
+    for (std::size_t i = 0; i < state.live_ledgers.size(); ++i) {
+      const std::string& text = state.live_ledgers[i].file_number;
+      if (static_cast<float>(text_value(text)) != value) continue;
+      if (client == 0 || text == file_number) client = static_cast<int>(i + 1);
+      if (text == file_number) break;
+    }
+    if (client == 0) continue;  // the entries' own finding names it
+    const auto problem =
+        unpostable_figure(state.live_ledgers[static_cast<std::size_t>(client - 1)], client, entries, rates);
+    if (problem && problem->kind != UnpostableFigure::Kind::NotFinite) {
+      state.add(problem->file, problem->record, problem->field, problem->problem);
+    }
+  }
+}
+
 // --- the posting journal ---
 
 // The batch the journal was written for, compared as the posting compares it.
@@ -368,9 +411,9 @@ void check_orphan_entries(const OfficeFiles& files, CheckState& state) {
 using Rule = void (*)(const OfficeFiles&, CheckState&);
 // In the order the suite reads the files: each rule builds on what the ones
 // before it found out (the counters, the live clients).
-constexpr std::array<Rule, 7> kRules = {check_location, check_rates,   check_ledgers,
-                                        check_entries,  check_orphan_entries, check_journal,
-                                        check_journal_against_history};
+constexpr std::array<Rule, 8> kRules = {check_location,       check_rates,   check_ledgers,
+                                        check_entries,        check_postable_figures, check_orphan_entries,
+                                        check_journal,        check_journal_against_history};
 
 }  // namespace
 

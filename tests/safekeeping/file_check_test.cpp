@@ -168,6 +168,24 @@ TEST(FileCheck, EachDamageGivesItsLine) {
        {"LXENTRY.DAT record 2 entry_type: \"t\" is not one of T M A P N R F"}},
       {"entry amount not finite", [](Office& o) { o.entries[0].amount = kNaN; },
        {"LXENTRY.DAT record 1 amount: NaN is not a finite number"}},
+      // Finite figures whose products or running totals the posting could not carry.
+      {"time charge overflows",
+       [](Office& o) {
+         o.entries[0].hourly_rate = 60;
+         o.entries[0].hours = 3e38f;
+       },
+       {"LXENTRY.DAT record 1: the time charge of client 12 (LXACCTS.DAT record 1) it makes would not be a finite "
+        "number"}},
+      {"balance due overflows with the batch",
+       [](Office& o) {
+         o.ledgers[0].balance_due = 3e38;
+         o.entries[0].entry_type = "M";
+         o.entries[0].amount = 3e38f;
+       },
+       {"LXENTRY.DAT record 1: the balance due of client 12 (LXACCTS.DAT record 1) it makes would not be a finite "
+        "number"}},
+      {"balance beyond a sheet", [](Office& o) { o.ledgers[1].balance_due = 1e300; },
+       {"LXACCTS.DAT record 2 balance_due: 1E+300 is beyond what a ledger sheet carries"}},
       {"day outside the month", [](Office& o) { o.entries[0].day = "32"; },
        {"LXENTRY.DAT record 1 day: \"32\" is not a day (1 to 31)"}},
       {"month and year not dates", [](Office& o) { o.entries[1].month = "13"; o.entries[1].year = "19x0"; },

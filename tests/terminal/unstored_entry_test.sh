@@ -7,8 +7,8 @@ set -u
 . "$(dirname "$0")/tmux_lib.sh"
 . "$(dirname "$0")/bytes_lib.sh"
 tmux_require
-tmux_require_programs lxentry lxtools
 command -v strace >/dev/null || { echo "SKIP: strace is not installed"; exit 77; }
+tmux_require_programs lxentry lxtools
 
 # The sanitizers' leak check cannot run under strace: it would end every run.
 tmux_start_shell "LX_PRINTER=" "LX_DRIVE_C=" "LX_SOUND=off" \
