@@ -1,11 +1,19 @@
 // Posting a batch of 10,000 entries for 1,000 clients: every answer scripted,
-// the sheets printed to a text file. Prints the wall time of the whole run, the
-// share of it the three sorts take (timed again on the same tables) and the
-// run's peak memory; then the same posting on the PDF printer, with the PDF's
-// pages and its size per page. Each run is a child process of its own, so its
-// peak is its alone; an idle child gives the baseline.
+// the sheets printed to a text file. Against it, in the same run and in turn
+// with it, the floor: the same writes and fsyncs to the same files done bare
+// (each client's sheet, history block, journal record and ledger record, the
+// snapshot's copies before and the count and the journal's removal after).
+// Prints both as min / median / max of several runs and their ratio, the
+// share of the posting the three sorts take (timed again on the same tables)
+// and the run's peak memory; then the same posting on the PDF printer, with
+// the PDF's pages and its size per page. Each run is a child process of its
+// own, so its peak is its alone; an idle child gives the baseline.
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +28,8 @@
 #include "bench/support/bench_office.h"
 #include "bench/support/peak_memory.h"
 #include "bench/support/timing.h"
+#include "books/posting_history.h"
+#include "safekeeping/posting_journal.h"
 #include "records/client_ledger.h"
 #include "records/daily_entry.h"
 #include "records/rate_record.h"
@@ -33,6 +43,7 @@ namespace {
 
 constexpr int kClients = 1000;
 constexpr int kEntries = 10000;
+constexpr int kRounds = 7;
 
 using lx::bench::Clock;
 
@@ -170,6 +181,145 @@ double sorting_seconds(const std::filesystem::path& data) {
   return lx::bench::seconds_since(start);
 }
 
+// What the posting wrote, cut into the pieces it writes one client at a time.
+struct PostingPieces {
+  std::vector<std::string> sheets;          // each ends with its form feed
+  std::vector<std::string> history_blocks;  // each client's, then the batch's closing line
+  std::vector<int> ledger_records;          // in posting order
+};
+
+std::string file_bytes(const std::filesystem::path& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) throw std::runtime_error("cannot read " + path.string());
+  std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
+  const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+  bytes.resize(read);
+  return bytes;
+}
+
+// `text` cut after each `end`; a rest without one is the last piece.
+std::vector<std::string> cut_after(const std::string& text, std::string_view end) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find(end, start)) != std::string::npos; start = at + end.size()) {
+    pieces.push_back(text.substr(start, at + end.size() - start));
+  }
+  if (start < text.size()) pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+PostingPieces pieces_of_posting(const std::filesystem::path& data, const std::filesystem::path& printout) {
+  PostingPieces pieces;
+  pieces.sheets = cut_after(file_bytes(printout), "\f\n");
+  // Every block begins with its "; batch" line.
+  const std::string history = file_bytes(lx::data::posting_history_path(data));
+  for (std::size_t start = 0; start < history.size();) {
+    const std::size_t next = history.find("\n; batch ", start);
+    const std::size_t end = next == std::string::npos ? history.size() : next + 1;
+    pieces.history_blocks.push_back(history.substr(start, end - start));
+    start = end;
+  }
+  const lx::data::LedgerFile ledgers(data / "LXACCTS.DAT");
+  std::vector<std::pair<float, int>> by_file_value;
+  for (int k = 1; k <= kClients; ++k) {
+    by_file_value.emplace_back(lx::posting::file_value_of(ledgers.read(k).file_number), k);
+  }
+  std::sort(by_file_value.begin(), by_file_value.end());
+  for (const auto& [value, record] : by_file_value) pieces.ledger_records.push_back(record);
+  if (pieces.sheets.size() != std::size_t{kClients} || pieces.history_blocks.size() != std::size_t{kClients} + 1) {
+    throw std::runtime_error("the posting did not print and record one piece per client");
+  }
+  return pieces;
+}
+
+void bare_write(int fd, std::string_view bytes) {
+  if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+    throw std::runtime_error("a bare write failed");
+  }
+}
+
+void bare_fsync(int fd) {
+  if (::fsync(fd) != 0) throw std::runtime_error("a bare fsync failed");
+}
+
+void bare_fsync_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  bare_fsync(fd);
+  ::close(fd);
+}
+
+int bare_open(const std::filesystem::path& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot open " + path.string());
+  return fd;
+}
+
+// The posting's writes and fsyncs, in its order, with nothing else around them.
+void bare_floor(const std::filesystem::path& home, const PostingPieces& pieces) {
+  const std::filesystem::path data = home / "C" / "LEDGERS";
+  // The snapshot taken before anything is posted: each file copied and synced.
+  const std::filesystem::path snapshot = data / "LXSNAPS" / "floor";
+  std::filesystem::create_directories(snapshot);
+  for (const char* name : {"LXSCHED.DAT", "LXACCTS.DAT", "LXENTRY.DAT"}) {
+    const int copy = bare_open(snapshot / name, O_WRONLY | O_CREAT | O_EXCL);
+    bare_write(copy, file_bytes(data / name));
+    bare_fsync(copy);
+    ::close(copy);
+  }
+  const int list = bare_open(snapshot / "LXCOPY.TXT", O_WRONLY | O_CREAT | O_EXCL);
+  bare_write(list, std::string(188, 'x'));
+  bare_fsync(list);
+  ::close(list);
+  bare_fsync_folder(snapshot);
+  bare_fsync_folder(snapshot.parent_path());
+
+  const int printout = bare_open(home / "sheets.txt", O_WRONLY | O_CREAT | O_APPEND);
+  const int history = bare_open(lx::data::posting_history_path(data), O_RDWR | O_CREAT | O_APPEND);
+  const int journal = bare_open(lx::data::posting_journal_path(data), O_WRONLY | O_CREAT | O_APPEND);
+  const int ledger = bare_open(data / "LXACCTS.DAT", O_RDWR);
+  const std::string journal_record(lx::data::kJournalRecordLength, 'j');
+  const std::string ledger_record(lx::data::ClientLedger::kLength, 'l');
+  for (std::size_t c = 0; c < pieces.sheets.size(); ++c) {
+    bare_write(printout, pieces.sheets[c]);
+    bare_write(history, pieces.history_blocks[c]);
+    bare_fsync(history);
+    if (c == 0) bare_fsync_folder(data);
+    bare_write(journal, journal_record);
+    bare_fsync(journal);
+    if (c == 0) bare_fsync_folder(data);
+    const auto offset = static_cast<off_t>(pieces.ledger_records[c] - 1) * lx::data::ClientLedger::kLength;
+    if (::pwrite(ledger, ledger_record.data(), ledger_record.size(), offset) != static_cast<ssize_t>(ledger_record.size())) {
+      throw std::runtime_error("a bare write failed");
+    }
+  }
+  // The batch closed: its last history line, the ledger and the count on the disk, the journal gone.
+  bare_write(history, pieces.history_blocks.back());
+  bare_fsync(history);
+  bare_fsync(ledger);
+  const int rates = bare_open(data / "LXSCHED.DAT", O_RDWR);
+  const std::string count(lx::data::RateRecord::kLength, 'c');
+  const auto count_offset = static_cast<off_t>(lx::data::kEntryCountRecord - 1) * lx::data::RateRecord::kLength;
+  if (::pwrite(rates, count.data(), count.size(), count_offset) != static_cast<ssize_t>(count.size())) {
+    throw std::runtime_error("a bare write failed");
+  }
+  bare_fsync(rates);
+  ::unlink(lx::data::posting_journal_path(data).c_str());
+  bare_fsync_folder(data);
+  for (int fd : {printout, history, journal, ledger, rates}) ::close(fd);
+}
+
+struct Spread {
+  double min = 0;
+  double median = 0;
+  double max = 0;
+};
+
+Spread spread_of(const std::vector<double>& values) {
+  return {*std::min_element(values.begin(), values.end()), lx::bench::median(values),
+          *std::max_element(values.begin(), values.end())};
+}
+
 // The PDF's page count, from its page tree (/Type /Pages ... /Count n).
 int pdf_pages(const std::filesystem::path& pdf) {
   std::FILE* file = std::fopen(pdf.c_str(), "rb");
@@ -202,11 +352,43 @@ int main() {
       if (!run.succeeded) throw std::runtime_error("the run failed");
       return run;
     };
-    const lx::bench::ChildRun text = printed(home / "sheets.txt");
-    const std::uintmax_t text_bytes = std::filesystem::file_size(home / "sheets.txt");
-    std::printf("posting %d entries for %d clients, the sheets printed to a file\n", kEntries, kClients);
-    std::printf("  wall time            %.3f s\n", text.seconds);
-    std::printf("  the three sorts      %.3f s (%.1f %% of the run)\n", sorts, 100.0 * sorts / text.seconds);
+    // The posting and its floor in turn, so a loaded machine weighs on both alike.
+    std::vector<double> posting_seconds;
+    std::vector<double> floor_seconds;
+    std::vector<double> ratios;
+    lx::bench::ChildRun text;
+    std::uintmax_t text_bytes = 0;
+    PostingPieces pieces;
+    for (int round = 0; round < kRounds; ++round) {
+      const lx::bench::ChildRun run = printed(home / "sheets.txt");
+      if (round == 0) {
+        text = run;
+        text_bytes = std::filesystem::file_size(home / "sheets.txt");
+        pieces = pieces_of_posting(data, home / "sheets.txt");
+      }
+      std::filesystem::remove_all(home);
+      make_office(home);
+      const lx::bench::ChildRun bare = lx::bench::run_in_child([&] {
+        bare_floor(home, pieces);
+        return std::string();
+      });
+      if (!bare.succeeded) throw std::runtime_error("the floor's run failed");
+      posting_seconds.push_back(run.seconds);
+      floor_seconds.push_back(bare.seconds);
+      ratios.push_back(run.seconds / bare.seconds);
+    }
+    const Spread posting = spread_of(posting_seconds);
+    const Spread floor = spread_of(floor_seconds);
+    const Spread ratio = spread_of(ratios);
+    std::printf("posting %d entries for %d clients, the sheets printed to a file (%d runs)\n", kEntries, kClients,
+                kRounds);
+    std::printf("  wall time            %.3f / %.3f / %.3f s (min / median / max)\n", posting.min, posting.median,
+                posting.max);
+    std::printf("  the floor            %.3f / %.3f / %.3f s (the same writes and fsyncs, bare)\n", floor.min,
+                floor.median, floor.max);
+    std::printf("  posting / floor      %.2f / %.2f / %.2f (each run against the floor run after it)\n", ratio.min,
+                ratio.median, ratio.max);
+    std::printf("  the three sorts      %.3f s (%.1f %% of the median run)\n", sorts, 100.0 * sorts / posting.median);
     std::printf("  peak memory          %ld KiB (an idle child: %ld KiB)\n", text.peak_kib, idle_peak);
     std::printf("  printed              %ju bytes\n", text_bytes);
 
@@ -214,8 +396,8 @@ int main() {
     const std::uintmax_t pdf_bytes = std::filesystem::file_size(home / "sheets.pdf");
     const int pages = pdf_pages(home / "sheets.pdf");
     std::printf("the same posting on the PDF printer (A4)\n");
-    std::printf("  wall time            %.3f s (%.2f times the text printer's)\n", pdf.seconds,
-                pdf.seconds / text.seconds);
+    std::printf("  wall time            %.3f s (%.2f times the text printer's median)\n", pdf.seconds,
+                pdf.seconds / posting.median);
     std::printf("  of it the PDF drawn  %.3f s at the end of the run\n", std::atof(pdf.said.c_str()));
     std::printf("  peak memory          %ld KiB\n", pdf.peak_kib);
     std::printf("  printed              %ju bytes, %d pages, %.0f bytes a page\n", pdf_bytes, pages,
