@@ -335,7 +335,10 @@ int pdf_pages(const std::filesystem::path& pdf) {
 
 }  // namespace
 
-int main() {
+// posting_bench [KEEP-DIR]: with a folder named, the first run's printout and
+// data files are copied there, to compare them byte for byte between builds.
+int main(int argc, char** argv) {
+  const std::filesystem::path keep = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path();
   char pattern[] = "/tmp/lx-posting-bench-XXXXXX";
   if (::mkdtemp(pattern) == nullptr) return 1;
   const std::filesystem::path home = pattern;
@@ -356,6 +359,8 @@ int main() {
     std::vector<double> posting_seconds;
     std::vector<double> floor_seconds;
     std::vector<double> ratios;
+    std::vector<double> posting_cpu;
+    std::vector<double> floor_cpu;
     lx::bench::ChildRun text;
     std::uintmax_t text_bytes = 0;
     PostingPieces pieces;
@@ -365,6 +370,11 @@ int main() {
         text = run;
         text_bytes = std::filesystem::file_size(home / "sheets.txt");
         pieces = pieces_of_posting(data, home / "sheets.txt");
+        if (!keep.empty()) {
+          std::filesystem::create_directories(keep);
+          std::filesystem::copy(home, keep, std::filesystem::copy_options::recursive |
+                                                std::filesystem::copy_options::overwrite_existing);
+        }
       }
       std::filesystem::remove_all(home);
       make_office(home);
@@ -376,6 +386,8 @@ int main() {
       posting_seconds.push_back(run.seconds);
       floor_seconds.push_back(bare.seconds);
       ratios.push_back(run.seconds / bare.seconds);
+      posting_cpu.push_back(run.cpu_seconds);
+      floor_cpu.push_back(bare.cpu_seconds);
     }
     const Spread posting = spread_of(posting_seconds);
     const Spread floor = spread_of(floor_seconds);
@@ -388,6 +400,10 @@ int main() {
                 floor.median, floor.max);
     std::printf("  posting / floor      %.2f / %.2f / %.2f (each run against the floor run after it)\n", ratio.min,
                 ratio.median, ratio.max);
+    const Spread cpu = spread_of(posting_cpu);
+    const Spread bare_cpu = spread_of(floor_cpu);
+    std::printf("  CPU time             %.3f / %.3f / %.3f s (the floor's: %.3f / %.3f / %.3f s)\n", cpu.min,
+                cpu.median, cpu.max, bare_cpu.min, bare_cpu.median, bare_cpu.max);
     std::printf("  the three sorts      %.3f s (%.1f %% of the median run)\n", sorts, 100.0 * sorts / posting.median);
     std::printf("  peak memory          %ld KiB (an idle child: %ld KiB)\n", text.peak_kib, idle_peak);
     std::printf("  printed              %ju bytes\n", text_bytes);

@@ -1,5 +1,7 @@
 // Loading the ledger index and the batch into memory, in posting order.
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,22 +31,32 @@ Step load_ledgers(PostingSession& session) {
   return Step::LoadEntries;
 }
 
+std::span<const std::uint8_t> PostingSession::entry_records(int count) {
+  const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0)) * data::DailyEntry::kLength;
+  if (entry_records_.size() < wanted) entry_records_ = entry_file.records().read_records(1, count);
+  return std::span<const std::uint8_t>(entry_records_).first(wanted);
+}
+
+data::DailyEntry PostingSession::entry_of(const EntryRow& row) const {
+  const auto at = static_cast<std::size_t>(row.record_no - 1) * data::DailyEntry::kLength;
+  return data::DailyEntry::decode(std::span<const std::uint8_t>(entry_records_).subspan(at, data::DailyEntry::kLength));
+}
+
 Step load_entries(PostingSession& session) {
   Host& host = session.host;
   draw_window(host, {2, 2, 24, 78, 1, 15, 1, 0, 0}, " Reading Daily Data into Memory; Please Wait ");
   say(host, 10, 12, kOnBlue, "Putting Daily Data Into Memory.  Reading Record # ");
   session.entry_index.clear();
-  data::BatchChecksum checksum;
   const int n = session.entry_count;
+  const std::span<const std::uint8_t> records = session.entry_records(n);
   if (n > 0) session.entry_index.reserve(static_cast<std::size_t>(n));
   for (int k = 1; k <= n; ++k) {
-    const data::RecordBytes bytes = session.entry_file.records().read(k);
-    checksum.add(bytes);
-    const data::DailyEntry entry = data::DailyEntry::decode(bytes);
+    const data::DailyEntry entry = data::DailyEntry::decode(
+        records.subspan(static_cast<std::size_t>(k - 1) * data::DailyEntry::kLength, data::DailyEntry::kLength));
     say_number(host, 10, 65, kOnBlue, static_cast<double>(k));
     session.entry_index.push_back({k, entry.file_number, entry.day, 0});
   }
-  session.batch = {n, checksum.value()};
+  session.batch = data::identify_batch(records, n);
 
   show_shell_sorts_screen(host, program_frame());
   sort_entries_by_file_number(session.entry_index, &host);

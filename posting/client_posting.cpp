@@ -25,7 +25,7 @@ Step post_client(PostingSession& session) {
   entries.reserve(group.entries());
   print_opening_lines(host, client, session.rates_in_force, totals);
   for (std::size_t r = group.first_row; r <= group.last_row; ++r) {
-    entries.push_back(session.entry_file.read(session.entry_index[r].record_no));
+    entries.push_back(session.entry_of(session.entry_index[r]));
     print_entry_line(host, entries.back(), session.rates_in_force, totals);
     show_position(host, r + 1);
   }

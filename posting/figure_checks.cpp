@@ -37,7 +37,7 @@ std::optional<std::string> unfinite_group(PostingSession& session, const ClientG
   std::vector<data::NumberedEntry> entries;
   for (std::size_t r = group.first_row; r <= group.last_row; ++r) {
     const int record_no = session.entry_index[r].record_no;
-    entries.push_back({record_no, session.entry_file.read(record_no)});
+    entries.push_back({record_no, session.entry_of(session.entry_index[r])});
   }
   const data::PostingRates rates{session.rates_in_force.mileage_rate, session.rates_in_force.markup_percent};
   if (const auto problem = data::unpostable_figure(client, group.ledger_record, entries, rates)) return problem->text();

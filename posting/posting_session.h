@@ -66,6 +66,13 @@ struct PostingSession {
   std::vector<EntryRow> entry_index;    // in posting order, grouped
   std::vector<ClientGroup> groups;      // one per client, in posting order
   data::BatchIdentity batch;
+  // The entry file's first `count` records, read from the disk once for the
+  // run (again only when a later call asks for more).
+  std::span<const std::uint8_t> entry_records(int count);
+  // The entry of a row of the loaded batch, from the records read: the
+  // figures checked and the sheets printed are those of the records the
+  // batch's identity was taken from.
+  data::DailyEntry entry_of(const EntryRow& row) const;
 
   // The journal of this run, open from the first client posted on.
   std::optional<data::PostingJournal> journal;
@@ -79,6 +86,9 @@ struct PostingSession {
   void reached(WritePoint point) const {
     if (write_watch) write_watch(point);
   }
+
+ private:
+  data::RecordBytes entry_records_;
 };
 
 // The program's frame, the frame drawn for its warnings, and the one of the

@@ -99,7 +99,7 @@ Step check_journal(PostingSession& session) {
   const int journalled_count = journal.identity.entry_count;
   const bool batch_in_file = journalled_count >= 1 && journalled_count <= entries_held(session);
   const bool same_batch =
-      batch_in_file && data::identify_batch(session.entry_file, journalled_count) == journal.identity;
+      batch_in_file && data::identify_batch(session.entry_records(journalled_count), journalled_count) == journal.identity;
   // Stopped after the batch was marked as posted: only the removal was left.
   if (journal.state == data::JournalState::Present && !journal.entries.empty() && session.entry_count == -1 &&
       same_batch) {
@@ -114,7 +114,7 @@ Step check_journal(PostingSession& session) {
   // What the journal holds must be what the history shows posted of the
   // batch waiting: a journal emptied, cut or removed would post clients again.
   if (session.entry_count >= 1 && session.entry_count <= entries_held(session)) {
-    const data::BatchIdentity waiting = data::identify_batch(session.entry_file, session.entry_count);
+    const data::BatchIdentity waiting = data::identify_batch(session.entry_records(session.entry_count), session.entry_count);
     if (const auto disagreement = journal_disagrees_with_history(session, waiting, journal.entries)) {
       report_history_disagreement(session, *disagreement);
       return Step::End;

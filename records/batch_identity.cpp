@@ -18,8 +18,13 @@ std::uint32_t crc32_of(std::span<const std::uint8_t> bytes) {
 }
 
 BatchIdentity identify_batch(const EntryFile& entries, int entry_count) {
+  return identify_batch(entries.records().read_records(1, entry_count), entry_count);
+}
+
+BatchIdentity identify_batch(std::span<const std::uint8_t> records, int entry_count) {
+  if (entry_count < 1) return {entry_count, BatchChecksum().value()};
   BatchChecksum checksum;
-  for (int k = 1; k <= entry_count; ++k) checksum.add(entries.records().read(k));
+  checksum.add(records.first(static_cast<std::size_t>(entry_count) * DailyEntry::kLength));
   return {entry_count, checksum.value()};
 }
 

@@ -32,5 +32,8 @@ std::uint32_t crc32_of(std::span<const std::uint8_t> bytes);
 // The identity of the batch of entries 1 to `entry_count` as they stand in
 // the file (none for a count below 1).
 BatchIdentity identify_batch(const EntryFile& entries, int entry_count);
+// The same for the batch's records already read: `records` holds at least
+// `entry_count` of them, from record 1.
+BatchIdentity identify_batch(std::span<const std::uint8_t> records, int entry_count);
 
 }  // namespace lx::data

@@ -113,6 +113,15 @@ RecordBytes RecordFile::read(std::int64_t record_number) const {
   return bytes;
 }
 
+RecordBytes RecordFile::read_records(std::int64_t first_record, std::int64_t count) const {
+  if (count <= 0) return {};
+  const std::uint64_t offset = offset_of(first_record);
+  (void)offset_of(first_record + count - 1);  // the whole run must lie within the record numbers
+  RecordBytes bytes(static_cast<std::size_t>(count) * record_length_, 0);
+  read_at(descriptor_, bytes.data(), bytes.size(), offset, path_);
+  return bytes;
+}
+
 void RecordFile::write(std::int64_t record_number, std::span<const std::uint8_t> bytes) {
   if (bytes.size() != record_length_) {
     throw RuntimeError("Record of " + std::to_string(bytes.size()) + " bytes for " + path_.string() +

@@ -31,6 +31,9 @@ class RecordFile {
 
   // Record k (from 1) as exactly record_length() bytes.
   RecordBytes read(std::int64_t record_number) const;
+  // Records k to k + count - 1 in one read, as count * record_length() bytes
+  // (what lies past the end is zero, as for read).
+  RecordBytes read_records(std::int64_t first_record, std::int64_t count) const;
   // Writes record k; `bytes` must be exactly record_length() long.
   void write(std::int64_t record_number, std::span<const std::uint8_t> bytes);
   // Writes records k, k+1, ... from `bytes` (whole records) in one write:

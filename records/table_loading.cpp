@@ -5,11 +5,7 @@
 namespace lx::data {
 
 std::vector<ClientLedger> load_ledgers(const LedgerFile& file, int ledger_count) {
-  std::vector<ClientLedger> ledgers;
-  if (ledger_count <= 0) return ledgers;
-  ledgers.reserve(static_cast<std::size_t>(std::min(ledger_count, kCounterLimit)));
-  for (int n = 1; n <= ledger_count; ++n) ledgers.push_back(file.read(n));
-  return ledgers;
+  return file.read_first(ledger_count);
 }
 
 std::vector<RateRecord> load_professionals(const RatesFile& file, int last_slot) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <span>
+#include <vector>
 
 #include "records/record_file.h"
 
@@ -16,6 +17,17 @@ class TypedRecordFile {
   // Opens (creating when missing) the file at `file_path`.
   explicit TypedRecordFile(const std::filesystem::path& file_path) : file_(file_path, Record::kLength) {}
   Record read(int record_number) const { return Record::decode(file_.read(record_number)); }
+  // Records 1 to `count` read in one go (zero records past the end, as read gives them).
+  std::vector<Record> read_first(int count) const {
+    std::vector<Record> records;
+    if (count <= 0) return records;
+    const RecordBytes bytes = file_.read_records(1, count);
+    records.reserve(static_cast<std::size_t>(count));
+    for (std::size_t at = 0; at < bytes.size(); at += Record::kLength) {
+      records.push_back(Record::decode(std::span(bytes).subspan(at, Record::kLength)));
+    }
+    return records;
+  }
   void write(int record_number, const Record& record) { file_.write(record_number, record.encode()); }
   void keep_only(int record_count) { file_.keep_only(record_count); }
   // Records first_record, first_record + 1, ... as one write that lands whole

@@ -27,6 +27,7 @@ inline long peak_memory_kib() {
 
 struct ChildRun {
   double seconds = 0;      // from the fork to the child's end
+  double cpu_seconds = 0;  // the child's user and system time
   long peak_kib = 0;       // the child's peak resident memory
   std::string said;        // what the work gave back
   bool succeeded = false;  // the work threw nothing (what it threw is on stderr)
@@ -63,6 +64,8 @@ inline ChildRun run_in_child(const std::function<std::string()>& work) {
   ::wait4(child, &status, 0, &usage);
   run.seconds = seconds_since(start);
   run.peak_kib = usage.ru_maxrss;
+  const auto seconds_of = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  run.cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
   run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
 }

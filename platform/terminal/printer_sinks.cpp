@@ -1,7 +1,6 @@
 #include "platform/terminal/printer_sinks.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <strings.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
@@ -17,6 +16,7 @@
 #include "platform/cp437.h"
 #include "platform/runtime_error.h"
 #include "platform/terminal/pdf_printer_sink.h"
+#include "platform/terminal/pipe_signal_hold.h"
 #include "platform/terminal/printer_destination.h"
 
 namespace lx::terminal {
@@ -28,31 +28,24 @@ namespace {
 
 std::string encoded(std::string_view text, bool utf8) { return utf8 ? cp437_to_utf8(text) : std::string(text); }
 
-// write() with SIGPIPE held back, so that a reader that went away gives EPIPE
-// instead of ending the program with the terminal still raw.
+// Writes all of `bytes`; false with the errno when the destination refuses.
+// A destination that can raise SIGPIPE is written under a PipeSignalHold.
 bool write_fully(int fd, std::string_view bytes, int& error) {
-  sigset_t pipe_signal;
-  sigset_t before;
-  sigemptyset(&pipe_signal);
-  sigaddset(&pipe_signal, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipe_signal, &before);
-  bool ok = true;
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       error = written < 0 ? errno : EIO;
-      ok = false;
-      break;
+      return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  const timespec no_wait{};
-  while (sigtimedwait(&pipe_signal, nullptr, &no_wait) > 0) {
-  }
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
-  return ok;
+  return true;
 }
+
+// A page longer than this goes out in pieces of whole lines, so what is held
+// stays small whatever a program prints without a form feed.
+constexpr std::size_t kHeldBytesLimit = 64 * 1024;
 
 }  // namespace
 
@@ -62,24 +55,65 @@ PathPrinterSink::PathPrinterSink(std::filesystem::path path, PrintEncoding encod
     : path_(std::move(path)), encoding_(encoding) {}
 
 PathPrinterSink::~PathPrinterSink() {
+  // What a run that stopped early printed is still handed on; its errors
+  // have nowhere to go any more.
+  try {
+    write_held();
+  } catch (const RuntimeError&) {
+  }
   if (fd_ >= 0) ::close(fd_);
 }
 
-void PathPrinterSink::write(std::string_view bytes) {
-  if (fd_ < 0) {
-    const int flags = encoding_.utf8 ? (O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC) : (O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    fd_ = ::open(path_.c_str(), flags, 0644);
-    if (fd_ < 0) fail(path_.string(), "cannot open", std::strerror(errno));
+void PathPrinterSink::open() {
+  const int flags = encoding_.utf8 ? (O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC) : (O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  fd_ = ::open(path_.c_str(), flags, 0644);
+  if (fd_ < 0) fail(path_.string(), "cannot open", std::strerror(errno));
+  struct stat info {};
+  if (::fstat(fd_, &info) == 0) {
+    holds_pages_ = encoding_.utf8 && S_ISREG(info.st_mode);
+    pipe_like_ = S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode);
   }
+}
+
+void PathPrinterSink::write(std::string_view bytes) {
   int error = 0;
-  if (!write_fully(fd_, bytes, error)) fail(path_.string(), "cannot write", std::strerror(error));
+  bool written = false;
+  if (pipe_like_) {
+    const PipeSignalHold hold;
+    written = write_fully(fd_, bytes, error);
+  } else {
+    written = write_fully(fd_, bytes, error);
+  }
+  if (!written) fail(path_.string(), "cannot write", std::strerror(error));
+}
+
+void PathPrinterSink::put(std::string_view bytes, bool page_ends) {
+  if (fd_ < 0) open();
+  if (!holds_pages_) {
+    write(bytes);
+    return;
+  }
+  held_ += bytes;
+  if (page_ends || held_.size() >= kHeldBytesLimit) write_held();
+}
+
+void PathPrinterSink::write_held() {
+  if (held_.empty()) return;
+  // Gone from the sink before it is written: a write that fails is not tried again at the end.
+  const std::string bytes = std::move(held_);
+  held_.clear();
+  write(bytes);
 }
 
 void PathPrinterSink::line(std::string_view text) {
-  write(encoded(text, encoding_.utf8) + std::string(encoding_.line_end));
+  put(encoded(text, encoding_.utf8) + std::string(encoding_.line_end), false);
 }
 
-void PathPrinterSink::form_feed() { write(encoding_.form_feed); }
+void PathPrinterSink::form_feed() { put(encoding_.form_feed, true); }
+
+void PathPrinterSink::flush() { write_held(); }
+
+void PathPrinterSink::deliver() { write_held(); }
 
 // --- a command ---
 
@@ -123,11 +157,17 @@ void CommandPrinterSink::start_page() {
   }
   pipe_ = ends[1];
   process_ = child;
+  pipe_signal_held_.emplace();
+}
+
+void CommandPrinterSink::close_pipe() {
+  ::close(pipe_);
+  pipe_ = -1;
+  pipe_signal_held_.reset();
 }
 
 void CommandPrinterSink::fail_ended(int status) {
-  ::close(pipe_);
-  pipe_ = -1;
+  close_pipe();
   process_ = 0;
   const bool succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   fail("|" + command_, succeeded ? "the command ended before it took every line" : "the command failed",
@@ -154,8 +194,7 @@ void CommandPrinterSink::deliver() {
       if (ended != process_) return;
       // Read to the last byte and ended: told when it failed, else its page is done.
       if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail_ended(status);
-      ::close(pipe_);
-      pipe_ = -1;
+      close_pipe();
       process_ = 0;
       return;
     }
@@ -167,8 +206,7 @@ void CommandPrinterSink::deliver() {
 }
 
 void CommandPrinterSink::end_page() {
-  ::close(pipe_);
-  pipe_ = -1;
+  close_pipe();
   int status = 0;
   pid_t waited = 0;
   do {
@@ -208,6 +246,14 @@ PathPrinterSink& SpoolPrinterSink::open() {
 void SpoolPrinterSink::line(std::string_view text) { open().line(text); }
 
 void SpoolPrinterSink::form_feed() { open().form_feed(); }
+
+void SpoolPrinterSink::flush() {
+  if (sink_) sink_->flush();
+}
+
+void SpoolPrinterSink::deliver() {
+  if (sink_) sink_->deliver();
+}
 
 namespace {
 

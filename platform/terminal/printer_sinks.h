@@ -1,7 +1,8 @@
 #pragma once
 // Where printed lines go on the real host, chosen by $LX_PRINTER:
 //   a character device  code-page-437 bytes, CR LF line ends, form feed byte 12
-//   any other path      appended as UTF-8, LF line ends, a form feed as "\f" on its own line
+//   any other path      appended as UTF-8, LF line ends, a form feed as "\f" on its own line;
+//                       an ordinary file gets each page in one write, at its form feed
 //   "|command"          each page (up to its form feed) and the rest at the end
 //                       piped to the command through sh, as UTF-8
 //   a path ending .pdf  a PDF of the run's printout (pdf_printer_sink.h),
@@ -23,6 +24,7 @@
 
 #include "platform/printer.h"
 #include "platform/terminal/pdf_page_setup.h"
+#include "platform/terminal/pipe_signal_hold.h"
 
 namespace lx::terminal {
 
@@ -34,7 +36,11 @@ struct PrintEncoding {
 inline constexpr PrintEncoding kTextFileEncoding{true, "\n", "\f\n"};
 inline constexpr PrintEncoding kDeviceEncoding{false, "\r\n", "\f"};
 
-// Appends to a file or writes to a device, opened at the first output.
+// Appends to a file or writes to a device, opened at the first output. An
+// ordinary file in the text form holds each page until its form feed (a long
+// one in pieces of whole lines), then writes it at once; flush, deliver and
+// the end of the sink write what it holds. A device or a FIFO gets each line
+// as it is printed.
 class PathPrinterSink : public PrinterSink {
  public:
   PathPrinterSink(std::filesystem::path path, PrintEncoding encoding);
@@ -44,12 +50,20 @@ class PathPrinterSink : public PrinterSink {
 
   void line(std::string_view text) override;
   void form_feed() override;
+  void flush() override;
+  void deliver() override;
 
  private:
+  void open();
+  void put(std::string_view bytes, bool page_ends);
+  void write_held();
   void write(std::string_view bytes);
   std::filesystem::path path_;
   PrintEncoding encoding_;
   int fd_ = -1;
+  bool holds_pages_ = false;  // an ordinary file in the text form
+  bool pipe_like_ = false;    // a FIFO or a socket: a reader can go away
+  std::string held_;          // the page so far, encoded
 };
 
 // Pipes each page to a shell command.
@@ -71,10 +85,14 @@ class CommandPrinterSink : public PrinterSink {
   // Each page is one run of the command, started at the page's first line.
   void start_page();
   void end_page();
+  void close_pipe();
   [[noreturn]] void fail_ended(int status);
   std::string command_;
   int pipe_ = -1;    // the command's standard input while a page is open
   int process_ = 0;  // the shell that runs the command
+  // SIGPIPE held back while the page's pipe is open: a command that ends
+  // early makes the line's write fail instead of ending the program.
+  std::optional<PipeSignalHold> pipe_signal_held_;
 };
 
 // One new text file per run, made when the first line is printed.
@@ -84,6 +102,8 @@ class SpoolPrinterSink : public PrinterSink {
 
   void line(std::string_view text) override;
   void form_feed() override;
+  void flush() override;
+  void deliver() override;
   // The file printed to so far (empty before the first line).
   const std::filesystem::path& file() const { return file_; }
 

@@ -43,6 +43,29 @@ TEST_F(PrinterSinkTest, FileGetsUtf8LinesAppended) {
   EXPECT_EQ(contents(file), "before\nCaf\u00E9 \u2554\u2550\n\f\n\n");
 }
 
+// A file is written a page at a time: what is on it after a stop is whole
+// pages plus what was delivered; nothing printed is lost at the end.
+TEST_F(PrinterSinkTest, FileGetsEachPageAtItsFormFeed) {
+  const fs::path file = directory / "pages.txt";
+  const std::string delivered = "one\ntwo\n\f\nthree\n";
+  const std::string long_line = std::string(70000, 'x') + "\n";
+  {
+    auto sink = sink_for(file.string());
+    sink->line("one");
+    sink->line("two");
+    EXPECT_EQ(contents(file), "");
+    sink->form_feed();
+    EXPECT_EQ(contents(file), "one\ntwo\n\f\n");
+    sink->line("three");
+    sink->deliver();
+    EXPECT_EQ(contents(file), delivered);
+    sink->line(long_line.substr(0, 70000));  // a page too long to hold is written in whole lines
+    EXPECT_EQ(contents(file), delivered + long_line);
+    sink->line("four");
+  }
+  EXPECT_EQ(contents(file), delivered + long_line + "four\n");
+}
+
 TEST_F(PrinterSinkTest, DeviceGetsCodePageBytesAndCrLf) {
   // The device form written to a plain file, to see its bytes.
   const fs::path file = directory / "device.bin";
@@ -136,6 +159,8 @@ TEST_F(PrinterSinkTest, SpoolFileIsMadeAtTheFirstLineOnly) {
   first->line("one");
   auto second = sink_for("");  // a second run in the same second
   second->line("two");
+  first->flush();
+  second->flush();
   EXPECT_EQ(contents(directory / "print" / "LXCLIENT-20261221-093015.txt"), "one\n");
   EXPECT_EQ(contents(directory / "print" / "LXCLIENT-20261221-093015-2.txt"), "two\n");
 }

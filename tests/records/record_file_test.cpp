@@ -47,6 +47,13 @@ TEST(RecordFile, HalfPresentLastRecordIsCompletedWithZeros) {
   RecordBytes expected = filled(10, 'b');
   std::fill(expected.begin() + 5, expected.end(), 0);
   EXPECT_EQ(file.read(2), expected);
+  // A run read at once is the records read one by one, to past the end.
+  RecordBytes run(30, 0);
+  std::fill(run.begin(), run.begin() + 10, 'a');
+  std::copy(expected.begin(), expected.end(), run.begin() + 10);
+  EXPECT_EQ(file.read_records(1, 3), run);
+  EXPECT_EQ(file.read_records(2, 1), expected);
+  EXPECT_TRUE(file.read_records(1, 0).empty());
   EXPECT_EQ(file.size_in_bytes(), 15U) << "reading never changes the file";
 }
 
