@@ -1,9 +1,12 @@
 #pragma once
 // The run state of the main menu: everything it keeps while it runs. Nothing
-// survives the run; a section program that ends starts the menu afresh.
+// survives the run; a section program that ends starts the menu afresh (with
+// the note of its printout, if it printed to a file of its own).
 
 #include <array>
 #include <string>
+
+#include "platform/screen_page.h"
 
 namespace lx::mainmenu {
 
@@ -20,6 +23,11 @@ struct MenuState {
   // The lines handed to the reminder boxes.
   std::array<std::string, 11> message_lines{};
   IdleCounters idle;
+  // The last printout's line (code-page-437 text; empty for none), shown on
+  // the menu screen until the next key read there, and the row under it.
+  std::string printout_line;
+  bool printout_line_shown = false;
+  std::array<Cell, ScreenPage::kCols> under_printout_line{};
 };
 
 }  // namespace lx::mainmenu

@@ -15,6 +15,7 @@
 #include "mainmenu/menu_state.h"
 #include "mainmenu/menu_texts.h"
 #include "mainmenu/notice_screen.h"
+#include "mainmenu/printout_line.h"
 #include "mainmenu/reminders.h"
 #include "mainmenu/setup_screen.h"
 #include "mainmenu/utility_area.h"
@@ -67,6 +68,7 @@ Step show_notice(MenuSession& run) {
 
 Step show_menu(MenuSession& run) {
   draw_menu_screen(run.host);
+  show_printout_line(run.host, run.state);
   return Step::ReadChoice;
 }
 
@@ -74,6 +76,7 @@ Step read_choice(MenuSession& run) {
   for (;;) {
     std::string key = run.host.inkey();
     if (key.empty()) key = run_idle_display(run.host, run.state.idle);
+    take_down_printout_line(run.host, run.state);
     if (is_hidden_key(key)) return Step::Utility;
     if (is_enter(key)) {
       if (run.state.pending_choice >= kFirstItem && run.state.pending_choice <= kLastItem) return dispatch(run.state);
@@ -115,6 +118,7 @@ void run(Host& host) {
   // The blink switch changes what bit 7 of the cleared cells means.
   host.console().cls();
   MenuSession session{host, {}};
+  take_printout_note(host, session.state);
   run_steps(kSteps, session, Step::Notice);
 }
 

@@ -3,7 +3,9 @@
 // Where the lines go is a PrinterSink (a file, a device, a command, or a test's
 // capture); this class only composes the lines.
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,13 @@ struct BarChartLine {
 // 437) across its share of the room.
 std::string bar_chart_text(const BarChartLine& bar);
 
+// The file a run's printout went to, and the pages it holds (sheets of paper
+// for a PDF, pages up to each form feed for a text file).
+struct PrintoutFile {
+  std::filesystem::path file;
+  int pages = 0;
+};
+
 class PrinterSink {
  public:
   virtual ~PrinterSink() = default;
@@ -39,6 +48,10 @@ class PrinterSink {
   // read it), or fails as the printer does; what is written straight to a
   // file or a device has reached it already.
   virtual void deliver() {}
+  // The file the run's printout went to so far, for the printers that make a
+  // file of it (nullopt for a device, a command, a text file the operator
+  // named, or before the first line).
+  virtual std::optional<PrintoutFile> printout() const { return std::nullopt; }
 };
 
 class Printer {
@@ -79,6 +92,8 @@ class Printer {
   // Returns once the lines ended so far have reached the printer (the
   // pending line is not one of them), or fails as the printer does.
   void deliver();
+  // What the sink says of the run's printout file (see PrinterSink::printout).
+  std::optional<PrintoutFile> printout() const { return sink_->printout(); }
 
  private:
   void put_char(char c);

@@ -112,6 +112,11 @@ std::filesystem::path PdfPrinterSink::install(const std::filesystem::path& part)
   return {};
 }
 
+std::optional<PrintoutFile> PdfPrinterSink::printout() const {
+  if (file_.empty()) return std::nullopt;
+  return PrintoutFile{file_, sheets_written_};
+}
+
 void PdfPrinterSink::flush() {
   if (!unwritten_) return;
   unwritten_ = false;
@@ -133,6 +138,7 @@ void PdfPrinterSink::flush() {
     const std::filesystem::path installed = install(part);
     if (!installed.empty()) {
       file_ = installed;
+      sheets_written_ = static_cast<int>(sheets.size());
       return;
     }
     failed = std::strerror(errno);

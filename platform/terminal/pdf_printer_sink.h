@@ -15,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,8 @@ class PdfPrinterSink : public PrinterSink {
 
   // The PDF written (empty before the first flush that had lines).
   const std::filesystem::path& file() const { return file_; }
+  // The PDF written and its sheets.
+  std::optional<PrintoutFile> printout() const override;
 
  private:
   PdfPrinterSink(std::filesystem::path file, std::filesystem::path directory, std::string program_name, std::tm start,
@@ -75,6 +78,7 @@ class PdfPrinterSink : public PrinterSink {
   bool checked_ = false;
   bool unwritten_ = false;  // lines printed since the PDF was last written
   std::filesystem::path file_;
+  int sheets_written_ = 0;
 };
 
 }  // namespace lx::terminal

@@ -243,9 +243,21 @@ PathPrinterSink& SpoolPrinterSink::open() {
   return *sink_;
 }
 
-void SpoolPrinterSink::line(std::string_view text) { open().line(text); }
+void SpoolPrinterSink::line(std::string_view text) {
+  open().line(text);
+  page_begun_ = true;
+}
 
-void SpoolPrinterSink::form_feed() { open().form_feed(); }
+void SpoolPrinterSink::form_feed() {
+  open().form_feed();
+  ++form_feeds_;
+  page_begun_ = false;
+}
+
+std::optional<PrintoutFile> SpoolPrinterSink::printout() const {
+  if (file_.empty()) return std::nullopt;
+  return PrintoutFile{file_, form_feeds_ + (page_begun_ ? 1 : 0)};
+}
 
 void SpoolPrinterSink::flush() {
   if (sink_) sink_->flush();

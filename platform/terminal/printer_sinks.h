@@ -106,6 +106,7 @@ class SpoolPrinterSink : public PrinterSink {
   void deliver() override;
   // The file printed to so far (empty before the first line).
   const std::filesystem::path& file() const { return file_; }
+  std::optional<PrintoutFile> printout() const override;
 
  private:
   PathPrinterSink& open();
@@ -113,6 +114,8 @@ class SpoolPrinterSink : public PrinterSink {
   std::string program_name_;
   std::tm start_;
   std::filesystem::path file_;
+  int form_feeds_ = 0;
+  bool page_begun_ = false;  // a line printed since the last form feed
   std::unique_ptr<PathPrinterSink> sink_;
 };
 

@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "platform/printout_note.h"
 #include "platform/runtime_error.h"
 #include "platform/terminal/printer_sinks.h"
 #include "platform/terminal/program_help.h"
@@ -30,6 +33,21 @@ void close_descriptors_except(int keep) {
   ::close_range(static_cast<unsigned>(keep + 1), ~0U, 0);
 }
 
+// The program started next learns of the file this run printed to, if any;
+// a run that made none hands on no note, so an old one is never shown again.
+void hand_on_printout_note(TerminalHost& host) {
+  const std::string setting(kPrintoutNoteSetting);
+  std::optional<PrintoutFile> printout = host.printer().printout();
+  if (!printout) {
+    ::unsetenv(setting.c_str());
+    return;
+  }
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(printout->file, error);
+  if (!error) printout->file = absolute;
+  ::setenv(setting.c_str(), printout_note_text(*printout).c_str(), 1);
+}
+
 // Starts `name` in place of this program. Returns only when it cannot.
 int start_next_program(TerminalHost& host, const std::string& name, const std::vector<std::string>& given) {
   const auto directory = terminal::running_executable().parent_path();
@@ -42,6 +60,7 @@ int start_next_program(TerminalHost& host, const std::string& name, const std::v
     return 1;
   }
   host.render();
+  hand_on_printout_note(host);
   ::setenv("LX_BLINK", host.page().blink_enabled ? "1" : "0", 1);
   if (terminal::is_suite_program(name)) {
     host.hand_over_terminal();

@@ -134,8 +134,12 @@ TEST_P(PdfPages, FollowTheFormFeedsAndTheSheetLength) {
     for (int n = 1; n <= c.page_lines[page]; ++n) printed.push_back("page " + std::to_string(page + 1) + " line " + std::to_string(n));
   }
   const fs::path pdf = folder() / "pages.pdf";
-  lx::testing::print_as_pdf(printed, pdf, c.paper);
+  const std::optional<PrintoutFile> printout = lx::testing::print_as_pdf(printed, pdf, c.paper);
   EXPECT_EQ(lx::testing::pdf_page_count(pdf), c.sheets);
+  // What the printer says it printed, for the main menu to name.
+  ASSERT_TRUE(printout);
+  EXPECT_EQ(printout->file, pdf);
+  EXPECT_EQ(printout->pages, c.sheets);
   EXPECT_EQ(lx::testing::comparable(lx::testing::pdf_text_pages(pdf)),
             lx::testing::comparable(lx::testing::text_printout_pages(printed, c.paper)));
 }

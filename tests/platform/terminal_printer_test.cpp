@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/runtime_error.h"
 #include "platform/terminal/printer_sinks.h"
@@ -163,6 +164,60 @@ TEST_F(PrinterSinkTest, SpoolFileIsMadeAtTheFirstLineOnly) {
   second->flush();
   EXPECT_EQ(contents(directory / "print" / "LXCLIENT-20261221-093015.txt"), "one\n");
   EXPECT_EQ(contents(directory / "print" / "LXCLIENT-20261221-093015-2.txt"), "two\n");
+}
+
+// The main menu names the file and its pages as the printer reports them:
+// the pages are the sheets the form feeds in the file make.
+TEST_F(PrinterSinkTest, SpoolFileReportsItselfAndThePagesItsFormFeedsMake) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> printed;  // "\f" a form feed
+    int pages;
+  };
+  const std::vector<Case> cases = {
+      {"one line", {"one"}, 1},
+      {"a form feed at the end ends the page", {"one", "\f"}, 1},
+      {"a line after the form feed begins the next", {"one", "\f", "two"}, 2},
+      {"a form feed on a fresh sheet ejects it blank", {"one", "\f", "\f", "three", "\f"}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lx::testing::TemporaryFolder run_folder{"lx-print"};
+    auto sink = make_printer_sink("", run_folder.path() / "print", "LXLISTS", start());
+    EXPECT_FALSE(sink->printout());
+    for (const std::string& printed : c.printed) {
+      if (printed == "\f") {
+        sink->form_feed();
+      } else {
+        sink->line(printed);
+      }
+    }
+    sink->flush();  // as at the end of the run, when the next program is told
+    const std::optional<PrintoutFile> printout = sink->printout();
+    ASSERT_TRUE(printout);
+    EXPECT_EQ(printout->file, run_folder.path() / "print" / "LXLISTS-20261221-093015.txt");
+    EXPECT_EQ(printout->pages, c.pages);
+    // The same count from the file itself: a sheet per form feed, and one for what follows the last.
+    const std::string text = contents(printout->file);
+    int pages_in_file = 0;
+    std::size_t from = 0;
+    for (std::size_t feed = text.find("\f\n"); feed != std::string::npos; feed = text.find("\f\n", from)) {
+      ++pages_in_file;
+      from = feed + 2;
+    }
+    if (from < text.size()) ++pages_in_file;
+    EXPECT_EQ(pages_in_file, c.pages) << text;
+  }
+}
+
+TEST_F(PrinterSinkTest, OnlyTheRunsOwnFilesReportThemselves) {
+  for (const std::string& destination : {(directory / "named.txt").string(), std::string("|cat >/dev/null")}) {
+    SCOPED_TRACE(destination);
+    auto sink = sink_for(destination);
+    sink->line("one");
+    sink->flush();
+    EXPECT_FALSE(sink->printout());
+  }
 }
 
 }  // namespace

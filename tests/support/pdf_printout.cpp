@@ -26,7 +26,8 @@ bool poppler_installed() {
   return command_installed("pdftotext") && command_installed("pdfinfo") && command_installed("pdffonts");
 }
 
-void print_as_pdf(const std::vector<std::string>& printed, const std::filesystem::path& file, terminal::Paper paper) {
+std::optional<PrintoutFile> print_as_pdf(const std::vector<std::string>& printed, const std::filesystem::path& file,
+                                         terminal::Paper paper) {
   auto sink = terminal::PdfPrinterSink::to_file(file, {paper, 0, 0}, "LXTEST");
   for (const std::string& line : printed) {
     if (line == "\f") {
@@ -36,6 +37,7 @@ void print_as_pdf(const std::vector<std::string>& printed, const std::filesystem
     }
   }
   sink->flush();
+  return sink->printout();
 }
 
 TextPages pdf_text_pages(const std::filesystem::path& pdf) {

@@ -4,9 +4,11 @@
 // printout as the text printer puts it on sheets of paper.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/printer.h"
 #include "platform/terminal/pdf_page_setup.h"
 
 namespace lx::testing {
@@ -16,9 +18,10 @@ using TextPages = std::vector<std::vector<std::string>>;
 // pdftotext, pdfinfo and pdffonts are there (poppler-utils).
 bool poppler_installed();
 
-// The captured lines ("\f" a form feed) through the PDF printer into `file`.
-void print_as_pdf(const std::vector<std::string>& printed, const std::filesystem::path& file,
-                  terminal::Paper paper);
+// The captured lines ("\f" a form feed) through the PDF printer into
+// `file`; what the printer says it printed.
+std::optional<PrintoutFile> print_as_pdf(const std::vector<std::string>& printed, const std::filesystem::path& file,
+                                         terminal::Paper paper);
 
 // `pdftotext -layout` of the PDF, one list of lines a page.
 TextPages pdf_text_pages(const std::filesystem::path& pdf);
