@@ -84,6 +84,9 @@ answer 'the end'
 tmux_wait_for 'Be <SURE> you have printed out the raw input data.' || exit 1
 tmux_keys Enter
 [ "$(od -An -tf4 -j $((22 * 86 + 36)) -N4 "$rates" | tr -d ' ')" = 4 ] || fail "the batch is not 4 entries"
+audit="$(ls -d "$home"/print/LXENTRY-* 2>/dev/null | head -1)"
+[ -n "$audit" ] || fail "the daily input printed no audit trail: $(ls "$home/print" 2>&1)"
+expect_printout_named "$audit" "$(grep -c $'^\f$' "$audit")"
 
 step "item 3: the warning, the printer, then the three sheets in file-number order"
 start_section_from_menu 3 "[ #3 - Post to a Client's Ledger or Journal Sheet ]"
@@ -103,6 +106,7 @@ sheet '1200 -- Baker & Sons' 5 new
 tmux_wait_for 'When you tap <RETURN> the old daily data is erased.' || exit 1
 tmux_keys Enter
 tmux_wait_for '[There may be a slight pause]' || exit 1
+expect_printout_named "$(ls -d "$home"/print/LXPOST-* 2>/dev/null | head -1)" 3
 
 step "the client file: the posted figures, everything else as it was"
 expect_figures 1 Acme 330 16 8.5 610

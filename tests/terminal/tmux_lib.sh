@@ -205,6 +205,23 @@ start_section_from_menu() {  # DIGIT HELP-TITLE
   tmux_keys Enter
 }
 
+# At the opening notice after a program printed FILE: the menu screen names
+# it with its PAGES on the row under the title; Z and 5 (the utility area and
+# back) bring the opening notice again.
+expect_printout_named() {  # FILE PAGES
+  local row pages="$2 pages"
+  [ "$2" = 1 ] && pages="1 page"
+  menu_selections
+  row="$(tmux_capture | sed -n 2p)"
+  case "$row" in
+    *"Printed $pages to $1 "*) ;;
+    *) fail "the menu's row 2 is '$row', not the printout $1 with $pages" ;;
+  esac
+  tmux_keys Z
+  tmux_wait_for '5 --- Return to the MAIN MENU' || exit 1
+  tmux_keys 5
+}
+
 # From item 6's backup reminder: Enter to the backup screen, F3 there ends the
 # suite; then waits for SHOWN, the shell's line once the suite has ended.
 end_suite_at_reminder() {  # SHOWN
