@@ -213,7 +213,9 @@ void PendingEntryFile::remove() {
   }
   ::close(descriptor_);
   descriptor_ = -1;
-  try_sync_folder(path_.parent_path());
+  // The removal need not wait for the disk: a pending file a power cut
+  // brings back names an entry already in the batch, and the next start
+  // finds it there and removes the file again.
 }
 
 std::filesystem::path PendingEntryFile::set_aside() {

@@ -68,8 +68,7 @@ class PendingEntryFile {
   PendingEntryFile& operator=(const PendingEntryFile&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  // Removes the file (its entry stored, or not printed after all); the
-  // removal is on the disk before this returns where the system allows.
+  // Removes the file (its entry stored and on the disk, or not printed after all).
   void remove();
   // Renames a file that cannot be read to its name + ".BAD", its bytes kept
   // for whoever looks into it; gives the new path.
