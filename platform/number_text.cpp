@@ -16,8 +16,25 @@ bool round_trips(double value, double parsed, Precision precision) {
 }
 
 // The fewest significant digits that give the value back, as "d.ddde±x".
+// A whole number below 10^7 (a single) or 10^16 (a double) is exact, and
+// no shorter decimal lies within its precision: its digits without the
+// trailing zeros are the shortest form. Counters take this way, without the
+// trial formatting below.
+std::string whole_number_scientific(double value) {
+  const std::string whole = std::to_string(static_cast<long long>(value));
+  const std::size_t significant = whole.find_last_not_of('0') + 1;
+  std::string text(1, whole[0]);
+  if (significant > 1) text += "." + whole.substr(1, significant - 1);
+  char exponent[16];
+  std::snprintf(exponent, sizeof exponent, "e+%02d", static_cast<int>(whole.size()) - 1);
+  return text + exponent;
+}
+
 std::string shortest_scientific(double value, Precision precision) {
   const int max_digits = precision == Precision::Single ? 7 : 16;
+  if (value >= 1 && value < std::pow(10.0, max_digits) && std::floor(value) == value) {
+    return whole_number_scientific(value);
+  }
   char buffer[64];
   for (int digits = 1; digits <= max_digits; ++digits) {
     std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);

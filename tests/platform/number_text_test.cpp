@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace lx {
 namespace {
@@ -38,6 +39,28 @@ TEST(NumberText, ShortestFormWithSignPlace) {
   EXPECT_EQ(bare_number_text(25, Precision::Single), "25");
   EXPECT_EQ(bare_number_text(0.5, Precision::Double), ".5");
   EXPECT_EQ(bare_number_text(-2.5, Precision::Single), "-2.5");
+}
+
+// Whole numbers take a short way to their digits: every one a counter can
+// show prints as its decimal digits, as the trial formatting gives them.
+TEST(NumberText, WholeNumbersPrintTheirDigits) {
+  const auto expect_digits = [](long long whole, Precision precision) {
+    const std::string digits = std::to_string(whole < 0 ? -whole : whole);
+    ASSERT_EQ(number_text(static_cast<double>(whole), precision), (whole < 0 ? "-" : " ") + digits)
+        << whole;
+  };
+  for (long long whole = 1; whole <= 200'000; ++whole) expect_digits(whole, Precision::Single);
+  for (long long whole = 200'001; whole < 10'000'000; whole += 7919) {
+    expect_digits(whole, Precision::Single);
+    expect_digits(-whole, Precision::Single);
+  }
+  for (const long long whole : {9'999'999LL, 1'000'000LL, 32'767LL, -32'768LL}) expect_digits(whole, Precision::Single);
+  for (const long long whole : {9'007'199'254'740'992LL, 999'999'999'999'999LL, 1'000'000'000'000'000LL, 123'456'789LL}) {
+    expect_digits(whole, Precision::Double);
+  }
+  EXPECT_EQ(number_text(1e7, Precision::Single), " 1E+07");
+  EXPECT_EQ(number_text(1e16, Precision::Double), " 1E+16");
+  EXPECT_EQ(number_text(16'777'217.0, Precision::Single), " 1.677722E+07");
 }
 
 TEST(NumberText, TextValueReadsTheLeadingNumber) {
