@@ -42,8 +42,8 @@ void show_field(Host& host, const ShownField& field, std::string_view stored) {
 void show_entry(Host& host, const data::DailyEntry& entry) {
   draw_frame(host, true);
   draw_window(host, kNotice, kUnstoredEntryTitle);
-  say(host, 5, kTextColumn, kOnRed, "A daily input stopped after this entry's line was printed on the");
-  say(host, 6, kTextColumn, kOnRed, "audit trail, before the entry was stored in the batch:");
+  say(host, 5, kTextColumn, kOnRed, "The daily input or an import stopped after this entry's line was");
+  say(host, 6, kTextColumn, kOnRed, "printed on the audit trail, before it was stored in the batch:");
   show_field(host, kDate,
              entry.month.substr(0, 3) + " " + data::trim_trailing_blanks(entry.day) + " " + entry.year.substr(0, 4));
   show_field(host, kFileNumber, entry.file_number);

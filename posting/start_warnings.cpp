@@ -24,8 +24,8 @@ Step unstored_entries_check(PostingSession& session) {
   for (const std::string& name : names) files += (files.empty() ? "" : ", ") + name;
   draw_program_frame(session.host, program_frame());
   tell_operator_data_problem(session.host, kUnstoredEntryTitle,
-                             "The audit trail shows an entry that is not in the batch: a daily input stopped after "
-                             "printing its line, before storing it (" + files + ").",
+                             "The audit trail shows an entry that is not in the batch: the daily input or an import "
+                             "stopped after printing its line, before storing it (" + files + ").",
                              "Start the daily input (item 2 of the main menu) to store or drop it, then post. "
                              "Nothing has been posted or printed.",
                              kBackToMenuKeyHint);

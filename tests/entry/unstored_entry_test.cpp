@@ -42,8 +42,8 @@ TEST(UnstoredEntry, TheNextStartShowsTheEntryAsItsLinePrintedIt) {
   leave_orphan(flow, 0);
   flow.run_until_waiting();
   const std::vector<std::pair<int, std::string>> rows{
-      {5, "A daily input stopped after this entry's line was printed on the"},
-      {6, "audit trail, before the entry was stored in the batch:"},
+      {5, "The daily input or an import stopped after this entry's line was"},
+      {6, "printed on the audit trail, before it was stored in the batch:"},
       {8, "    Date ............. DEC 5 1989"},
       {9, "    File Number ...... 0012"},
       {10, "    Client ........... Acme Ltd"},

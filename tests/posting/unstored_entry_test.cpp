@@ -32,8 +32,8 @@ TEST(UnstoredEntry, ThePostingRefusesNamingThePendingFileAndWritesNothing) {
   const std::string page = flow.run_until_waiting();
   const std::string joined = flow.notice_text();
   for (const std::string& words :
-       {"The audit trail shows an entry that is not in the batch: a daily input stopped after printing its line, "
-        "before storing it (" + name + ").",
+       {"The audit trail shows an entry that is not in the batch: the daily input or an import stopped after "
+        "printing its line, before storing it (" + name + ").",
         std::string("Start the daily input (item 2 of the main menu) to store or drop it, then post. Nothing has been "
                     "posted or printed.")}) {
     EXPECT_NE(joined.find(words), std::string::npos) << words << "\n" << page;

@@ -49,8 +49,8 @@ settle_with() {  # TOLD ANSWER...
   tmux_type 'lxentry'
   tmux_keys Enter
   wait_all '[ An Entry Was Printed But Not Stored ]' \
-    "A daily input stopped after this entry's line was printed on the" \
-    'audit trail, before the entry was stored in the batch:' \
+    "The daily input or an import stopped after this entry's line was" \
+    'printed on the audit trail, before it was stored in the batch:' \
     "$EXPECT_DATE" "$EXPECT_FILE" "$EXPECT_CLIENT" "$EXPECT_TYPE" "$EXPECT_AMOUNT" \
     'Store it in the batch now?  Y/N'
   local reply
