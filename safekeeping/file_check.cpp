@@ -307,26 +307,34 @@ void check_postable_figures(const OfficeFiles& files, CheckState& state) {
   if (!std::isfinite(rates.mileage_rate) || !std::isfinite(rates.markup_percent)) return;
   const auto present = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(*state.entry_count),
                                                                 whole_records(files.entries.size, DailyEntry::kLength)));
-  std::map<std::string, std::vector<NumberedEntry>> by_file_number;
+  const auto entry_at = [&files](int n) {
+    return DailyEntry::decode(files.entries.record(static_cast<std::uint64_t>(n), DailyEntry::kLength));
+  };
+  // Each client's entries as (day value, record), read again one client at a time.
+  std::map<std::string, std::vector<std::pair<double, int>>> by_file_number;
   for (int n = 1; n <= present; ++n) {
-    DailyEntry entry = DailyEntry::decode(files.entries.record(static_cast<std::uint64_t>(n), DailyEntry::kLength));
-    by_file_number[entry.file_number].push_back({n, std::move(entry)});
+    const DailyEntry entry = entry_at(n);
+    by_file_number[entry.file_number].emplace_back(text_value(entry.day), n);
   }
-  for (auto& [file_number, entries] : by_file_number) {
-    std::stable_sort(entries.begin(), entries.end(), [](const NumberedEntry& a, const NumberedEntry& b) {
-      return text_value(a.entry.day) < text_value(b.entry.day);
-    });
-    // The client the posting finds: by the file number's value, the one
-    // whose stored text is the same where several share it.
-    const float value = static_cast<float>(text_value(file_number));
-    int client = 0;
-    for (std::size_t i = 0; i < state.live_ledgers.size(); ++i) {
-      const std::string& text = state.live_ledgers[i].file_number;
-      if (static_cast<float>(text_value(text)) != value) continue;
-      if (client == 0 || text == file_number) client = static_cast<int>(i + 1);
-      if (text == file_number) break;
-    }
-    if (client == 0) continue;  // the entries' own finding names it
+  // The client the posting finds: by the file number's value, the one whose
+  // stored text is the same where several share it.
+  std::map<float, int> first_by_value;
+  std::map<std::string, int> by_text;
+  for (std::size_t i = 0; i < state.live_ledgers.size(); ++i) {
+    const std::string& text = state.live_ledgers[i].file_number;
+    const auto value = static_cast<float>(text_value(text));
+    if (!std::isnan(value)) first_by_value.emplace(value, static_cast<int>(i + 1));
+    by_text.emplace(text, static_cast<int>(i + 1));
+  }
+  std::vector<NumberedEntry> entries;
+  for (auto& [file_number, days] : by_file_number) {
+    const auto same_text = by_text.find(file_number);
+    const auto value = first_by_value.find(static_cast<float>(text_value(file_number)));
+    if (same_text == by_text.end() && value == first_by_value.end()) continue;  // the entries' own finding names it
+    const int client = same_text != by_text.end() ? same_text->second : value->second;
+    std::stable_sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    entries.clear();
+    for (const auto& [day, n] : days) entries.push_back({n, entry_at(n)});
     const auto problem =
         unpostable_figure(state.live_ledgers[static_cast<std::size_t>(client - 1)], client, entries, rates);
     if (problem && problem->kind != UnpostableFigure::Kind::NotFinite) {
