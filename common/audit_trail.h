@@ -10,7 +10,8 @@
 // digits than a single holds (100000.01, 0.14999999999 hours) prints from its
 // double; A lines print the run's mileage rate, which the record does not
 // keep; and the run's header, closing line and paper changes are nowhere in
-// the batch, which can span several runs.
+// the batch, which can span several runs. What was printed is kept instead,
+// as it was printed (common/audit_copy.h).
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "common/entry_storing.h"
 
+#include "common/audit_copy.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 #include "safekeeping/entry_batch.h"
@@ -13,10 +14,12 @@ StoredEntry print_and_store_entry(Printer& printer, const RatesInForce& rates, c
   stored.record = audit_record(rates, entry);
   const data::PendingRecord pending_record{data::entry_number_at_start(batch.rates), stored.record.encode()};
   data::PendingEntryFile pending = data::PendingEntryFile::write(batch.lock, batch.directory, pending_record);
+  const std::uintmax_t copy_before = batch.audit_copy != nullptr ? batch.audit_copy->size() : 0;
   try {
     print_audit_line(printer, rates, entry);
     printer.deliver();
   } catch (const PrinterError&) {
+    if (batch.audit_copy != nullptr) batch.audit_copy->take_back(copy_before);
     pending.remove();
     throw;
   }

@@ -16,6 +16,7 @@
 namespace lx {
 
 class Printer;
+class AuditCopy;
 
 // The notice of an entry whose line is on the audit trail but not in the batch.
 inline constexpr std::string_view kUnstoredEntryTitle = " An Entry Was Printed But Not Stored ";
@@ -26,6 +27,8 @@ struct BatchFiles {
   std::filesystem::path directory;
   data::RatesFile& rates;
   data::EntryFile& entries;
+  // The run's kept copy of the audit trail (common/audit_copy.h), when it keeps one.
+  AuditCopy* audit_copy = nullptr;
 };
 
 struct StoredEntry {
@@ -34,9 +37,11 @@ struct StoredEntry {
 };
 
 // The pending file, the line (handed to the printer: a command printer has
-// taken it), the store under the batch's short hold, the sync, then the
-// pending file goes. A printer that fails throws PrinterError with the
-// entry neither stored nor pending: its line never reached the paper. Any
+// taken it, and the kept copy has it on the disk), the store under the
+// batch's short hold, the sync, then the pending file goes. A printer (or
+// a kept copy) that fails throws PrinterError with the entry neither stored
+// nor pending, and its line taken back out of the copy: it never reached
+// the paper. Any
 // other failure leaves the pending file for the next start to settle.
 StoredEntry print_and_store_entry(Printer& printer, const RatesInForce& rates, const ValuedEntry& entry,
                                   BatchFiles& batch);

@@ -25,7 +25,7 @@ StoredEntry print_and_store_entry_line(EntrySession& run) {
                            entry.source,   entry.subject,            entry.associate,
                            entry.hourly_rate, entry.type,            entry.hours,
                            entry.amount_charged, entry.markup_amount};
-  BatchFiles batch{run.lock, run.data_directory, run.rates, run.entries};
+  BatchFiles batch{run.lock, run.data_directory, run.rates, run.entries, run.audit_copy};
   return print_and_store_entry(run.host.printer(), rates_in_force(run), valued, batch);
 }
 

@@ -18,6 +18,7 @@
 
 namespace lx {
 class Host;
+class AuditCopy;
 }
 
 namespace lx::entry {
@@ -94,6 +95,9 @@ struct EntrySession {
 
   // File numbers of every client in record order; grows with the file.
   std::vector<data::FileNumberKey> client_table;
+
+  // The run's kept copy of what it prints (common/audit_copy.h).
+  AuditCopy* audit_copy = nullptr;
 
   bool printing = false;
   // Printer line the next audit line takes on this sheet; keeps the fraction

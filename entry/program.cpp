@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/audit_copy.h"
 #include "common/message_box.h"
 #include "common/program_switch.h"
 #include "common/section_startup.h"
@@ -101,6 +102,8 @@ void run(Host& host) {
 
   EntrySession session(host, files.office_lock(), files.location().directory, *files.ledger(), files.rates(),
                        *files.entries(), files.ledger_count());
+  KeptAuditCopy kept_copy(host.printer(), files.location().directory, host.clock());
+  session.audit_copy = &kept_copy.copy();
   load_rates(session);
   // Before this run counts from the batch: an entry another run printed but
   // did not store goes in first, or is dropped, as the operator says.

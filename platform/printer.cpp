@@ -22,8 +22,9 @@ void Printer::put_char(char c) {
   }
   // A line that has reached the width is ended before the next character.
   if (static_cast<int>(pending_.size()) >= width_) {
-    sink_->line(pending_);
+    const std::string line = std::move(pending_);
     pending_.clear();
+    hand_on(line);
   }
   pending_ += c;
 }
@@ -44,6 +45,11 @@ void Printer::end_line() {
   // fails on it must not get it again at the end of the run.
   const std::string line = std::move(pending_);
   pending_.clear();
+  hand_on(line);
+}
+
+void Printer::hand_on(const std::string& line) {
+  if (copy_ != nullptr) copy_->line(line);
   sink_->line(line);
 }
 
@@ -78,14 +84,13 @@ void PrinterSink::bar_line(const BarChartLine& bar) { line(bar_chart_text(bar));
 
 void Printer::bar_line(const BarChartLine& bar) {
   if (!pending_.empty()) end_line();
+  if (copy_ != nullptr) copy_->bar_line(bar);
   sink_->bar_line(bar);
 }
 
 void Printer::form_feed() {
-  if (!pending_.empty()) {
-    sink_->line(pending_);
-    pending_.clear();
-  }
+  if (!pending_.empty()) end_line();
+  if (copy_ != nullptr) copy_->form_feed();
   sink_->form_feed();
 }
 
@@ -94,6 +99,9 @@ void Printer::flush() {
   sink_->flush();
 }
 
-void Printer::deliver() { sink_->deliver(); }
+void Printer::deliver() {
+  if (copy_ != nullptr) copy_->deliver();
+  sink_->deliver();
+}
 
 }  // namespace lx

@@ -94,10 +94,16 @@ class Printer {
   void deliver();
   // What the sink says of the run's printout file (see PrinterSink::printout).
   std::optional<PrintoutFile> printout() const { return sink_->printout(); }
+  // From now on every line and page is also handed to `copy` (nullptr: no
+  // longer), each before the printer gets it, and deliver() has the copy
+  // deliver first: a copy that cannot take a line stops it short of the paper.
+  void keep_copy(PrinterSink* copy) { copy_ = copy; }
 
  private:
   void put_char(char c);
+  void hand_on(const std::string& line);
   std::unique_ptr<PrinterSink> sink_;
+  PrinterSink* copy_ = nullptr;
   std::string pending_;
   int width_ = 80;
 };

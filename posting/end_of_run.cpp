@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/audit_copy.h"
 #include "common/section_screens.h"
 #include "platform/host.h"
 #include "posting/posting_session.h"
@@ -30,6 +31,8 @@ Step end_of_run(PostingSession& session) {
   data::sync_to_disk(session.rates.records().path());
   session.journal.reset();
   data::remove_posting_journal(session.data_directory);
+  // The posted batch's audit trail can no longer be printed again.
+  remove_audit_copies(session.data_directory);
   host.console().cls();
   return Step::End;
 }

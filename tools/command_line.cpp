@@ -30,7 +30,7 @@ constexpr std::size_t kOwnOptions = static_cast<std::size_t>(-1) / 2;
 
 int show_help(const CommandLine& command_line);
 
-constexpr std::array<Command, 11> kCommands{{
+constexpr std::array<Command, 12> kCommands{{
     {"check", "check every rule the data files must keep (exit status 0: in order, 1: not)", 0, run_check},
     {"where", "print the program directory, the data directory and the printouts folder", 0, run_where},
     {"snapshots", "list the snapshots taken before each posting and erase, with their counts", 0, run_snapshots},
@@ -56,6 +56,8 @@ constexpr std::array<Command, 11> kCommands{{
     {"read", "LXACCTS.DAT|LXDRIVE.DAT|LXSCHED.DAT|LXENTRY.DAT: the full-screen reader opened on that\n"
              "          file, as the utility area's keys 1 to 4 open it; Esc goes back to the main menu",
      1, run_read},
+    {"reprint", "audit: print again the audit trail of the batch waiting, as it was printed (oldest run\n"
+                "          first, to the suite's printer)", 1, run_reprint},
     {"help", "print this help (also --help, -h); --version prints the version", 0, show_help},
 }};
 

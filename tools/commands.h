@@ -23,6 +23,7 @@ int run_statements(const CommandLine& command_line);
 int run_aging(const CommandLine& command_line);
 int run_import(const CommandLine& command_line);
 int run_read(const CommandLine& command_line);
+int run_reprint(const CommandLine& command_line);
 
 // What the commands resolve the data directory with: the program directory
 // and the settings from the environment, nothing made on disk.

@@ -3,16 +3,15 @@
 // refused; --apply writes only when nothing is refused.
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
+#include "common/audit_copy.h"
 #include "common/audit_trail.h"
 #include "common/entry_storing.h"
 #include "platform/printer.h"
-#include "platform/terminal/printer_sinks.h"
 #include "records/rate_record.h"
 #include "safekeeping/client_appending.h"
 #include "safekeeping/entry_batch.h"
@@ -21,6 +20,7 @@
 #include "tools/entry_import.h"
 #include "tools/commands.h"
 #include "tools/import_office.h"
+#include "tools/tool_printer.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {
@@ -189,13 +189,6 @@ RatesInForce rates_in_force(const OfficeView& view) {
   return rates;
 }
 
-std::tm local_tm_now() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  return local;
-}
-
 int import_entries(const CommandLine& command_line, const ImportRequest& request, const std::string& text) {
   const std::string command = "import entries";
   auto office = open_import_office(command_line, command,
@@ -216,18 +209,16 @@ int import_entries(const CommandLine& command_line, const ImportRequest& request
     return *done;
   }
   std::ostream& out = command_line.out;
-  const std::string program_directory = location_context(command_line).program_directory.string();
-  Printer printer(terminal::make_printer_sink(command_line.environment("LX_PRINTER"),
-                                              std::filesystem::path(program_directory) / "print", "LXTOOLS",
-                                              local_tm_now()));
+  Printer printer(tool_printer_sink(command_line));
   printer.set_width(132);
   data::RatesFile rates_file(data::data_file_path(office->directory, data::kRatesFileName));
   data::EntryFile entries(data::data_file_path(office->directory, data::kEntryFileName));
   // As the daily input does: the header once, then each entry's line before
   // the entry is stored under the batch's short hold, after any entries
   // another operator stored meanwhile.
+  KeptAuditCopy kept_copy(printer, office->directory, local_time_now());
   print_audit_header(printer, rates);
-  BatchFiles batch{office->lock, office->directory, rates_file, entries};
+  BatchFiles batch{office->lock, office->directory, rates_file, entries, &kept_copy.copy()};
   int first = 0;
   int last = 0;
   for (const ValuedEntry& entry : plan.entries) {

@@ -105,9 +105,11 @@ void PathPrinterSink::write_held() {
   write(bytes);
 }
 
-void PathPrinterSink::line(std::string_view text) {
-  put(encoded(text, encoding_.utf8) + std::string(encoding_.line_end), false);
+std::string encoded_line(std::string_view text, const PrintEncoding& encoding) {
+  return encoded(text, encoding.utf8) + std::string(encoding.line_end);
 }
+
+void PathPrinterSink::line(std::string_view text) { put(encoded_line(text, encoding_), false); }
 
 void PathPrinterSink::form_feed() { put(encoding_.form_feed, true); }
 

@@ -36,6 +36,9 @@ struct PrintEncoding {
 inline constexpr PrintEncoding kTextFileEncoding{true, "\n", "\f\n"};
 inline constexpr PrintEncoding kDeviceEncoding{false, "\r\n", "\f"};
 
+// The bytes a printed line (code-page-437, without its end) takes in `encoding`.
+std::string encoded_line(std::string_view text, const PrintEncoding& encoding);
+
 // Appends to a file or writes to a device, opened at the first output. An
 // ordinary file in the text form holds each page until its form feed (a long
 // one in pieces of whole lines), then writes it at once; flush, deliver and

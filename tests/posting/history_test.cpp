@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "books/posting_history.h"
+#include "common/audit_copy.h"
 #include "tests/posting/posting_flow.h"
 #include "tests/support/command_output.h"
 
@@ -197,6 +198,18 @@ TEST(History, ADayOfPostingsBalancesToTheLedgerFileInTheAccountingProgram) {
     EXPECT_EQ(balances.at(account), data::money_text(*due)) << report;
   }
   EXPECT_FALSE(balances.contains("equity:adjustments")) << "the history alone explains every balance\n" << report;
+}
+
+TEST(History, APostedBatchTakesItsKeptAuditTrailWithIt) {
+  PostingFlow flow;
+  flow.store_clients({{"0012", "ACME", 0, 10, 5, 0}});
+  flow.store_batch({entry("0012", "3", "M", 0, 0, 10, "Copies")});
+  const std::filesystem::path copies = audit_copy_folder(flow.data().data_directory());
+  std::filesystem::create_directory(copies);
+  std::ofstream(copies / "20261225-104512.345-0004711-01.txt", std::ios::binary) << "a line\n";
+  flow.past_start().sheet().final_warning();
+  ASSERT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
+  EXPECT_FALSE(std::filesystem::exists(copies));
 }
 
 }  // namespace
