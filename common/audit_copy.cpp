@@ -192,4 +192,32 @@ void remove_audit_copies(const fs::path& data_directory) {
   data::try_sync_folder(data_directory);
 }
 
+std::vector<std::string> exchange_audit_copies(const fs::path& data_directory, const fs::path& source,
+                                               const fs::path& undo) {
+  std::vector<std::string> report;
+  std::error_code error;
+  const fs::path present = audit_copy_folder(data_directory);
+  if (fs::is_directory(present, error)) {
+    fs::rename(present, undo / kAuditCopyFolderName, error);
+    if (!error) {
+      report.emplace_back("moved into the undo snapshot, as the copies of the batch before");
+    } else {
+      remove_audit_copies(data_directory);
+      report.emplace_back("removed: they were of the batch before");
+    }
+  }
+  const fs::path kept = source / kAuditCopyFolderName;
+  if (fs::is_directory(kept, error)) {
+    fs::copy(kept, present, fs::copy_options::recursive, error);
+    if (!error) {
+      report.emplace_back("put back with the batch they were printed for");
+    } else {
+      remove_audit_copies(data_directory);
+      report.emplace_back("of the batch put back could not be copied (" + error.message() + ")");
+    }
+  }
+  data::try_sync_folder(data_directory);
+  return report;
+}
+
 }  // namespace lx

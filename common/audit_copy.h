@@ -95,4 +95,13 @@ void reprint(Printer& printer, const KeptPrintout& printout);
 // reprinted with the next batch, named in the reprint's list of runs.
 void remove_audit_copies(const std::filesystem::path& data_directory);
 
+// A restore puts back a batch the copies present may not be of. They go with
+// the files they were printed for, into the restore's undo snapshot `undo`;
+// copies the restored snapshot `source` holds (an undo's) come back with its
+// batch. Gives a line for the restore's report for each move, none when there
+// were no copies either side.
+std::vector<std::string> exchange_audit_copies(const std::filesystem::path& data_directory,
+                                               const std::filesystem::path& source,
+                                               const std::filesystem::path& undo);
+
 }  // namespace lx

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "common/audit_copy.h"
 #include "common/section_startup.h"
 #include "safekeeping/office_lock.h"
 #include "safekeeping/section_files.h"
@@ -84,6 +85,9 @@ int run_restore(const CommandLine& command_line) {
   for (const std::string& name : outcome.removed) out << "  " << name << "  removed (the copy had none)\n";
   // The data location says where this computer keeps the files; the files came to it.
   for (const std::string& name : outcome.left) out << "  " << name << "  left as it is here\n";
+  const std::filesystem::path undo = data::find_copy(*directory, outcome.undo_snapshot);
+  for (const std::string& move : exchange_audit_copies(*directory, source, undo))
+    out << "  " << kAuditCopyFolderName << "/  the audit trail's kept copies " << move << "\n";
   out << "The files as they were before are snapshot " << visible_text(outcome.undo_snapshot)
       << "; undo with: lxtools restore " << visible_text(outcome.undo_snapshot) << "\n";
   return kExitSuccess;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "common/audit_copy.h"
 #include "safekeeping/backup_copy.h"
 #include "safekeeping/office_lock.h"
 #include "safekeeping/snapshots.h"
@@ -46,10 +48,19 @@ TEST(SnapshotCommands, RestorePutsTheFilesBackAndSaysHowToUndoIt) {
   data::take_snapshot(session.data().data_directory(), kPosting, "posting");
   session.data().write_ledger(4, lx::testing::ledger_record("DOYLE", "0040"));
   const std::string changed = session.data().data_file_bytes("LXACCTS.DAT");
+  // The audit trail kept of the batch as it stands now: not of the batch put back.
+  const fs::path copies = audit_copy_folder(session.data().data_directory());
+  fs::create_directory(copies);
+  const fs::path copy = copies / "20261222-080000.000-0000042-01.txt";
+  std::ofstream(copy, std::ios::binary) << "THE RUN'S LINES\r\n";
 
   auto result = session.command({"restore", "20261222-070530-posting"});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(session.data().data_file_bytes("LXACCTS.DAT"), before);
+  EXPECT_FALSE(fs::exists(copies));
+  EXPECT_NE(result.out.find("  LXAUDIT/  the audit trail's kept copies moved into the undo snapshot"), std::string::npos)
+      << result.out;
+  EXPECT_EQ(session.command({"snapshots"}).status, 0);
   const std::string undo_marker = "undo with: lxtools restore ";
   const std::size_t at = result.out.find(undo_marker);
   ASSERT_NE(at, std::string::npos) << result.out;
@@ -58,6 +69,10 @@ TEST(SnapshotCommands, RestorePutsTheFilesBackAndSaysHowToUndoIt) {
   result = session.command({"restore", undo});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(session.data().data_file_bytes("LXACCTS.DAT"), changed);
+  EXPECT_EQ(lx::testing::whole_file(copy), "THE RUN'S LINES\r\n");
+  EXPECT_NE(result.out.find("  LXAUDIT/  the audit trail's kept copies put back with the batch they were printed for"),
+            std::string::npos)
+      << result.out;
 }
 
 TEST(SnapshotCommands, ABackupIsRestoredOntoAComputerWhoseDataFolderIsNotMadeYet) {
