@@ -27,8 +27,11 @@ constexpr std::string_view kCopyExtension = ".txt";
 constexpr int kMostRunsAtOnce = 99;
 
 [[noreturn]] void copy_failure(const fs::path& file, std::string_view what, int error) {
+  // What the operator is to put right: room on the disk, or the folder itself.
+  const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG;
   throw PrinterError("The copy of the audit trail " + file.string() + " " + std::string(what) + " (" +
-                     std::strerror(error) + "): the data directory's disk needs room");
+                     std::strerror(error) + "): " +
+                     (full ? "the data directory's disk needs room" : "the data directory must take files there"));
 }
 
 // "20261225-104512.345-0004711-01.txt": the start to the millisecond, the

@@ -64,7 +64,7 @@ void tell_printer_failure(Host& host, std::string_view why) {
   draw_frame(host, false);
   tell_operator_data_problem(host, " Printer Problem ", why,
                              "The entry was not stored; the entries stored before it are in the batch. "
-                             "Put the printer right, then choose item 2 again.",
+                             "Put right what is named above, then choose item 2 again.",
                              kBackToMenuKeyHint);
 }
 

@@ -175,12 +175,25 @@ TEST(ReprintAudit, ACopyThatCannotBeWrittenStopsTheEntryUnstored) {
   }
   EXPECT_NE(page.find("Printer Problem"), std::string::npos) << page;
   EXPECT_NE(page.find("cannot be written"), std::string::npos) << page;
+  EXPECT_NE(page.find("disk needs room"), std::string::npos) << page;
   EXPECT_EQ(flow.stored_entry_count(), kStored);
   EXPECT_EQ(flow.entry_file().size(), kStored * data::DailyEntry::kLength);
   const std::vector<fs::path> copies = audit_copies(flow.data().data_directory());
   ASSERT_EQ(copies.size(), 1U);
   EXPECT_EQ(file_bytes(copies[0]), kept) << "the part of the refused line is taken back";
   EXPECT_EQ(flow.printed().size(), 5U + kStored) << "the refused line never reached the printer";
+}
+
+TEST(ReprintAudit, ACopyFolderThatCannotBeMadeStopsTheRunBeforeAnyEntry) {
+  EntryFlow flow;
+  // A file where the copies' folder belongs: the copy cannot be made at the run's header.
+  std::ofstream(audit_copy_folder(flow.data().data_directory())) << "not a folder";
+  flow.host().type(" ").answer("55").answer("Y").type(" ");  // up to the run's header
+  const std::string page = flow.run_until_waiting();
+  EXPECT_NE(page.find("Printer Problem"), std::string::npos) << page;
+  EXPECT_NE(page.find("cannot be made"), std::string::npos) << page;
+  EXPECT_EQ(page.find("disk needs room"), std::string::npos) << "the disk is not full: " << page;
+  EXPECT_EQ(flow.stored_entry_count(), 0);
 }
 
 }  // namespace
