@@ -74,13 +74,18 @@ void AuditCopy::open() {
   copy_failure(folder / copy_name(start_, kMostRunsAtOnce), "cannot be made", EEXIST);
 }
 
+// No part of what the disk refused stays in the copy.
 void AuditCopy::write(std::string_view bytes) {
   if (fd_ < 0) open();
+  const std::uintmax_t before = size_;
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
-      copy_failure(file_, "cannot be written", written < 0 ? errno : EIO);
+      const int error = written < 0 ? errno : EIO;
+      const fs::path file = file_;
+      take_back(before);
+      copy_failure(file, "cannot be written", error);
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
     size_ += static_cast<std::uintmax_t>(written);
@@ -88,26 +93,9 @@ void AuditCopy::write(std::string_view bytes) {
 }
 
 // The default printer's text form, from the one place that writes it.
-// No part of a line the disk refused stays in the copy.
-void AuditCopy::line(std::string_view text) {
-  const std::uintmax_t before = size_;
-  try {
-    write(terminal::encoded_line(text, terminal::kTextFileEncoding));
-  } catch (const PrinterError&) {
-    take_back(before);
-    throw;
-  }
-}
+void AuditCopy::line(std::string_view text) { write(terminal::encoded_line(text, terminal::kTextFileEncoding)); }
 
-void AuditCopy::form_feed() {
-  const std::uintmax_t before = size_;
-  try {
-    write(terminal::kTextFileEncoding.form_feed);
-  } catch (const PrinterError&) {
-    take_back(before);
-    throw;
-  }
-}
+void AuditCopy::form_feed() { write(terminal::kTextFileEncoding.form_feed); }
 
 void AuditCopy::deliver() {
   if (fd_ < 0) return;

@@ -83,7 +83,7 @@ data::DailyEntry audit_record(const RatesInForce& run, const ValuedEntry& entry)
   return record;
 }
 
-data::DailyEntry print_audit_line(Printer& printer, const RatesInForce& run, const ValuedEntry& entry) {
+void print_audit_line(Printer& printer, const RatesInForce& run, const ValuedEntry& entry) {
   printer.tab(kMonthColumn);
   printer.print_stored(first(run.month, 3));
   printer.tab(kDayColumn);
@@ -117,7 +117,6 @@ data::DailyEntry print_audit_line(Printer& printer, const RatesInForce& run, con
   printer.tab(kTypeColumn);
   printer.print(std::string(1, entry.type));
   printer.end_line();
-  return audit_record(run, entry);
 }
 
 void print_audit_closing_line(Printer& printer, double receipts_total) {

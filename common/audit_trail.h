@@ -56,8 +56,8 @@ struct ValuedEntry {
 void print_audit_header(Printer& printer, const RatesInForce& rates);
 // The record the entry's line is printed from, before it is printed.
 data::DailyEntry audit_record(const RatesInForce& rates, const ValuedEntry& entry);
-// Prints the entry's line and gives the record that goes with it.
-data::DailyEntry print_audit_line(Printer& printer, const RatesInForce& rates, const ValuedEntry& entry);
+// Prints the entry's line (its record is audit_record's).
+void print_audit_line(Printer& printer, const RatesInForce& rates, const ValuedEntry& entry);
 void print_audit_closing_line(Printer& printer, double receipts_total);
 
 }  // namespace lx
