@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/file_error.h"
+#include "safekeeping/file_locks.h"
 #include "platform/runtime_error.h"
 
 namespace lx::data {
@@ -20,34 +21,6 @@ constexpr char kHeader[] = "LX: the programs using the office's files, one line 
 
 off_t slot_offset(int slot) {
   return static_cast<off_t>(OfficeLock::kSlotOffset + static_cast<std::size_t>(slot) * OfficeLock::kSlotLength);
-}
-
-struct flock range(short type, off_t start, off_t length) {
-  struct flock lock {};
-  lock.l_type = type;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = start;
-  lock.l_len = length;
-  lock.l_pid = 0;  // required for open-file-description locks
-  return lock;
-}
-
-// Sets a lock without waiting; false when another program holds a conflicting one.
-bool try_lock(int descriptor, short type, off_t start, off_t length, const std::filesystem::path& path) {
-  struct flock lock = range(type, start, length);
-  for (;;) {
-    if (::fcntl(descriptor, F_OFD_SETLK, &lock) == 0) return true;
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EACCES) return false;
-    throw RuntimeError("Cannot lock " + path.string() + ": " + std::strerror(errno) +
-                       " (the data directory's file system must support file locks)");
-  }
-}
-
-bool held_by_another(int descriptor, off_t start, off_t length) {
-  struct flock lock = range(F_WRLCK, start, length);
-  if (::fcntl(descriptor, F_OFD_GETLK, &lock) != 0) return false;
-  return lock.l_type != F_UNLCK;
 }
 
 std::string_view use_word(OfficeUse use) {
@@ -89,7 +62,7 @@ bool conflicts(OfficeUse wanted, OfficeUse held) {
 OfficeHolder find_holder(int descriptor, OfficeUse wanted) {
   std::optional<OfficeHolder> any;
   for (int slot = 0; slot < OfficeLock::kSlots; ++slot) {
-    if (!held_by_another(descriptor, slot_offset(slot), OfficeLock::kSlotLength)) continue;
+    if (!range_locked_elsewhere(descriptor, slot_offset(slot), OfficeLock::kSlotLength, false)) continue;
     std::string line(OfficeLock::kSlotLength, '\0');
     const ssize_t got = ::pread(descriptor, line.data(), line.size(), slot_offset(slot));
     if (got <= 0) continue;
@@ -109,7 +82,7 @@ void claim_slot(int descriptor, const OfficeHolder& me, const std::filesystem::p
   line.resize(OfficeLock::kSlotLength - 1, ' ');
   line += '\n';
   for (int slot = 0; slot < OfficeLock::kSlots; ++slot) {
-    if (!try_lock(descriptor, F_WRLCK, slot_offset(slot), OfficeLock::kSlotLength, path)) continue;
+    if (!try_lock_range(descriptor, F_WRLCK, slot_offset(slot), OfficeLock::kSlotLength, path)) continue;
     if (::pwrite(descriptor, line.data(), line.size(), slot_offset(slot)) < 0) {
       // Who holds the files is a courtesy for the refused; the lock itself holds.
     }
@@ -152,7 +125,7 @@ OfficeLockAttempt OfficeLock::take(const std::filesystem::path& directory, const
 
   const short office_type = me.use == OfficeUse::ChangesBooks ? F_WRLCK : F_RDLCK;
   OfficeLockAttempt attempt;
-  if (!try_lock(descriptor, office_type, kOfficeByte, 1, path)) {
+  if (!try_lock_range(descriptor, office_type, kOfficeByte, 1, path)) {
     attempt.holder = find_holder(descriptor, me.use);
     return attempt;
   }
@@ -187,7 +160,7 @@ void OfficeLock::close() noexcept {
 }
 
 OfficeLock::BatchHold::BatchHold(const OfficeLock& lock) : descriptor_(lock.descriptor()) {
-  struct flock hold = range(F_WRLCK, kBatchByte, 1);
+  struct flock hold = lock_range(F_WRLCK, kBatchByte, 1);
   while (::fcntl(descriptor_, F_OFD_SETLKW, &hold) != 0) {
     if (errno == EINTR) continue;
     throw RuntimeError("Cannot lock " + lock.path().string() + " to store a daily entry: " + std::strerror(errno));
@@ -195,7 +168,7 @@ OfficeLock::BatchHold::BatchHold(const OfficeLock& lock) : descriptor_(lock.desc
 }
 
 OfficeLock::BatchHold::~BatchHold() {
-  struct flock release = range(F_UNLCK, kBatchByte, 1);
+  struct flock release = lock_range(F_UNLCK, kBatchByte, 1);
   ::fcntl(descriptor_, F_OFD_SETLK, &release);
 }
 

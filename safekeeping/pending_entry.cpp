@@ -14,6 +14,7 @@
 #include "records/batch_identity.h"
 #include "records/disk_sync.h"
 #include "records/file_error.h"
+#include "safekeeping/file_locks.h"
 
 namespace lx::data {
 namespace {
@@ -25,30 +26,13 @@ constexpr std::size_t kCrcOffset = kEntryOffset + DailyEntry::kLength;
 static_assert(kCrcOffset + 4 == kPendingEntryLength);
 constexpr std::string_view kTemporaryExtension = ".TMP";
 
-struct flock whole_file(short type) {
-  struct flock lock {};
-  lock.l_type = type;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = 0;
-  lock.l_len = 0;
-  lock.l_pid = 0;  // required for open-file-description locks
-  return lock;
+// A pending file is locked whole by its run.
+bool try_lock(int descriptor, const std::filesystem::path& path) {
+  return try_lock_range(descriptor, F_WRLCK, 0, 0, path);
 }
 
-// Takes the file's lock without waiting; false while its run holds it.
-bool try_lock(int descriptor) {
-  struct flock lock = whole_file(F_WRLCK);
-  for (;;) {
-    if (::fcntl(descriptor, F_OFD_SETLK, &lock) == 0) return true;
-    if (errno != EINTR) return false;
-  }
-}
-
-bool held_by_its_run(int descriptor) {
-  struct flock lock = whole_file(F_WRLCK);
-  if (::fcntl(descriptor, F_OFD_GETLK, &lock) != 0) return true;  // cannot tell: taken as live, left alone
-  return lock.l_type != F_UNLCK;
-}
+// A file whose lock cannot be told is taken as live, and left alone.
+bool held_by_its_run(int descriptor) { return range_locked_elsewhere(descriptor, 0, 0, true); }
 
 // A temporary file is made for its owner alone; the office's other
 // operators must be able to take its lock to settle it, as they open the
@@ -84,13 +68,7 @@ std::vector<std::filesystem::path> files_named(const std::filesystem::path& dire
 }
 
 void write_whole(int descriptor, const RecordBytes& bytes, const std::filesystem::path& path) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t wrote = ::pwrite(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) throw_file_error("Cannot write", path, wrote < 0 ? errno : ENOSPC);
-    done += static_cast<std::size_t>(wrote);
-  }
+  write_all(descriptor, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, "Cannot write", path);
   while (::fsync(descriptor) != 0) {
     if (errno != EINTR) throw_file_error("Cannot write", path, errno);
   }
@@ -173,12 +151,19 @@ PendingEntryFile PendingEntryFile::write(const OfficeLock& lock, const std::file
       temporary = name;
       open_to_the_office(descriptor);
       final_path = with_extension(temporary, kPendingEntryExtension);
-      if (!try_lock(descriptor)) {
-        const int error_number = errno;
+      // A file just made is nobody else's: the lock can only fail for want of locks.
+      bool locked = false;
+      try {
+        locked = try_lock(descriptor, temporary);
+      } catch (...) {
         ::close(descriptor);
         ::unlink(temporary.c_str());
-        throw RuntimeError("Cannot lock " + temporary.string() + ": " + std::strerror(error_number) +
-                           " (the data directory's file system must support file locks)");
+        throw;
+      }
+      if (!locked) {
+        ::close(descriptor);
+        ::unlink(temporary.c_str());
+        throw RuntimeError("Cannot lock " + temporary.string() + ": another program holds it");
       }
       std::error_code error;
       if (!std::filesystem::exists(final_path, error)) break;
@@ -234,13 +219,13 @@ std::vector<OrphanEntry> claim_orphan_entries(const OfficeLock& lock, const std:
   for (const std::filesystem::path& path : files_named(directory, kTemporaryExtension)) {
     const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (descriptor < 0) continue;
-    if (try_lock(descriptor) && still_linked(descriptor)) ::unlink(path.c_str());
+    if (try_lock(descriptor, path) && still_linked(descriptor)) ::unlink(path.c_str());
     ::close(descriptor);
   }
   for (const std::filesystem::path& path : files_named(directory, kPendingEntryExtension)) {
     const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (descriptor < 0) continue;
-    if (!try_lock(descriptor) || !still_linked(descriptor)) {
+    if (!try_lock(descriptor, path) || !still_linked(descriptor)) {
       ::close(descriptor);
       continue;
     }
