@@ -81,7 +81,7 @@ void settle(EntrySession& run, data::OrphanEntry& orphan) {
                                    ". It is kept as " + kept.filename().string() + ".",
                                "If the audit trail shows an entry the batch lacks (lxtools export lists the "
                                "batch), type it again.",
-                               "Tap any key to go on");
+                               kGoOnKeyHint);
     return;
   }
   // Stored before its run stopped: paper and batch agree already.
