@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -80,13 +81,16 @@ std::size_t shown_width(std::string_view text) {
   return width;
 }
 
-std::string posting_line(const HistoryPosting& posting) {
-  const std::string left = "    " + posting.account;
+void append_posting_line(std::string& out, const HistoryPosting& posting) {
   const std::string amount = money_text(posting.amount);
   constexpr std::size_t kAmountEnd = 60;
-  const std::size_t used = shown_width(left) + amount.size();
+  const std::size_t used = 4 + shown_width(posting.account) + amount.size();
   const std::size_t gap = used + 2 <= kAmountEnd ? kAmountEnd - used : 2;
-  return left + std::string(gap, ' ') + amount + "\n";
+  out.append(4, ' ');
+  out += posting.account;
+  out.append(gap, ' ');
+  out += amount;
+  out += '\n';
 }
 
 std::string identity_text(BatchIdentity batch) {
@@ -100,8 +104,14 @@ std::string hours_text(float hours) {
   return tenths ? units_text(*tenths, 1) : "?";
 }
 
+// What every transaction of one client's block names it by, worked out once a block.
+struct ClientNames {
+  std::string code;        // the file number as the transaction's code
+  std::string receivable;  // the client's receivable account
+};
+
 // The transaction of one entry, in the sheet's words and amounts.
-HistoryTransaction entry_transaction(const HistoryClient& client, const DailyEntry& entry, float markup_percent,
+HistoryTransaction entry_transaction(const ClientNames& names, const DailyEntry& entry, float markup_percent,
                                      const CalendarDate& fallback) {
   HistoryTransaction transaction;
   const std::optional<CalendarDate> date = entry_date(entry.day, entry.month, entry.year);
@@ -111,12 +121,12 @@ HistoryTransaction entry_transaction(const HistoryClient& client, const DailyEnt
                                    cp437_to_utf8(trimmed(entry.month)) + "\" year \"" +
                                    cp437_to_utf8(trimmed(entry.year)) + "\"");
   }
-  transaction.code = readable_words(client.file_number, true);
+  transaction.code = names.code;
   const std::string source = readable_words(entry.source);
   const std::string subject = readable_words(entry.subject);
   transaction.description = source.empty() ? subject : subject.empty() ? source : source + " " + subject;
 
-  const std::string receivable = receivable_account(client.file_number, client.ledger_name);
+  const std::string& receivable = names.receivable;
   const auto charge = [&](std::string_view income, std::optional<Cents> cents) {
     if (!cents) {
       transaction.comments.push_back("its amount cannot be read: nothing posted");
@@ -384,6 +394,20 @@ class HistoryParser {
   int record_no_ = 0;
 };
 
+// From the start of the last line of `text` that is a "; batch" line to the
+// end; empty when there is none. `begins_a_line`: the text's first byte
+// starts a line (it is the start of the file or follows a line end).
+std::string_view from_last_batch_line(std::string_view text, bool begins_a_line) {
+  for (std::size_t end = text.size(); end > 0;) {
+    const void* found = ::memrchr(text.data(), '\n', end);
+    if (found == nullptr) break;
+    const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    if (text.substr(at + 1).starts_with(kBatchMark)) return text.substr(at + 1);
+    end = at;
+  }
+  return begins_a_line && text.starts_with(kBatchMark) ? text : std::string_view();
+}
+
 // From the start of the last "; batch" line to the end, when it lies in the
 // last `longest` bytes (a tail any longer cannot be the start of a block of
 // that length); empty otherwise.
@@ -401,9 +425,7 @@ std::string history_tail(int descriptor, const std::filesystem::path& path, std:
     got += static_cast<std::size_t>(n);
   }
   bytes.resize(got);
-  const std::size_t mark = bytes.rfind(std::string("\n") + std::string(kBatchMark));
-  if (mark != std::string::npos) return bytes.substr(mark + 1);
-  return length == size && bytes.starts_with(kBatchMark) ? bytes : std::string();
+  return std::string(from_last_batch_line(bytes, length == size));
 }
 
 }  // namespace
@@ -425,14 +447,35 @@ std::string history_problem_line(const HistoryProblem& problem) {
   return line + ": " + problem.problem;
 }
 
+namespace {
+
+void append_transaction_text(std::string& text, const HistoryTransaction& transaction) {
+  text += iso_date(transaction.date);
+  if (!transaction.code.empty()) {
+    text += " (";
+    text += transaction.code;
+    text += ')';
+  }
+  if (!transaction.description.empty()) {
+    text += ' ';
+    text += transaction.description;
+  }
+  text += '\n';
+  for (const std::string& comment : transaction.comments) {
+    text += "    ; ";
+    text += comment;
+    text += '\n';
+  }
+  for (const HistoryPosting& posting : transaction.postings) append_posting_line(text, posting);
+  text += '\n';
+}
+
+}  // namespace
+
 std::string transaction_text(const HistoryTransaction& transaction) {
-  std::string text = iso_date(transaction.date);
-  if (!transaction.code.empty()) text += " (" + transaction.code + ")";
-  if (!transaction.description.empty()) text += " " + transaction.description;
-  text += "\n";
-  for (const std::string& comment : transaction.comments) text += "    ; " + comment + "\n";
-  for (const HistoryPosting& posting : transaction.postings) text += posting_line(posting);
-  return text + "\n";
+  std::string text;
+  append_transaction_text(text, transaction);
+  return text;
 }
 
 std::string client_history_block(const HistoryClient& client, std::span<const DailyEntry> entries,
@@ -442,22 +485,24 @@ std::string client_history_block(const HistoryClient& client, std::span<const Da
                       std::to_string(client.group_no) + "/" + std::to_string(client.group_count) + " record " +
                       std::to_string(client.record_no) + " opening " + money_text(opening.value_or(0)) + ": " +
                       client_words(client.file_number, client.ledger_name) + "\n";
-  const std::string receivable = receivable_account(client.file_number, client.ledger_name);
+  const ClientNames names{readable_words(client.file_number, true),
+                          receivable_account(client.file_number, client.ledger_name)};
+  const std::string& receivable = names.receivable;
   Cents receivable_cents = opening.value_or(0);
   HistoryTransaction last;
   for (const DailyEntry& entry : entries) {
-    last = entry_transaction(client, entry, markup_percent, fallback);
+    last = entry_transaction(names, entry, markup_percent, fallback);
     for (const HistoryPosting& posting : last.postings) {
       if (posting.account == receivable) receivable_cents += posting.amount;
     }
-    block += transaction_text(last);
+    append_transaction_text(block, last);
   }
   const std::optional<Cents> closing = printed_cents(client.closing_balance, Precision::Double);
   if (opening && closing && *closing != receivable_cents) {
     const Cents difference = *closing - receivable_cents;
     HistoryTransaction rounding{0, entries.empty() ? fallback : last.date, last.code, "Rounding to the balance due",
                                 {}, {{receivable, difference}, {"income:rounding", -difference}}, 0};
-    block += transaction_text(rounding);
+    append_transaction_text(block, rounding);
   }
   return block;
 }
@@ -467,40 +512,70 @@ std::string batch_end_block(BatchIdentity batch) {
 }
 
 void append_history_block(const std::filesystem::path& data_directory, std::string_view block) {
-  const std::filesystem::path path = posting_history_path(data_directory);
-  std::error_code unknown;
-  const bool existed = std::filesystem::exists(path, unknown);
-  const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0644);
-  if (descriptor < 0) throw_file_error("Cannot open the posting history", path, errno);
-  struct DescriptorCloser {
-    int fd;
-    ~DescriptorCloser() { ::close(fd); }
-  } closer{descriptor};
+  PostingHistoryWriter(data_directory).append(block);
+}
 
+PostingHistoryWriter::PostingHistoryWriter(std::filesystem::path data_directory)
+    : data_directory_(std::move(data_directory)) {}
+
+PostingHistoryWriter::~PostingHistoryWriter() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void PostingHistoryWriter::open() {
+  path_ = posting_history_path(data_directory_);
+  std::error_code unknown;
+  created_ = !std::filesystem::exists(path_, unknown);
+  descriptor_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0644);
+  if (descriptor_ < 0) throw_file_error("Cannot open the posting history", path_, errno);
+}
+
+void PostingHistoryWriter::append(std::string_view block) {
+  if (descriptor_ < 0) open();
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0) throw_file_error("Cannot read the posting history", path, errno);
-  if (!S_ISREG(status.st_mode)) throw RuntimeError("The posting history " + path.string() + " is not an ordinary file");
+  if (::fstat(descriptor_, &status) != 0) throw_file_error("Cannot read the posting history", path_, errno);
+  if (!S_ISREG(status.st_mode)) {
+    throw RuntimeError("The posting history " + path_.string() + " is not an ordinary file");
+  }
   const auto size = static_cast<std::uint64_t>(status.st_size);
 
-  std::string missing(block);
+  // The history this writer left it ends with its last block: what the
+  // disk would give back is known without reading it.
+  const bool known_end = size > 0 && length_written_ == size && last_block_.starts_with(kBatchMark);
+  std::string_view missing = block;
+  std::string after_a_cut_line;
   if (size > 0) {
-    const std::string tail = history_tail(descriptor, path, size, block.size());
+    const std::string tail = known_end ? std::string(from_last_batch_line(last_block_, true))
+                                       : history_tail(descriptor_, path_, size, block.size());
     if (!tail.empty() && block.starts_with(tail)) {
       missing = block.substr(tail.size());
     } else {
       char last = '\n';
-      if (::pread(descriptor, &last, 1, static_cast<off_t>(size - 1)) != 1) {
-        throw_file_error("Cannot read the posting history", path, errno);
+      if (known_end) {
+        last = last_block_.back();
+      } else if (::pread(descriptor_, &last, 1, static_cast<off_t>(size - 1)) != 1) {
+        throw_file_error("Cannot read the posting history", path_, errno);
       }
       // A last line cut short or edited without its end: the block starts on a line of its own.
-      if (last != '\n') missing.insert(0, "\n");
+      if (last != '\n') {
+        after_a_cut_line = "\n" + std::string(block);
+        missing = after_a_cut_line;
+      }
     }
   }
-  write_all(descriptor, missing, "Cannot write the posting history", path);
-  while (::fsync(descriptor) != 0) {
-    if (errno != EINTR) throw_file_error("Cannot write the posting history", path, errno);
+  // Unknown until the write is whole and on the disk: a failed one leaves the tail to be read again.
+  length_written_.reset();
+  write_all(descriptor_, missing, "Cannot write the posting history", path_);
+  while (::fsync(descriptor_) != 0) {
+    if (errno != EINTR) throw_file_error("Cannot write the posting history", path_, errno);
   }
-  if (!existed) try_sync_folder(data_directory);
+  if (created_) {
+    try_sync_folder(data_directory_);
+    created_ = false;
+  }
+  length_written_ = size + missing.size();
+  // The history now ends with the whole block, whatever part of it this write added.
+  last_block_.assign(block);
 }
 
 HistoryReading read_posting_history(const std::filesystem::path& data_directory) {

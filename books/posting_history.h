@@ -77,6 +77,29 @@ std::string batch_end_block(BatchIdentity batch);
 // line. Failures throw lx::RuntimeError naming the file.
 void append_history_block(const std::filesystem::path& data_directory, std::string_view block);
 
+// The same appends for one run, the history kept open between them: after
+// the first, a history still the length this writer left it ends with its
+// own last block, and is not read back again.
+class PostingHistoryWriter {
+ public:
+  explicit PostingHistoryWriter(std::filesystem::path data_directory);
+  ~PostingHistoryWriter();
+  PostingHistoryWriter(const PostingHistoryWriter&) = delete;
+  PostingHistoryWriter& operator=(const PostingHistoryWriter&) = delete;
+
+  void append(std::string_view block);
+
+ private:
+  void open();
+
+  std::filesystem::path data_directory_;
+  std::filesystem::path path_;
+  int descriptor_ = -1;
+  bool created_ = false;
+  std::optional<std::uint64_t> length_written_;  // the history's length after this writer's last append
+  std::string last_block_;                       // the block the history ends with then
+};
+
 // --- reading it back (the file tool) ---
 
 struct HistoryPosting {

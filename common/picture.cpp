@@ -97,15 +97,9 @@ struct RoundedDigits {
 };
 
 RoundedDigits round_decimal(double magnitude, int significant, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
-  const std::string_view form(buffer);
-  const std::size_t e_pos = form.find('e');
-  std::string digits;
-  for (char c : form.substr(0, e_pos)) {
-    if (c != '.') digits += c;
-  }
-  const int exponent = std::atoi(buffer + e_pos + 1);
+  const DecimalDigits form = decimal_digits(magnitude, significant);
+  std::string digits(form.digits());
+  const int exponent = form.exponent;
 
   std::string integer;
   std::string fraction;

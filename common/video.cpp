@@ -5,19 +5,10 @@
 namespace lx {
 
 void video_write(Host& host, std::string_view text, int row, int col, int attr) {
-  ScreenPage& page = host.page();
-  const auto attribute = static_cast<std::uint8_t>(attr & 0xFF);
   // The cell offset as the text page counts it, so a text runs on into the
   // next row; offsets outside the page are dropped.
-  long offset = (static_cast<long>(row) - 1) * ScreenPage::kCols + (static_cast<long>(col) - 1);
-  for (char c : text) {
-    if (offset >= 0 && offset < static_cast<long>(ScreenPage::kRows) * ScreenPage::kCols) {
-      const int cell_row = static_cast<int>(offset / ScreenPage::kCols) + 1;
-      const int cell_col = static_cast<int>(offset % ScreenPage::kCols) + 1;
-      page.put(cell_row, cell_col, static_cast<std::uint8_t>(c), attribute);
-    }
-    ++offset;
-  }
+  const long offset = (static_cast<long>(row) - 1) * ScreenPage::kCols + (static_cast<long>(col) - 1);
+  host.page().put_run(offset, text, static_cast<std::uint8_t>(attr & 0xFF));
   host.page_changed();
 }
 

@@ -29,36 +29,46 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-std::string encode_utf8(char32_t cp) {
-  std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return out;
-}
-
-struct Utf8Table {
-  std::array<std::string, 256> text;
-  Utf8Table() {
-    for (std::size_t i = 0; i < 256; ++i) text[i] = encode_utf8(kGlyphs[i]);
-  }
+// A glyph's UTF-8 bytes, at most three for this code page.
+struct Utf8Glyph {
+  std::array<char, 3> bytes{};
+  std::uint8_t length = 0;
 };
 
-const Utf8Table& utf8_table() {
-  static const Utf8Table table;  // immutable after first use
+constexpr Utf8Glyph encode_utf8(char32_t cp) {
+  Utf8Glyph glyph;
+  if (cp < 0x80) {
+    glyph.bytes = {static_cast<char>(cp), 0, 0};
+    glyph.length = 1;
+  } else if (cp < 0x800) {
+    glyph.bytes = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F)), 0};
+    glyph.length = 2;
+  } else {
+    glyph.bytes = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                   static_cast<char>(0x80 | (cp & 0x3F))};
+    glyph.length = 3;
+  }
+  return glyph;
+}
+
+constexpr std::array<Utf8Glyph, 256> make_utf8_table() {
+  std::array<Utf8Glyph, 256> table{};
+  for (std::size_t i = 0; i < 256; ++i) table[i] = encode_utf8(kGlyphs[i]);
   return table;
 }
 
+// Built by the compiler: nothing to set up or guard at run time.
+constexpr std::array<Utf8Glyph, 256> kUtf8Glyphs = make_utf8_table();
+
+// Printable ASCII is its own glyph, byte for byte.
+constexpr bool plain_ascii(char c) { return c >= 0x20 && c < 0x7F; }
+
 }  // namespace
 
-std::string_view cp437_glyph_utf8(std::uint8_t byte) { return utf8_table().text[byte]; }
+std::string_view cp437_glyph_utf8(std::uint8_t byte) {
+  const Utf8Glyph& glyph = kUtf8Glyphs[byte];
+  return {glyph.bytes.data(), glyph.length};
+}
 
 char32_t cp437_to_unicode(std::uint8_t byte) { return kGlyphs[byte]; }
 
@@ -75,10 +85,22 @@ std::optional<std::uint8_t> cp437_from_unicode(char32_t code_point) {
   return std::nullopt;
 }
 
+void append_cp437_as_utf8(std::string& out, std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t run = i;
+    while (run < text.size() && plain_ascii(text[run])) ++run;
+    out.append(text.data() + i, run - i);
+    if (run == text.size()) return;
+    out += cp437_glyph_utf8(static_cast<std::uint8_t>(text[run]));
+    i = run + 1;
+  }
+}
+
 std::string cp437_to_utf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) out += cp437_glyph_utf8(static_cast<std::uint8_t>(c));
+  append_cp437_as_utf8(out, text);
   return out;
 }
 

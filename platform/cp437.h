@@ -15,6 +15,8 @@ char32_t cp437_to_unicode(std::uint8_t byte);
 std::optional<std::uint8_t> cp437_from_unicode(char32_t code_point);
 // A whole text of code-page-437 bytes as UTF-8.
 std::string cp437_to_utf8(std::string_view text);
+// The same, added to the end of `out`.
+void append_cp437_as_utf8(std::string& out, std::string_view text);
 // A UTF-8 text as code-page-437 bytes; characters it lacks become '?'.
 std::string utf8_to_cp437(std::string_view text);
 

@@ -1,6 +1,8 @@
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,36 +17,49 @@ bool round_trips(double value, double parsed, Precision precision) {
   return parsed == value;
 }
 
-// The fewest significant digits that give the value back, as "d.ddde±x".
-// A whole number below 10^7 (a single) or 10^16 (a double) is exact, and
-// no shorter decimal lies within its precision: its digits without the
-// trailing zeros are the shortest form. Counters take this way, without the
-// trial formatting below.
-std::string whole_number_scientific(double value) {
-  const std::string whole = std::to_string(static_cast<long long>(value));
-  const std::size_t significant = whole.find_last_not_of('0') + 1;
-  std::string text(1, whole[0]);
-  if (significant > 1) text += "." + whole.substr(1, significant - 1);
+// The digits and exponent as "d.ddde±x".
+std::string scientific_text(const DecimalDigits& form) {
+  std::string text(1, form.digit[0]);
+  if (form.count > 1) {
+    text += '.';
+    text.append(form.digit.data() + 1, static_cast<std::size_t>(form.count - 1));
+  }
   char exponent[16];
-  std::snprintf(exponent, sizeof exponent, "e+%02d", static_cast<int>(whole.size()) - 1);
+  std::snprintf(exponent, sizeof exponent, "e%+03d", form.exponent);
   return text + exponent;
 }
 
-std::string shortest_scientific(double value, Precision precision) {
+// The fewest significant digits that give the value back, rounded as
+// "%.*e" rounds them.
+DecimalDigits shortest_digits(double value, Precision precision) {
   const int max_digits = precision == Precision::Single ? 7 : 16;
-  if (value >= 1 && value < std::pow(10.0, max_digits) && std::floor(value) == value) {
-    return whole_number_scientific(value);
+  for (int digits = 1; digits < max_digits; ++digits) {
+    const DecimalDigits form = decimal_digits(value, digits);
+    if (round_trips(value, std::strtod(scientific_text(form).c_str(), nullptr), precision)) return form;
   }
-  char buffer[64];
-  for (int digits = 1; digits <= max_digits; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-    if (round_trips(value, std::strtod(buffer, nullptr), precision)) return buffer;
-  }
-  std::snprintf(buffer, sizeof buffer, "%.*e", max_digits - 1, value);
-  return buffer;
+  return decimal_digits(value, max_digits);
 }
 
 }  // namespace
+
+DecimalDigits decimal_digits(double magnitude, int significant) {
+  char buffer[64];
+  const int precision = std::clamp(significant, 1, 17) - 1;
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
+  DecimalDigits form;
+  const char* c = buffer;
+  for (; c < written.ptr && *c != 'e'; ++c) {
+    if (*c >= '0' && *c <= '9' && form.count < static_cast<int>(form.digit.size())) form.digit[form.count++] = *c;
+  }
+  // "e+dd" or "e-ddd": the sign, then the power.
+  if (c < written.ptr) ++c;
+  const bool negative = c < written.ptr && *c == '-';
+  if (c < written.ptr && (*c == '-' || *c == '+')) ++c;
+  int power = 0;
+  std::from_chars(c, written.ptr, power);
+  form.exponent = negative ? -power : power;
+  return form;
+}
 
 std::string number_text(double value, Precision precision) {
   if (precision == Precision::Single) value = static_cast<float>(value);
@@ -52,14 +67,19 @@ std::string number_text(double value, Precision precision) {
   if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
   if (value == 0) return " 0";
   std::string text(1, value < 0 ? '-' : ' ');
-
-  const std::string scientific = shortest_scientific(std::fabs(value), precision);
-  const auto e_pos = scientific.find('e');
-  std::string digits;
-  for (std::size_t i = 0; i < e_pos; ++i) {
-    if (scientific[i] != '.') digits += scientific[i];
+  const double magnitude = std::fabs(value);
+  // A whole number below 10^7 (a single) or 10^16 (a double) is exact and
+  // shows as its digits. Counters take this way.
+  const double whole_limit = precision == Precision::Single ? 1e7 : 1e16;
+  if (magnitude >= 1 && magnitude < whole_limit && std::floor(magnitude) == magnitude) {
+    char whole[24];
+    const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(magnitude)).ptr;
+    return text.append(whole, end);
   }
-  const int exponent = std::atoi(scientific.c_str() + e_pos + 1);
+
+  const DecimalDigits form = shortest_digits(magnitude, precision);
+  const std::string digits(form.digits());
+  const int exponent = form.exponent;
   const int max_digits = precision == Precision::Single ? 7 : 16;
 
   if (exponent >= max_digits || exponent < -max_digits - 1) {

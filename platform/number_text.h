@@ -2,6 +2,7 @@
 // The run-time's number-to-text and text-to-number conversions, and the
 // whole-number roundings the programs compute with.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,17 @@ std::string number_text(double value, Precision precision);
 // The same without the blank before zero and positive numbers: 25 -> "25",
 // for a number inside a line of text or a table cell.
 std::string bare_number_text(double value, Precision precision);
+
+// A finite magnitude's decimal form rounded to `significant` digits (1 to
+// 17) exactly as the run-time's "%.*e" conversion rounds it: the digits
+// without the point, and the power of ten of the first of them.
+struct DecimalDigits {
+  std::array<char, 24> digit{};
+  int count = 0;
+  int exponent = 0;
+  std::string_view digits() const { return {digit.data(), static_cast<std::size_t>(count)}; }
+};
+DecimalDigits decimal_digits(double magnitude, int significant);
 
 // Leading blanks skipped; digits, one point, a leading sign and an exponent
 // read up to the first character that cannot continue; otherwise 0.

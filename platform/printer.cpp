@@ -21,31 +21,48 @@ void Printer::put_char(char c) {
     return;
   }
   // A line that has reached the width is ended before the next character.
-  if (static_cast<int>(pending_.size()) >= width_) {
-    const std::string line = std::move(pending_);
-    pending_.clear();
-    hand_on(line);
-  }
+  if (static_cast<int>(pending_.size()) >= width_) hand_on_pending();
   pending_ += c;
 }
 
-void Printer::print(std::string_view text) {
-  for (char c : text) put_char(c);
-}
+namespace {
+bool moves_the_head(char c) { return c == '\f' || c == '\n' || c == '\r'; }
+}  // namespace
 
-void Printer::print_stored(std::string_view text) {
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    put_char(byte < 32 || byte == 127 ? ' ' : c);
+void Printer::print(std::string_view text) {
+  // As put_char of each character, but a run that fits the line goes on in one piece.
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto width = static_cast<std::size_t>(width_);
+    if (moves_the_head(text[i]) || pending_.size() >= width) {
+      put_char(text[i++]);
+      continue;
+    }
+    std::size_t end = i;
+    const std::size_t last = std::min(text.size(), i + (width - pending_.size()));
+    while (end < last && !moves_the_head(text[end])) ++end;
+    pending_.append(text.data() + i, end - i);
+    i = end;
   }
 }
 
-void Printer::end_line() {
+void Printer::print_stored(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) c = ' ';
+  }
+  print(shown);
+}
+
+void Printer::end_line() { hand_on_pending(); }
+
+void Printer::hand_on_pending() {
   // The line is gone from the head before the sink takes it: a sink that
   // fails on it must not get it again at the end of the run.
-  const std::string line = std::move(pending_);
+  handed_on_.swap(pending_);
   pending_.clear();
-  hand_on(line);
+  hand_on(handed_on_);
 }
 
 void Printer::hand_on(const std::string& line) {

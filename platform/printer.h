@@ -101,10 +101,12 @@ class Printer {
 
  private:
   void put_char(char c);
+  void hand_on_pending();
   void hand_on(const std::string& line);
   std::unique_ptr<PrinterSink> sink_;
   PrinterSink* copy_ = nullptr;
   std::string pending_;
+  std::string handed_on_;  // the line being handed on; its room is kept for the next line
   int width_ = 80;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/cp437.h"
 
+#include <algorithm>
+
 namespace lx {
 namespace {
 constexpr std::size_t index_of(int row, int col) {
@@ -17,6 +19,16 @@ Cell ScreenPage::cell(int row, int col) const {
 void ScreenPage::put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
   if (!contains(row, col)) return;
   cells_[index_of(row, col)] = Cell{ch, attr};
+}
+
+void ScreenPage::put_run(long offset, std::string_view text, std::uint8_t attr) {
+  constexpr long kCells = static_cast<long>(kRows) * kCols;
+  long first = 0;
+  if (offset < 0) first = -offset;
+  const long last = std::min(static_cast<long>(text.size()), kCells - offset);
+  for (long i = first; i < last; ++i) {
+    cells_[static_cast<std::size_t>(offset + i)] = Cell{static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]), attr};
+  }
 }
 
 std::string ScreenPage::row_text(int row) const { return text_at(row, 1, kCols); }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace lx {
 
@@ -25,6 +26,10 @@ class ScreenPage {
   // outside it is dropped, so no caller can index past the page.
   Cell cell(int row, int col) const;
   void put(int row, int col, std::uint8_t ch, std::uint8_t attr);
+  // Characters written on from the cell at `offset` (0 for row 1, column 1;
+  // a text runs on into the next row), all in `attr`; cells outside the page
+  // are dropped.
+  void put_run(long offset, std::string_view text, std::uint8_t attr);
 
   // The characters of one row as code-page-437 bytes (80 of them).
   std::string row_text(int row) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/screen_text.h"
@@ -37,9 +38,16 @@ std::span<const std::uint8_t> PostingSession::entry_records(int count) {
   return std::span<const std::uint8_t>(entry_records_).first(wanted);
 }
 
-data::DailyEntry PostingSession::entry_of(const EntryRow& row) const {
-  const auto at = static_cast<std::size_t>(row.record_no - 1) * data::DailyEntry::kLength;
-  return data::DailyEntry::decode(std::span<const std::uint8_t>(entry_records_).subspan(at, data::DailyEntry::kLength));
+void PostingSession::keep_entries_in_posting_order(std::vector<data::DailyEntry> by_record) {
+  entries_in_order_.clear();
+  entries_in_order_.reserve(entry_index.size());
+  for (const EntryRow& row : entry_index) {
+    entries_in_order_.push_back(std::move(by_record.at(static_cast<std::size_t>(row.record_no - 1))));
+  }
+}
+
+std::span<const data::DailyEntry> PostingSession::entries_of(const ClientGroup& group) const {
+  return std::span<const data::DailyEntry>(entries_in_order_).subspan(group.first_row, group.entries());
 }
 
 Step load_entries(PostingSession& session) {
@@ -49,10 +57,14 @@ Step load_entries(PostingSession& session) {
   session.entry_index.clear();
   const int n = session.entry_count;
   const std::span<const std::uint8_t> records = session.entry_records(n);
-  if (n > 0) session.entry_index.reserve(static_cast<std::size_t>(n));
+  std::vector<data::DailyEntry> by_record;
+  if (n > 0) {
+    session.entry_index.reserve(static_cast<std::size_t>(n));
+    by_record.reserve(static_cast<std::size_t>(n));
+  }
   for (int k = 1; k <= n; ++k) {
-    const data::DailyEntry entry = data::DailyEntry::decode(
-        records.subspan(static_cast<std::size_t>(k - 1) * data::DailyEntry::kLength, data::DailyEntry::kLength));
+    const data::DailyEntry& entry = by_record.emplace_back(data::DailyEntry::decode(
+        records.subspan(static_cast<std::size_t>(k - 1) * data::DailyEntry::kLength, data::DailyEntry::kLength)));
     say_number(host, 10, 65, kOnBlue, static_cast<double>(k));
     session.entry_index.push_back({k, entry.file_number, entry.day, 0});
   }
@@ -62,6 +74,7 @@ Step load_entries(PostingSession& session) {
   sort_entries_by_file_number(session.entry_index, &host);
   sort_days_within_clients(session.entry_index, [&] { show_shell_sorts_screen(host, program_frame()); });
   session.groups = number_groups(session.entry_index);
+  session.keep_entries_in_posting_order(std::move(by_record));
   return Step::CheckClients;
 }
 

@@ -1,6 +1,6 @@
 // One client: its sheet printed and its ledger record brought up to date.
 
-#include <vector>
+#include <span>
 
 #include "platform/host.h"
 #include "posting/posting_session.h"
@@ -21,13 +21,11 @@ Step post_client(PostingSession& session) {
   show_please_wait(host);
 
   const data::ClientLedger as_read = client;
-  std::vector<data::DailyEntry> entries;
-  entries.reserve(group.entries());
+  const std::span<const data::DailyEntry> entries = session.entries_of(group);
   print_opening_lines(host, client, session.rates_in_force, totals);
-  for (std::size_t r = group.first_row; r <= group.last_row; ++r) {
-    entries.push_back(session.entry_of(session.entry_index[r]));
-    print_entry_line(host, entries.back(), session.rates_in_force, totals);
-    show_position(host, r + 1);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    print_entry_line(host, entries[i], session.rates_in_force, totals);
+    show_position(host, group.first_row + i + 1);
   }
   print_closing_lines(host, client, totals);
 

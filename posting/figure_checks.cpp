@@ -35,9 +35,9 @@ std::optional<std::string> unfinite_rate(const RatesInForce& rates) {
 std::optional<std::string> unfinite_group(PostingSession& session, const ClientGroup& group) {
   const data::ClientLedger client = session.ledger.read(group.ledger_record);
   std::vector<data::NumberedEntry> entries;
-  for (std::size_t r = group.first_row; r <= group.last_row; ++r) {
-    const int record_no = session.entry_index[r].record_no;
-    entries.push_back({record_no, session.entry_of(session.entry_index[r])});
+  const std::span<const data::DailyEntry> decoded = session.entries_of(group);
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    entries.push_back({session.entry_index[group.first_row + i].record_no, decoded[i]});
   }
   const data::PostingRates rates{session.rates_in_force.mileage_rate, session.rates_in_force.markup_percent};
   if (const auto problem = data::unpostable_figure(client, group.ledger_record, entries, rates)) return problem->text();

@@ -22,6 +22,11 @@ data::CalendarDate undated_entries_date(PostingSession& session) {
   return data::parse_iso_date(data::iso_date(date)).value_or(data::CalendarDate{2000, 1, 1});
 }
 
+data::PostingHistoryWriter& history_writer(PostingSession& session) {
+  if (!session.history) session.history.emplace(session.data_directory);
+  return *session.history;
+}
+
 }  // namespace
 
 void append_client_history(PostingSession& session, const ClientGroup& group, const data::ClientLedger& as_read,
@@ -34,14 +39,13 @@ void append_client_history(PostingSession& session, const ClientGroup& group, co
                                    as_read.ledger_name,
                                    as_read.balance_due,
                                    new_balance_due};
-  data::append_history_block(session.data_directory,
-                             data::client_history_block(client, entries, session.rates_in_force.markup_percent,
-                                                        undated_entries_date(session)));
+  history_writer(session).append(data::client_history_block(client, entries, session.rates_in_force.markup_percent,
+                                                             undated_entries_date(session)));
 }
 
 void append_batch_end_to_history(PostingSession& session) {
   if (session.groups.empty()) return;
-  data::append_history_block(session.data_directory, data::batch_end_block(session.batch));
+  history_writer(session).append(data::batch_end_block(session.batch));
   session.reached(WritePoint::HistoryAppended);
 }
 

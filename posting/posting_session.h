@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "books/posting_history.h"
 #include "common/section_screens.h"
 #include "records/client_ledger.h"
 #include "records/daily_entry.h"
@@ -69,13 +70,17 @@ struct PostingSession {
   // The entry file's first `count` records, read from the disk once for the
   // run (again only when a later call asks for more).
   std::span<const std::uint8_t> entry_records(int count);
-  // The entry of a row of the loaded batch, from the records read: the
-  // figures checked and the sheets printed are those of the records the
-  // batch's identity was taken from.
-  data::DailyEntry entry_of(const EntryRow& row) const;
+  // The loaded batch's entries, decoded once from the records read, are
+  // kept in the order of the sorted entry index.
+  void keep_entries_in_posting_order(std::vector<data::DailyEntry> by_record);
+  // The entries of a client group: the figures checked and the sheets
+  // printed are those of the records the batch's identity was taken from.
+  std::span<const data::DailyEntry> entries_of(const ClientGroup& group) const;
 
   // The journal of this run, open from the first client posted on.
   std::optional<data::PostingJournal> journal;
+  // The posting history, open from the first client's block on.
+  std::optional<data::PostingHistoryWriter> history;
   // A stopped posting of this batch being finished: the clients it posted,
   // in order, and the length of its sound records.
   std::vector<data::JournalEntry> already_posted;
@@ -89,6 +94,7 @@ struct PostingSession {
 
  private:
   data::RecordBytes entry_records_;
+  std::vector<data::DailyEntry> entries_in_order_;  // one per row of entry_index
 };
 
 // The program's frame, the frame drawn for its warnings, and the one of the

@@ -19,16 +19,11 @@ std::optional<std::int64_t> printed_units(double value, Precision precision, int
   const double magnitude = std::fabs(value);
   if (magnitude >= 1e12) return std::nullopt;
   const int significant = precision == Precision::Single ? 7 : 16;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
-  const std::string_view form(buffer);
-  const std::size_t e_pos = form.find('e');
+  const DecimalDigits form = decimal_digits(magnitude, significant);
   std::int64_t digits = 0;
-  for (const char c : form.substr(0, e_pos)) {
-    if (is_digit(c)) digits = digits * 10 + (c - '0');
-  }
+  for (const char c : form.digits()) digits = digits * 10 + (c - '0');
   // digits x 10^shift is the value in units of the last place.
-  const int shift = std::atoi(buffer + e_pos + 1) - (significant - 1) + decimals;
+  const int shift = form.exponent - (significant - 1) + decimals;
   std::int64_t units = 0;
   if (shift >= 0) {
     units = digits;

@@ -26,8 +26,6 @@ namespace {
   printer_failure(destination, what, reason);
 }
 
-std::string encoded(std::string_view text, bool utf8) { return utf8 ? cp437_to_utf8(text) : std::string(text); }
-
 // Writes all of `bytes`; false with the errno when the destination refuses.
 // A destination that can raise SIGPIPE is written under a PipeSignalHold.
 bool write_fully(int fd, std::string_view bytes, int& error) {
@@ -105,11 +103,34 @@ void PathPrinterSink::write_held() {
   write(bytes);
 }
 
-std::string encoded_line(std::string_view text, const PrintEncoding& encoding) {
-  return encoded(text, encoding.utf8) + std::string(encoding.line_end);
+namespace {
+
+void append_encoded_line(std::string& out, std::string_view text, const PrintEncoding& encoding) {
+  if (encoding.utf8) {
+    append_cp437_as_utf8(out, text);
+  } else {
+    out.append(text);
+  }
+  out.append(encoding.line_end);
 }
 
-void PathPrinterSink::line(std::string_view text) { put(encoded_line(text, encoding_), false); }
+}  // namespace
+
+std::string encoded_line(std::string_view text, const PrintEncoding& encoding) {
+  std::string line;
+  append_encoded_line(line, text, encoding);
+  return line;
+}
+
+void PathPrinterSink::line(std::string_view text) {
+  // A page held for one write takes the line straight in.
+  if (fd_ >= 0 && holds_pages_) {
+    append_encoded_line(held_, text, encoding_);
+    if (held_.size() >= kHeldBytesLimit) write_held();
+    return;
+  }
+  put(encoded_line(text, encoding_), false);
+}
 
 void PathPrinterSink::form_feed() { put(encoding_.form_feed, true); }
 

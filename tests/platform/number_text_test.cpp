@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lx {
 namespace {
@@ -61,6 +68,42 @@ TEST(NumberText, WholeNumbersPrintTheirDigits) {
   EXPECT_EQ(number_text(1e7, Precision::Single), " 1E+07");
   EXPECT_EQ(number_text(1e16, Precision::Double), " 1E+16");
   EXPECT_EQ(number_text(16'777'217.0, Precision::Single), " 1.677722E+07");
+}
+
+// Every rounding of a figure rests on these digits: they must be the C
+// library's "%.*e" digits, ties and binary tails included.
+TEST(NumberText, DecimalDigitsRoundAsTheCLibraryDoes) {
+  const auto library_form = [](double magnitude, int significant) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
+    std::string digits;
+    const char* c = buffer;
+    for (; *c != 'e'; ++c) {
+      if (*c != '.') digits += *c;
+    }
+    return std::pair{digits, std::atoi(c + 1)};
+  };
+  std::vector<double> values = {0.125, 0.375, 2.5, 0.5, 1.5, 1e-300, 5e-324, 1e300, 1.7976931348623157e308,
+                                999999.95, 0.015, 0.045, 1234.565, 9.9999995, 100, 1, 0.1f, 33.333333f};
+  std::mt19937_64 random(20261225);
+  for (int i = 0; i < 20000; ++i) {
+    // Money-sized figures, exact halves of cents, and any double at all.
+    values.push_back(static_cast<double>(random() % 100'000'000) / 100.0);
+    values.push_back(static_cast<double>(random() % 2'000'000) / 200.0 + 0.005);
+    values.push_back(static_cast<double>(static_cast<float>(static_cast<double>(random() % 1'000'000'000) / 1000.0)));
+    double any = 0;
+    const std::uint64_t bits = random() & 0x7FEF'FFFF'FFFF'FFFFULL;
+    std::memcpy(&any, &bits, sizeof any);
+    values.push_back(any);
+  }
+  for (const double value : values) {
+    for (int significant = 1; significant <= 17; ++significant) {
+      const auto [digits, exponent] = library_form(value, significant);
+      const DecimalDigits form = decimal_digits(value, significant);
+      ASSERT_EQ(form.digits(), digits) << value << " to " << significant;
+      ASSERT_EQ(form.exponent, exponent) << value << " to " << significant;
+    }
+  }
 }
 
 TEST(NumberText, TextValueReadsTheLeadingNumber) {
