@@ -150,8 +150,8 @@ std::optional<UnpostableFigure> unpostable_figure(const ClientLedger& client, in
   const std::string of_client = " of client " + trim_trailing_blanks(client.file_number) + " (" +
                                 std::string(kLedgerFileName) + " record " + std::to_string(record) + ")";
   for (const NumberedEntry& numbered : entries) {
-    if (auto problem = unpostable_entry_field(numbered.entry, numbered.record)) return problem;
-    if (const auto what = add_entry_without_printing(numbered.entry, rates, totals)) {
+    if (auto problem = unpostable_entry_field(*numbered.entry, numbered.record)) return problem;
+    if (const auto what = add_entry_without_printing(*numbered.entry, rates, totals)) {
       return UnpostableFigure{UnpostableFigure::Kind::Result, std::string(kEntryFileName), numbered.record, "",
                               std::string(*what) + of_client + " it makes would not be a finite number"};
     }

@@ -74,7 +74,7 @@ struct UnpostableFigure {
 // figures and what adding it makes.
 struct NumberedEntry {
   int record = 0;
-  DailyEntry entry;
+  const DailyEntry* entry = nullptr;  // the caller's, for the call
 };
 std::optional<UnpostableFigure> unpostable_figure(const ClientLedger& client, int record,
                                                   std::span<const NumberedEntry> entries, const PostingRates& rates);

@@ -1,10 +1,10 @@
 #include "common/picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <vector>
 
 namespace lx {
 namespace {
@@ -73,20 +73,14 @@ std::optional<Field> number_field_at(std::string_view picture, std::size_t i) {
   return field;
 }
 
-std::vector<Field> parse_fields(std::string_view picture) {
-  std::vector<Field> fields;
-  std::size_t i = 0;
-  while (i < picture.size()) {
+// The first field at or after `from`; none when the rest is all literal.
+std::optional<Field> next_field(std::string_view picture, std::size_t from) {
+  for (std::size_t i = from; i < picture.size(); ++i) {
     auto field = text_field_at(picture, i);
     if (!field) field = number_field_at(picture, i);
-    if (field) {
-      fields.push_back(*field);
-      i = field->end;
-    } else {
-      ++i;
-    }
+    if (field) return field;
   }
-  return fields;
+  return std::nullopt;
 }
 
 // The magnitude rounded, from its decimal form of `significant` digits, to
@@ -98,26 +92,21 @@ struct RoundedDigits {
 
 RoundedDigits round_decimal(double magnitude, int significant, int decimals) {
   const DecimalDigits form = decimal_digits(magnitude, significant);
-  std::string digits(form.digits());
-  const int exponent = form.exponent;
-
-  std::string integer;
-  std::string fraction;
-  if (exponent >= 0) {
-    const auto integer_length = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() < integer_length) digits.append(integer_length - digits.size(), '0');
-    integer = digits.substr(0, integer_length);
-    fraction = digits.substr(integer_length);
-  } else {
-    fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  }
+  const std::string_view digits = form.digits();
+  // The digits written out in places, the point after `integer_length` of
+  // them: zeros after the digits of a large number, before those of a small one.
+  const std::size_t integer_length = form.exponent >= 0 ? static_cast<std::size_t>(form.exponent) + 1 : 0;
+  const std::size_t leading_zeros = form.exponent >= 0 ? 0 : static_cast<std::size_t>(-form.exponent - 1);
+  const std::size_t places = std::max(integer_length, leading_zeros + digits.size());
+  const auto place = [&](std::size_t p) {
+    return p >= leading_zeros && p - leading_zeros < digits.size() ? digits[p - leading_zeros] : '0';
+  };
 
   const auto wanted = static_cast<std::size_t>(decimals);
-  const bool round_up = fraction.size() > wanted && fraction[wanted] >= '5';
-  if (fraction.size() < wanted) fraction.append(wanted - fraction.size(), '0');
-  fraction.resize(wanted);
-  if (round_up) {
-    std::string all = integer + fraction;
+  std::string all;  // the integer places, then the wanted places of the fraction
+  all.reserve(integer_length + wanted + 1);
+  for (std::size_t p = 0; p < integer_length + wanted; ++p) all += place(p);
+  if (integer_length + wanted < places && place(integer_length + wanted) >= '5') {
     std::size_t k = all.size();
     while (k > 0 && all[k - 1] == '9') all[--k] = '0';
     if (k == 0) {
@@ -125,22 +114,18 @@ RoundedDigits round_decimal(double magnitude, int significant, int decimals) {
     } else {
       ++all[k - 1];
     }
-    integer = all.substr(0, all.size() - wanted);
-    fraction = all.substr(all.size() - wanted);
   }
-  const std::size_t first_nonzero = integer.find_first_not_of('0');
-  integer = first_nonzero == std::string::npos ? "" : integer.substr(first_nonzero);
-  return {integer, fraction};
+  const std::size_t integer_end = all.size() - wanted;
+  const std::size_t first_nonzero = std::min(all.find_first_not_of('0'), integer_end);
+  return {all.substr(first_nonzero, integer_end - first_nonzero), all.substr(integer_end)};
 }
 
-std::string with_grouping(const std::string& integer) {
-  std::string grouped;
+void append_grouped(std::string& out, std::string_view integer) {
   const std::size_t n = integer.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) grouped += ',';
-    grouped += integer[i];
+    if (i > 0 && (n - i) % 3 == 0) out += ',';
+    out += integer[i];
   }
-  return grouped;
 }
 
 std::string format_number(const Field& field, double value, Precision precision) {
@@ -152,18 +137,29 @@ std::string format_number(const Field& field, double value, Precision precision)
   const bool negative =
       value < 0 && (!digits.integer.empty() || digits.fraction.find_first_not_of('0') != std::string::npos);
 
-  std::string integer = digits.integer;
+  std::string body;
+  body.reserve(static_cast<std::size_t>(field.width()) + 8);
+  if (negative && !field.trailing_sign) body += '-';
+  if (field.floating_dollar) body += '$';
+  std::string_view integer = digits.integer;
   if (integer.empty() && field.has_integer_digit) integer = "0";
-  if (field.grouping) integer = with_grouping(integer);
-  std::string body = integer;
-  if (field.decimals > 0) body += "." + digits.fraction;
-  if (field.floating_dollar) body.insert(body.begin(), '$');
-  if (negative && !field.trailing_sign) body.insert(body.begin(), '-');
+  if (field.grouping) {
+    append_grouped(body, integer);
+  } else {
+    body += integer;
+  }
+  if (field.decimals > 0) {
+    body += '.';
+    body += digits.fraction;
+  }
 
   const int room = field.width() - (field.trailing_sign ? 1 : 0);
-  const std::string sign_place = field.trailing_sign ? (negative ? "-" : " ") : "";
-  if (static_cast<int>(body.size()) > room) return "%" + body + sign_place;
-  return std::string(static_cast<std::size_t>(room) - body.size(), ' ') + body + sign_place;
+  const std::string_view sign_place = field.trailing_sign ? (negative ? "-" : " ") : "";
+  if (static_cast<int>(body.size()) > room) return "%" + body + std::string(sign_place);
+  std::string shown(static_cast<std::size_t>(room) - body.size(), ' ');
+  shown += body;
+  shown += sign_place;
+  return shown;
 }
 
 std::string format_text(const Field& field, std::string_view text) {
@@ -175,7 +171,8 @@ std::string format_text(const Field& field, std::string_view text) {
 
 std::string format_value(const Field& field, const PictureValue& value) {
   if (field.kind == FieldKind::Text) {
-    return format_text(field, value.is_text ? value.text : number_text(value.number, value.precision));
+    if (value.is_text) return format_text(field, value.text);
+    return format_text(field, number_text(value.number, value.precision));
   }
   if (value.is_text) return format_number(field, text_value(value.text), Precision::Double);
   return format_number(field, value.number, value.precision);
@@ -184,20 +181,21 @@ std::string format_value(const Field& field, const PictureValue& value) {
 }  // namespace
 
 std::string format_picture(std::string_view picture, std::span<const PictureValue> values) {
-  const std::vector<Field> fields = parse_fields(picture);
-  if (fields.empty()) return std::string(picture);
+  const std::optional<Field> first = next_field(picture, 0);
+  if (!first) return std::string(picture);
 
-  std::string out(picture.substr(0, fields.front().begin));
-  std::size_t next = 0;
+  std::string out(picture.substr(0, first->begin));
+  Field field = *first;
   for (const PictureValue& value : values) {
-    const Field& field = fields[next];
     out += format_value(field, value);
-    ++next;
-    const std::size_t literal_end = next < fields.size() ? fields[next].begin : picture.size();
+    const std::optional<Field> next = next_field(picture, field.end);
+    const std::size_t literal_end = next ? next->begin : picture.size();
     out += picture.substr(field.end, literal_end - field.end);
-    if (next == fields.size()) {
-      next = 0;
-      if (&value != &values.back()) out += picture.substr(0, fields.front().begin);
+    if (next) {
+      field = *next;
+    } else {
+      field = *first;
+      if (&value != &values.back()) out += picture.substr(0, first->begin);
     }
   }
   return out;

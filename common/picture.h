@@ -17,6 +17,8 @@ namespace lx {
 // One value for a picture: a text, or a number that remembers whether it came
 // from a single or a double variable (its decimal form, and so its rounding,
 // starts from 7 or 16 significant digits).
+// A text value is only looked at: it must outlive the formatting call, as
+// the arguments of one call do.
 struct PictureValue {
   PictureValue(std::string_view text_value) : is_text(true), text(text_value) {}
   PictureValue(const std::string& text_value) : is_text(true), text(text_value) {}
@@ -28,7 +30,7 @@ struct PictureValue {
   static PictureValue double_precision(double value) { return {value, Precision::Double}; }
 
   bool is_text;
-  std::string text;
+  std::string_view text;
   double number = 0;
   Precision precision = Precision::Single;
 };

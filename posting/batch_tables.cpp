@@ -23,8 +23,10 @@ void sort_days_within_clients(std::vector<EntryRow>& rows, const std::function<v
     int record_no = 0;
   };
   const std::size_t n = rows.size();
-  // The client's value of row r (from 1); row n + 1 is the end marker, worth 0.
-  auto client_value = [&](std::size_t r) { return r > n ? 0.0F : std::fabs(file_value_of(rows[r - 1].file_number)); };
+  // The client's value of row r (from 1), read once a row; row n + 1 is the end marker, worth 0.
+  std::vector<float> values(n + 2, 0.0F);
+  for (std::size_t r = 1; r <= n; ++r) values[r] = std::fabs(file_value_of(rows[r - 1].file_number));
+  auto client_value = [&](std::size_t r) { return values[r]; };
 
   std::vector<DayAndRecord> work;
   std::size_t run_length = 0;

@@ -37,7 +37,7 @@ std::optional<std::string> unfinite_group(PostingSession& session, const ClientG
   std::vector<data::NumberedEntry> entries;
   const std::span<const data::DailyEntry> decoded = session.entries_of(group);
   for (std::size_t i = 0; i < decoded.size(); ++i) {
-    entries.push_back({session.entry_index[group.first_row + i].record_no, decoded[i]});
+    entries.push_back({session.entry_index[group.first_row + i].record_no, &decoded[i]});
   }
   const data::PostingRates rates{session.rates_in_force.mileage_rate, session.rates_in_force.markup_percent};
   if (const auto problem = data::unpostable_figure(client, group.ledger_record, entries, rates)) return problem->text();

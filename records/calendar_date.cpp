@@ -44,6 +44,15 @@ bool is_real_date(const CalendarDate& date) {
 }
 
 std::string iso_date(const CalendarDate& date) {
+  const int year = date.year % 10000;
+  const int month = date.month % 100;
+  const int day = date.day % 100;
+  if (year >= 0 && month >= 0 && day >= 0) {
+    // Every history line is dated: the usual case without the formatter.
+    const auto digit = [](int value, int place) { return static_cast<char>('0' + value / place % 10); };
+    return {digit(year, 1000), digit(year, 100), digit(year, 10), digit(year, 1), '-', digit(month, 10),
+            digit(month, 1),   '-',              digit(day, 10),  digit(day, 1)};
+  }
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year % 10000, date.month % 100, date.day % 100);
   return text;

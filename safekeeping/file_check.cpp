@@ -326,6 +326,7 @@ void check_postable_figures(const OfficeFiles& files, CheckState& state) {
     if (!std::isnan(value)) first_by_value.emplace(value, static_cast<int>(i + 1));
     by_text.emplace(text, static_cast<int>(i + 1));
   }
+  std::vector<DailyEntry> held;
   std::vector<NumberedEntry> entries;
   for (auto& [file_number, days] : by_file_number) {
     const auto same_text = by_text.find(file_number);
@@ -334,7 +335,9 @@ void check_postable_figures(const OfficeFiles& files, CheckState& state) {
     const int client = same_text != by_text.end() ? same_text->second : value->second;
     std::stable_sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     entries.clear();
-    for (const auto& [day, n] : days) entries.push_back({n, entry_at(n)});
+    held.clear();
+    held.reserve(days.size());  // the entries point into it: it must not move
+    for (const auto& [day, n] : days) entries.push_back({n, &held.emplace_back(entry_at(n))});
     const auto problem =
         unpostable_figure(state.live_ledgers[static_cast<std::size_t>(client - 1)], client, entries, rates);
     if (problem && problem->kind != UnpostableFigure::Kind::NotFinite) {
