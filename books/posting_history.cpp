@@ -81,13 +81,13 @@ std::size_t shown_width(std::string_view text) {
   return width;
 }
 
-void append_posting_line(std::string& out, const HistoryPosting& posting) {
-  const std::string amount = money_text(posting.amount);
+void append_posting_line(std::string& out, std::string_view account, Cents cents) {
+  const std::string amount = money_text(cents);
   constexpr std::size_t kAmountEnd = 60;
-  const std::size_t used = 4 + shown_width(posting.account) + amount.size();
+  const std::size_t used = 4 + shown_width(account) + amount.size();
   const std::size_t gap = used + 2 <= kAmountEnd ? kAmountEnd - used : 2;
   out.append(4, ' ');
-  out += posting.account;
+  out += account;
   out.append(gap, ' ');
   out += amount;
   out += '\n';
@@ -110,50 +110,83 @@ struct ClientNames {
   std::string receivable;  // the client's receivable account
 };
 
-// The transaction of one entry, in the sheet's words and amounts.
-HistoryTransaction entry_transaction(const ClientNames& names, const DailyEntry& entry, float markup_percent,
-                                     const CalendarDate& fallback) {
-  HistoryTransaction transaction;
+void append_comment_line(std::string& out, std::string_view comment) {
+  out += "    ; ";
+  out += comment;
+  out += '\n';
+}
+
+void append_heading_line(std::string& out, const CalendarDate& date, std::string_view code,
+                         std::string_view description) {
+  out += iso_date(date);
+  if (!code.empty()) {
+    out += " (";
+    out += code;
+    out += ')';
+  }
+  if (!description.empty()) {
+    out += ' ';
+    out += description;
+  }
+  out += '\n';
+}
+
+// The transaction of one entry, in the sheet's words and amounts, written on
+// at the end of `block` (its comments come before its postings, as in every
+// transaction). Gives its date and what it moves the client's receivable by.
+struct WrittenTransaction {
+  CalendarDate date;
+  Cents receivable_moved = 0;
+};
+
+WrittenTransaction append_entry_transaction(std::string& block, const ClientNames& names, const DailyEntry& entry,
+                                            float markup_percent, const CalendarDate& fallback) {
+  WrittenTransaction written;
   const std::optional<CalendarDate> date = entry_date(entry.day, entry.month, entry.year);
-  transaction.date = date ? *date : fallback;
+  written.date = date ? *date : fallback;
+  const std::string source = readable_words(entry.source);
+  const std::string subject = readable_words(entry.subject);
+  append_heading_line(block, written.date, names.code,
+                      source.empty() ? subject : subject.empty() ? source : source + " " + subject);
   if (!date) {
-    transaction.comments.push_back("date as typed: day \"" + cp437_to_utf8(trimmed(entry.day)) + "\" month \"" +
+    append_comment_line(block, "date as typed: day \"" + cp437_to_utf8(trimmed(entry.day)) + "\" month \"" +
                                    cp437_to_utf8(trimmed(entry.month)) + "\" year \"" +
                                    cp437_to_utf8(trimmed(entry.year)) + "\"");
   }
-  transaction.code = names.code;
-  const std::string source = readable_words(entry.source);
-  const std::string subject = readable_words(entry.subject);
-  transaction.description = source.empty() ? subject : subject.empty() ? source : source + " " + subject;
 
   const std::string& receivable = names.receivable;
+  const auto post = [&](std::string_view account, Cents amount) {
+    append_posting_line(block, account, amount);
+    if (account == receivable) written.receivable_moved += amount;
+  };
+  constexpr std::string_view kUnreadable = "its amount cannot be read: nothing posted";
   const auto charge = [&](std::string_view income, std::optional<Cents> cents) {
     if (!cents) {
-      transaction.comments.push_back("its amount cannot be read: nothing posted");
+      append_comment_line(block, kUnreadable);
       return;
     }
-    transaction.postings.push_back({receivable, *cents});
-    transaction.postings.push_back({std::string(income), -*cents});
+    post(receivable, *cents);
+    post(income, -*cents);
   };
-  const std::string type = entry.entry_type.size() == 1 ? entry.entry_type : std::string("?");
+  const char type = entry.entry_type.size() == 1 ? entry.entry_type[0] : '?';
   const auto single_cents = [](float value) { return printed_cents(value, Precision::Single); };
-  switch (type[0]) {
+  switch (type) {
     case 'T':
-      transaction.comments.push_back("hours: " + hours_text(entry.hours));
+      append_comment_line(block, "hours: " + hours_text(entry.hours));
       charge("income:time", single_cents(time_charge(entry)));
       break;
     case 'M':
       charge("income:miscellaneous", single_cents(entry.amount));
       break;
     case 'F':
-      transaction.comments.push_back("hours: " + hours_text(entry.hours));
+      append_comment_line(block, "hours: " + hours_text(entry.hours));
       charge("income:flat fees", single_cents(entry.amount));
       break;
     case 'A':
       charge("income:mileage", single_cents(entry.amount));
       break;
     case 'N':
-      transaction.comments.push_back("no charge, hours: " + hours_text(entry.hours));
+      append_comment_line(block, "no charge, hours: " + hours_text(entry.hours));
       break;
     case 'P': {
       // The sheet prints the cost and the cost with its mark-up; the mark-up
@@ -161,30 +194,31 @@ HistoryTransaction entry_transaction(const ClientNames& names, const DailyEntry&
       const std::optional<Cents> cost = single_cents(entry.amount);
       const std::optional<Cents> total = single_cents(markup_in_force(markup_percent, entry.amount) + entry.amount);
       if (!cost || !total) {
-        transaction.comments.push_back("its amount cannot be read: nothing posted");
+        append_comment_line(block, kUnreadable);
         break;
       }
-      transaction.postings.push_back({receivable, *total});
-      transaction.postings.push_back({"income:paid-out costs", -*cost});
-      if (*total != *cost) transaction.postings.push_back({"income:paid-out mark-up", *cost - *total});
+      post(receivable, *total);
+      post("income:paid-out costs", -*cost);
+      if (*total != *cost) post("income:paid-out mark-up", *cost - *total);
       break;
     }
     case 'R': {
       const std::optional<Cents> received = single_cents(entry.amount);
       if (!received) {
-        transaction.comments.push_back("its amount cannot be read: nothing posted");
+        append_comment_line(block, kUnreadable);
         break;
       }
-      transaction.postings.push_back({"assets:cash", *received});
-      transaction.postings.push_back({receivable, -*received});
+      post("assets:cash", *received);
+      post(receivable, -*received);
       break;
     }
     default:
-      transaction.comments.push_back("entry type \"" + cp437_to_utf8(entry.entry_type) +
+      append_comment_line(block, "entry type \"" + cp437_to_utf8(entry.entry_type) +
                                      "\" is none of the seven: nothing posted");
       break;
   }
-  return transaction;
+  block += '\n';
+  return written;
 }
 
 // --- reading ---
@@ -450,23 +484,9 @@ std::string history_problem_line(const HistoryProblem& problem) {
 namespace {
 
 void append_transaction_text(std::string& text, const HistoryTransaction& transaction) {
-  text += iso_date(transaction.date);
-  if (!transaction.code.empty()) {
-    text += " (";
-    text += transaction.code;
-    text += ')';
-  }
-  if (!transaction.description.empty()) {
-    text += ' ';
-    text += transaction.description;
-  }
-  text += '\n';
-  for (const std::string& comment : transaction.comments) {
-    text += "    ; ";
-    text += comment;
-    text += '\n';
-  }
-  for (const HistoryPosting& posting : transaction.postings) append_posting_line(text, posting);
+  append_heading_line(text, transaction.date, transaction.code, transaction.description);
+  for (const std::string& comment : transaction.comments) append_comment_line(text, comment);
+  for (const HistoryPosting& posting : transaction.postings) append_posting_line(text, posting.account, posting.amount);
   text += '\n';
 }
 
@@ -489,20 +509,21 @@ std::string client_history_block(const HistoryClient& client, std::span<const Da
                           receivable_account(client.file_number, client.ledger_name)};
   const std::string& receivable = names.receivable;
   Cents receivable_cents = opening.value_or(0);
-  HistoryTransaction last;
+  CalendarDate last_date = fallback;
   for (const DailyEntry& entry : entries) {
-    last = entry_transaction(names, entry, markup_percent, fallback);
-    for (const HistoryPosting& posting : last.postings) {
-      if (posting.account == receivable) receivable_cents += posting.amount;
-    }
-    append_transaction_text(block, last);
+    const WrittenTransaction written = append_entry_transaction(block, names, entry, markup_percent, fallback);
+    receivable_cents += written.receivable_moved;
+    last_date = written.date;
   }
   const std::optional<Cents> closing = printed_cents(client.closing_balance, Precision::Double);
   if (opening && closing && *closing != receivable_cents) {
     const Cents difference = *closing - receivable_cents;
-    HistoryTransaction rounding{0, entries.empty() ? fallback : last.date, last.code, "Rounding to the balance due",
-                                {}, {{receivable, difference}, {"income:rounding", -difference}}, 0};
-    append_transaction_text(block, rounding);
+    // Dated and coded as the last entry's transaction; a block without entries has no code.
+    append_heading_line(block, last_date, entries.empty() ? std::string_view() : names.code,
+                        "Rounding to the balance due");
+    append_posting_line(block, receivable, difference);
+    append_posting_line(block, "income:rounding", -difference);
+    block += '\n';
   }
   return block;
 }

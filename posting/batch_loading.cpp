@@ -38,11 +38,13 @@ std::span<const std::uint8_t> PostingSession::entry_records(int count) {
   return std::span<const std::uint8_t>(entry_records_).first(wanted);
 }
 
-void PostingSession::keep_entries_in_posting_order(std::vector<data::DailyEntry> by_record) {
+void PostingSession::decode_entries_in_posting_order() {
   entries_in_order_.clear();
   entries_in_order_.reserve(entry_index.size());
+  const std::span<const std::uint8_t> records(entry_records_);
   for (const EntryRow& row : entry_index) {
-    entries_in_order_.push_back(std::move(by_record.at(static_cast<std::size_t>(row.record_no - 1))));
+    const auto at = static_cast<std::size_t>(row.record_no - 1) * data::DailyEntry::kLength;
+    entries_in_order_.push_back(data::DailyEntry::decode(records.subspan(at, data::DailyEntry::kLength)));
   }
 }
 
@@ -57,16 +59,13 @@ Step load_entries(PostingSession& session) {
   session.entry_index.clear();
   const int n = session.entry_count;
   const std::span<const std::uint8_t> records = session.entry_records(n);
-  std::vector<data::DailyEntry> by_record;
-  if (n > 0) {
-    session.entry_index.reserve(static_cast<std::size_t>(n));
-    by_record.reserve(static_cast<std::size_t>(n));
-  }
+  if (n > 0) session.entry_index.reserve(static_cast<std::size_t>(n));
   for (int k = 1; k <= n; ++k) {
-    const data::DailyEntry& entry = by_record.emplace_back(data::DailyEntry::decode(
-        records.subspan(static_cast<std::size_t>(k - 1) * data::DailyEntry::kLength, data::DailyEntry::kLength)));
+    const std::span<const std::uint8_t> record =
+        records.subspan(static_cast<std::size_t>(k - 1) * data::DailyEntry::kLength, data::DailyEntry::kLength);
     say_number(host, 10, 65, kOnBlue, static_cast<double>(k));
-    session.entry_index.push_back({k, entry.file_number, entry.day, 0});
+    session.entry_index.push_back({k, data::DailyEntry::decode_text(record, &data::DailyEntry::file_number),
+                                   data::DailyEntry::decode_text(record, &data::DailyEntry::day), 0});
   }
   session.batch = data::identify_batch(records, n);
 
@@ -74,7 +73,7 @@ Step load_entries(PostingSession& session) {
   sort_entries_by_file_number(session.entry_index, &host);
   sort_days_within_clients(session.entry_index, [&] { show_shell_sorts_screen(host, program_frame()); });
   session.groups = number_groups(session.entry_index);
-  session.keep_entries_in_posting_order(std::move(by_record));
+  session.decode_entries_in_posting_order();
   return Step::CheckClients;
 }
 

@@ -70,9 +70,8 @@ struct PostingSession {
   // The entry file's first `count` records, read from the disk once for the
   // run (again only when a later call asks for more).
   std::span<const std::uint8_t> entry_records(int count);
-  // The loaded batch's entries, decoded once from the records read, are
-  // kept in the order of the sorted entry index.
-  void keep_entries_in_posting_order(std::vector<data::DailyEntry> by_record);
+  // Decodes the loaded batch's records once, in the order of the sorted entry index.
+  void decode_entries_in_posting_order();
   // The entries of a client group: the figures checked and the sheets
   // printed are those of the records the batch's identity was taken from.
   std::span<const data::DailyEntry> entries_of(const ClientGroup& group) const;

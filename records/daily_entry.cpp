@@ -48,6 +48,14 @@ DailyEntry DailyEntry::decode(std::span<const std::uint8_t> bytes) {
   return entry;
 }
 
+std::string DailyEntry::decode_text(std::span<const std::uint8_t> bytes, std::string DailyEntry::*field) {
+  if (bytes.size() != kLength) throw RuntimeError("Daily entry record of " + std::to_string(bytes.size()) + " bytes");
+  for (const auto& text : kTexts) {
+    if (text.field == field) return get_text(bytes, text.offset, text.width);
+  }
+  throw RuntimeError("No such text in a daily entry record");
+}
+
 RecordBytes DailyEntry::encode() const {
   RecordBytes bytes(kLength, 0);
   for (const auto& text : kTexts) put_text(bytes, text.offset, text.width, this->*text.field);
