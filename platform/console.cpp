@@ -49,10 +49,35 @@ void Console::put_glyph(unsigned char ch) {
   ++page.cursor_col;
 }
 
+namespace {
+// The characters print() acts on instead of showing their glyphs.
+constexpr bool is_console_control(unsigned char ch) {
+  return ch == 7 || ch == 9 || ch == 10 || ch == 11 || ch == 12 || ch == 13 || (ch >= 28 && ch <= 31);
+}
+}  // namespace
+
+void Console::put_glyphs(std::string_view glyphs) {
+  ScreenPage& page = host_.page();
+  const std::uint8_t attr = page.console_attr();
+  for (const char c : glyphs) {
+    if (page.cursor_col > ScreenPage::kCols) next_row();
+    page.put(page.cursor_row, page.cursor_col, static_cast<unsigned char>(c), attr);
+    ++page.cursor_col;
+  }
+}
+
 void Console::print(std::string_view text) {
   ScreenPage& page = host_.page();
-  for (char c : text) {
-    const auto ch = static_cast<unsigned char>(c);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto ch = static_cast<unsigned char>(text[i]);
+    if (!is_console_control(ch)) {
+      // A run of glyphs in one colour goes on at once.
+      std::size_t end = i + 1;
+      while (end < text.size() && !is_console_control(static_cast<unsigned char>(text[end]))) ++end;
+      put_glyphs(text.substr(i, end - i));
+      i = end - 1;
+      continue;
+    }
     switch (ch) {
       case 7:
         host_.tone(kBeepFrequency, kBeepTicks);
@@ -90,7 +115,6 @@ void Console::print(std::string_view text) {
         page.cursor_row = std::min(page.cursor_row + 1, ScreenPage::kRows);
         break;
       default:
-        put_glyph(ch);
         break;
     }
   }
@@ -98,7 +122,7 @@ void Console::print(std::string_view text) {
 }
 
 void Console::print_glyphs(std::string_view text) {
-  for (char c : text) put_glyph(static_cast<unsigned char>(c));
+  put_glyphs(text);
   host_.page_changed();
 }
 

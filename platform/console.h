@@ -55,6 +55,7 @@ class Console {
 
  private:
   void put_glyph(unsigned char ch);
+  void put_glyphs(std::string_view glyphs);
   void next_row();
   Host& host_;
 };

@@ -71,7 +71,14 @@ Step load_entries(PostingSession& session) {
 
   show_shell_sorts_screen(host, program_frame());
   sort_entries_by_file_number(session.entry_index, &host);
-  sort_days_within_clients(session.entry_index, [&] { show_shell_sorts_screen(host, program_frame()); });
+  // The screen is drawn again before each client's sort of days; the sorts
+  // themselves draw nothing, so after the first drawing the page is already
+  // what every later one would make it.
+  bool sorts_screen_drawn = false;
+  sort_days_within_clients(session.entry_index, [&] {
+    if (!sorts_screen_drawn) show_shell_sorts_screen(host, program_frame());
+    sorts_screen_drawn = true;
+  });
   session.groups = number_groups(session.entry_index);
   session.decode_entries_in_posting_order();
   return Step::CheckClients;

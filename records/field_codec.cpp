@@ -34,9 +34,7 @@ void put_little_endian(std::span<std::uint8_t> record, std::size_t offset, Unsig
 
 std::string get_text(std::span<const std::uint8_t> record, std::size_t offset, std::size_t width) {
   require_field(record.size(), offset, width);
-  std::string text(width, ' ');
-  for (std::size_t i = 0; i < width; ++i) text[i] = static_cast<char>(record[offset + i]);
-  return text;
+  return std::string(reinterpret_cast<const char*>(record.data() + offset), width);
 }
 
 void put_text(std::span<std::uint8_t> record, std::size_t offset, std::size_t width, std::string_view text) {
