@@ -94,9 +94,10 @@ void append_posting_line(std::string& out, std::string_view account, Cents cents
 }
 
 std::string identity_text(BatchIdentity batch) {
-  char checksum[16];
-  std::snprintf(checksum, sizeof checksum, "%08X", static_cast<unsigned>(batch.checksum));
-  return std::to_string(batch.entry_count) + "/" + checksum;
+  std::string text = std::to_string(batch.entry_count) + "/";
+  const auto checksum = static_cast<std::uint32_t>(batch.checksum);
+  for (int shift = 28; shift >= 0; shift -= 4) text += "0123456789ABCDEF"[(checksum >> shift) & 0xFU];
+  return text;
 }
 
 std::string hours_text(float hours) {
@@ -566,8 +567,9 @@ void PostingHistoryWriter::append(std::string_view block) {
   std::string_view missing = block;
   std::string after_a_cut_line;
   if (size > 0) {
-    const std::string tail = known_end ? std::string(from_last_batch_line(last_block_, true))
-                                       : history_tail(descriptor_, path_, size, block.size());
+    std::string tail_read;
+    if (!known_end) tail_read = history_tail(descriptor_, path_, size, block.size());
+    const std::string_view tail = known_end ? from_last_batch_line(last_block_, true) : std::string_view(tail_read);
     if (!tail.empty() && block.starts_with(tail)) {
       missing = block.substr(tail.size());
     } else {
