@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/screen_text.h"
@@ -38,18 +37,15 @@ std::span<const std::uint8_t> PostingSession::entry_records(int count) {
   return std::span<const std::uint8_t>(entry_records_).first(wanted);
 }
 
-void PostingSession::decode_entries_in_posting_order() {
-  entries_in_order_.clear();
-  entries_in_order_.reserve(entry_index.size());
+std::vector<data::DailyEntry> PostingSession::entries_of(const ClientGroup& group) const {
+  std::vector<data::DailyEntry> entries;
+  entries.reserve(group.entries());
   const std::span<const std::uint8_t> records(entry_records_);
-  for (const EntryRow& row : entry_index) {
-    const auto at = static_cast<std::size_t>(row.record_no - 1) * data::DailyEntry::kLength;
-    entries_in_order_.push_back(data::DailyEntry::decode(records.subspan(at, data::DailyEntry::kLength)));
+  for (std::size_t r = group.first_row; r <= group.last_row; ++r) {
+    const auto at = static_cast<std::size_t>(entry_index.at(r).record_no - 1) * data::DailyEntry::kLength;
+    entries.push_back(data::DailyEntry::decode(records.subspan(at, data::DailyEntry::kLength)));
   }
-}
-
-std::span<const data::DailyEntry> PostingSession::entries_of(const ClientGroup& group) const {
-  return std::span<const data::DailyEntry>(entries_in_order_).subspan(group.first_row, group.entries());
+  return entries;
 }
 
 Step load_entries(PostingSession& session) {
@@ -80,7 +76,6 @@ Step load_entries(PostingSession& session) {
     sorts_screen_drawn = true;
   });
   session.groups = number_groups(session.entry_index);
-  session.decode_entries_in_posting_order();
   return Step::CheckClients;
 }
 

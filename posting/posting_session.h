@@ -70,11 +70,11 @@ struct PostingSession {
   // The entry file's first `count` records, read from the disk once for the
   // run (again only when a later call asks for more).
   std::span<const std::uint8_t> entry_records(int count);
-  // Decodes the loaded batch's records once, in the order of the sorted entry index.
-  void decode_entries_in_posting_order();
-  // The entries of a client group: the figures checked and the sheets
-  // printed are those of the records the batch's identity was taken from.
-  std::span<const data::DailyEntry> entries_of(const ClientGroup& group) const;
+  // The entries of a client group, decoded from the records read, in
+  // posting order: the figures checked and the sheets printed are those of
+  // the records the batch's identity was taken from. Only one client's are
+  // held at a time, so the run's memory does not grow with the batch.
+  std::vector<data::DailyEntry> entries_of(const ClientGroup& group) const;
 
   // The journal of this run, open from the first client posted on.
   std::optional<data::PostingJournal> journal;
@@ -93,7 +93,6 @@ struct PostingSession {
 
  private:
   data::RecordBytes entry_records_;
-  std::vector<data::DailyEntry> entries_in_order_;  // one per row of entry_index
 };
 
 // The program's frame, the frame drawn for its warnings, and the one of the
