@@ -37,15 +37,14 @@ std::span<const std::uint8_t> PostingSession::entry_records(int count) {
   return std::span<const std::uint8_t>(entry_records_).first(wanted);
 }
 
-std::vector<data::DailyEntry> PostingSession::entries_of(const ClientGroup& group) const {
-  std::vector<data::DailyEntry> entries;
-  entries.reserve(group.entries());
+std::span<const data::DailyEntry> PostingSession::entries_of(const ClientGroup& group) {
   const std::span<const std::uint8_t> records(entry_records_);
-  for (std::size_t r = group.first_row; r <= group.last_row; ++r) {
-    const auto at = static_cast<std::size_t>(entry_index.at(r).record_no - 1) * data::DailyEntry::kLength;
-    entries.push_back(data::DailyEntry::decode(records.subspan(at, data::DailyEntry::kLength)));
+  group_entries_.resize(group.entries());
+  for (std::size_t i = 0; i < group_entries_.size(); ++i) {
+    const auto at = static_cast<std::size_t>(entry_index.at(group.first_row + i).record_no - 1) * data::DailyEntry::kLength;
+    data::DailyEntry::decode_into(records.subspan(at, data::DailyEntry::kLength), group_entries_[i]);
   }
-  return entries;
+  return group_entries_;
 }
 
 Step load_entries(PostingSession& session) {

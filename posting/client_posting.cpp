@@ -1,6 +1,6 @@
 // One client: its sheet printed and its ledger record brought up to date.
 
-#include <vector>
+#include <span>
 
 #include "platform/host.h"
 #include "posting/posting_session.h"
@@ -21,7 +21,7 @@ Step post_client(PostingSession& session) {
   show_please_wait(host);
 
   const data::ClientLedger as_read = client;
-  const std::vector<data::DailyEntry> entries = session.entries_of(group);
+  const std::span<const data::DailyEntry> entries = session.entries_of(group);
   print_opening_lines(host, client, session.rates_in_force, totals);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     print_entry_line(host, entries[i], session.rates_in_force, totals);

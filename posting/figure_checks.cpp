@@ -35,7 +35,7 @@ std::optional<std::string> unfinite_rate(const RatesInForce& rates) {
 std::optional<std::string> unfinite_group(PostingSession& session, const ClientGroup& group) {
   const data::ClientLedger client = session.ledger.read(group.ledger_record);
   std::vector<data::NumberedEntry> entries;
-  const std::vector<data::DailyEntry> decoded = session.entries_of(group);
+  const std::span<const data::DailyEntry> decoded = session.entries_of(group);
   for (std::size_t i = 0; i < decoded.size(); ++i) {
     entries.push_back({session.entry_index[group.first_row + i].record_no, &decoded[i]});
   }

@@ -71,10 +71,11 @@ struct PostingSession {
   // run (again only when a later call asks for more).
   std::span<const std::uint8_t> entry_records(int count);
   // The entries of a client group, decoded from the records read, in
-  // posting order: the figures checked and the sheets printed are those of
-  // the records the batch's identity was taken from. Only one client's are
-  // held at a time, so the run's memory does not grow with the batch.
-  std::vector<data::DailyEntry> entries_of(const ClientGroup& group) const;
+  // posting order, valid until the next call: the figures checked and the
+  // sheets printed are those of the records the batch's identity was taken
+  // from. Only one client's are held at a time, so the run's memory does
+  // not grow with the batch.
+  std::span<const data::DailyEntry> entries_of(const ClientGroup& group);
 
   // The journal of this run, open from the first client posted on.
   std::optional<data::PostingJournal> journal;
@@ -93,6 +94,7 @@ struct PostingSession {
 
  private:
   data::RecordBytes entry_records_;
+  std::vector<data::DailyEntry> group_entries_;  // the last group's, their texts' room kept
 };
 
 // The program's frame, the frame drawn for its warnings, and the one of the

@@ -41,11 +41,15 @@ constexpr std::array<SingleField, 4> kSingles{{
 }  // namespace
 
 DailyEntry DailyEntry::decode(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != kLength) throw RuntimeError("Daily entry record of " + std::to_string(bytes.size()) + " bytes");
   DailyEntry entry;
-  for (const auto& text : kTexts) entry.*text.field = get_text(bytes, text.offset, text.width);
-  for (const auto& single : kSingles) entry.*single.field = get_single(bytes, single.offset);
+  decode_into(bytes, entry);
   return entry;
+}
+
+void DailyEntry::decode_into(std::span<const std::uint8_t> bytes, DailyEntry& entry) {
+  if (bytes.size() != kLength) throw RuntimeError("Daily entry record of " + std::to_string(bytes.size()) + " bytes");
+  for (const auto& text : kTexts) get_text_into(bytes, text.offset, text.width, entry.*text.field);
+  for (const auto& single : kSingles) entry.*single.field = get_single(bytes, single.offset);
 }
 
 std::string DailyEntry::decode_text(std::span<const std::uint8_t> bytes, std::string DailyEntry::*field) {

@@ -36,6 +36,8 @@ struct DailyEntry {
   // Bytes 96-99 and 108-135 are always written as zero bytes.
 
   static DailyEntry decode(std::span<const std::uint8_t> bytes);  // exactly 136
+  // The same into an entry already there, whose texts keep their room.
+  static void decode_into(std::span<const std::uint8_t> bytes, DailyEntry& entry);
   // One text of a stored record as decode() gives it, the rest left unread.
   static std::string decode_text(std::span<const std::uint8_t> bytes, std::string DailyEntry::*field);
   RecordBytes encode() const;

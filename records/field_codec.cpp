@@ -1,6 +1,7 @@
 #include "records/field_codec.h"
 
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace lx::data {
@@ -35,6 +36,12 @@ void put_little_endian(std::span<std::uint8_t> record, std::size_t offset, Unsig
 std::string get_text(std::span<const std::uint8_t> record, std::size_t offset, std::size_t width) {
   require_field(record.size(), offset, width);
   return std::string(reinterpret_cast<const char*>(record.data() + offset), width);
+}
+
+void get_text_into(std::span<const std::uint8_t> record, std::size_t offset, std::size_t width, std::string& into) {
+  require_field(record.size(), offset, width);
+  into.resize(width);
+  std::memcpy(into.data(), record.data() + offset, width);
 }
 
 void put_text(std::span<std::uint8_t> record, std::size_t offset, std::size_t width, std::string_view text) {

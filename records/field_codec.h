@@ -19,6 +19,8 @@ using RecordBytes = std::vector<std::uint8_t>;
 // The `width` bytes at `offset` as a text, exactly as stored: trailing blanks
 // and zero bytes are kept (a field never written reads as zero bytes).
 std::string get_text(std::span<const std::uint8_t> record, std::size_t offset, std::size_t width);
+// The same text put into `into`, which keeps its room for the next one.
+void get_text_into(std::span<const std::uint8_t> record, std::size_t offset, std::size_t width, std::string& into);
 // Stores `text` left-aligned in `width` bytes, padded with blanks, cut when longer.
 void put_text(std::span<std::uint8_t> record, std::size_t offset, std::size_t width, std::string_view text);
 
