@@ -41,6 +41,23 @@ std::vector<ClientBooks> client_books(const OfficeView& office, const data::Hist
   const int live = office.live_count(DataFile::Ledgers);
   const std::uint64_t in_file =
       office.ledgers ? data::whole_records(office.ledgers->size(), data::ClientLedger::kLength) : 0;
+  // One pass over the history for every client: each record's first opening
+  // and what its transactions moved the receivable by.
+  const auto clients = static_cast<std::size_t>(std::max(0, live));
+  std::vector<std::optional<data::Cents>> first_opening(clients + 1);
+  for (const data::HistoryClientStart& start : history.client_starts) {
+    if (start.record_no >= 1 && static_cast<std::size_t>(start.record_no) <= clients &&
+        !first_opening[static_cast<std::size_t>(start.record_no)]) {
+      first_opening[static_cast<std::size_t>(start.record_no)] = start.opening;
+    }
+  }
+  std::vector<data::Cents> moved(clients + 1, 0);
+  for (const data::HistoryTransaction& transaction : history.transactions) {
+    if (transaction.record_no < 1 || static_cast<std::size_t>(transaction.record_no) > clients) continue;
+    for (const data::HistoryPosting& posting : transaction.postings) {
+      if (posting.account.starts_with(kReceivable)) moved[static_cast<std::size_t>(transaction.record_no)] += posting.amount;
+    }
+  }
   std::vector<ClientBooks> books;
   for (int record = 1; record <= live && static_cast<std::uint64_t>(record) <= in_file; ++record) {
     const data::ClientLedger client = data::ClientLedger::decode(
@@ -53,15 +70,9 @@ std::vector<ClientBooks> client_books(const OfficeView& office, const data::Hist
     }
     client_books.account = data::receivable_account(client.file_number, client.ledger_name);
     // The balance the sheet printed before the client's first posting.
-    const auto first = std::find_if(history.client_starts.begin(), history.client_starts.end(),
-                                    [record](const data::HistoryClientStart& start) { return start.record_no == record; });
-    client_books.opening = first != history.client_starts.end() ? first->opening : client_books.due.value_or(0);
-    for (const data::HistoryTransaction& transaction : history.transactions) {
-      if (transaction.record_no != record) continue;
-      for (const data::HistoryPosting& posting : transaction.postings) {
-        if (posting.account.starts_with(kReceivable)) client_books.posted += posting.amount;
-      }
-    }
+    const auto r = static_cast<std::size_t>(record);
+    client_books.opening = first_opening[r].value_or(client_books.due.value_or(0));
+    client_books.posted = moved[r];
     books.push_back(std::move(client_books));
   }
   return books;
