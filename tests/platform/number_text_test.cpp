@@ -83,7 +83,7 @@ TEST(NumberText, DecimalDigitsRoundAsTheCLibraryDoes) {
     }
     return std::pair{digits, std::atoi(c + 1)};
   };
-  std::vector<double> values = {0.125, 0.375, 2.5, 0.5, 1.5, 1e-300, 5e-324, 1e300, 1.7976931348623157e308,
+  std::vector<double> values = {0, 0.125, 0.375, 2.5, 0.5, 1.5, 1e-300, 5e-324, 1e300, 1.7976931348623157e308,
                                 999999.95, 0.015, 0.045, 1234.565, 9.9999995, 100, 1, 0.1f, 33.333333f};
   std::mt19937_64 random(20261225);
   for (int i = 0; i < 20000; ++i) {
