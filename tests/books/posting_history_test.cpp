@@ -69,6 +69,35 @@ TEST_F(HistoryFile, AppendsOnlyWhatTheHistoryDoesNotEndWith) {
   }
 }
 
+// A posting keeps one writer open for its run: what it appends must be what
+// a writer opened afresh for each block would append, also when the history
+// was changed behind it.
+TEST_F(HistoryFile, AWriterKeptOpenAppendsAsAFreshOneWould) {
+  struct Case {
+    const char* name;
+    std::string first;
+    std::string changed_to;  // the whole history after the first append; empty: left alone
+    std::string second;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"NextBlock", kBlockA, "", kBlockB, kBlockA + kBlockB},
+      {"SameBlockAgain", kBlockA, "", kBlockA, kBlockA},
+      {"EditedBetween", kBlockA, kBlockA + "; my note\n", kBlockA, kBlockA + "; my note\n" + kBlockA},
+      {"CutLineBetween", kBlockA, kBlockA + "2026-01-0", kBlockB, kBlockA + "2026-01-0\n" + kBlockB},
+      {"StartOfTheNextAlreadyThere", kBlockA, kBlockA + kBlockB.substr(0, 70), kBlockB, kBlockA + kBlockB},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(data_.data_file(kPostingHistoryName));
+    PostingHistoryWriter writer(folder());
+    writer.append(c.first);
+    if (!c.changed_to.empty()) write(c.changed_to);
+    writer.append(c.second);
+    EXPECT_EQ(text(), c.after);
+  }
+}
+
 TEST_F(HistoryFile, AHistoryThatIsNoFileIsRefusedByName) {
   std::filesystem::create_directory(data_.data_file(kPostingHistoryName));
   try {
