@@ -24,22 +24,21 @@ void sort_days_within_clients(std::vector<EntryRow>& rows, const std::function<v
   };
   const std::size_t n = rows.size();
   // The client's value of row r (from 1), read once a row; row n + 1 is the end marker, worth 0.
-  std::vector<float> values(n + 2, 0.0F);
-  for (std::size_t r = 1; r <= n; ++r) values[r] = std::fabs(file_value_of(rows[r - 1].file_number));
-  auto client_value = [&](std::size_t r) { return values[r]; };
+  std::vector<float> client_value(n + 2, 0.0F);
+  for (std::size_t r = 1; r <= n; ++r) client_value[r] = std::fabs(file_value_of(rows[r - 1].file_number));
 
   std::vector<DayAndRecord> work;
   std::size_t run_length = 0;
   for (std::size_t r = 1; r <= n; ++r) {
     ++run_length;
     const std::size_t run_size = run_length;
-    if (client_value(r) == 0) {
+    if (client_value[r] == 0) {
       run_length = 0;
       continue;
     }
     if (work.size() < run_length) work.resize(run_length);
     work[run_length - 1] = {rows[r - 1].day, rows[r - 1].record_no};
-    if (client_value(r) == client_value(r + 1)) continue;
+    if (client_value[r] == client_value[r + 1]) continue;
 
     run_length = 0;
     if (run_size < 2) continue;

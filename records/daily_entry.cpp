@@ -38,6 +38,12 @@ constexpr std::array<SingleField, 4> kSingles{{
     {&DailyEntry::markup_amount, 104},
 }};
 
+void require_entry_length(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != DailyEntry::kLength) {
+    throw RuntimeError("Daily entry record of " + std::to_string(bytes.size()) + " bytes");
+  }
+}
+
 }  // namespace
 
 DailyEntry DailyEntry::decode(std::span<const std::uint8_t> bytes) {
@@ -47,13 +53,13 @@ DailyEntry DailyEntry::decode(std::span<const std::uint8_t> bytes) {
 }
 
 void DailyEntry::decode_into(std::span<const std::uint8_t> bytes, DailyEntry& entry) {
-  if (bytes.size() != kLength) throw RuntimeError("Daily entry record of " + std::to_string(bytes.size()) + " bytes");
+  require_entry_length(bytes);
   for (const auto& text : kTexts) get_text_into(bytes, text.offset, text.width, entry.*text.field);
   for (const auto& single : kSingles) entry.*single.field = get_single(bytes, single.offset);
 }
 
 std::string DailyEntry::decode_text(std::span<const std::uint8_t> bytes, std::string DailyEntry::*field) {
-  if (bytes.size() != kLength) throw RuntimeError("Daily entry record of " + std::to_string(bytes.size()) + " bytes");
+  require_entry_length(bytes);
   for (const auto& text : kTexts) {
     if (text.field == field) return get_text(bytes, text.offset, text.width);
   }

@@ -34,8 +34,9 @@ void put_little_endian(std::span<std::uint8_t> record, std::size_t offset, Unsig
 }  // namespace
 
 std::string get_text(std::span<const std::uint8_t> record, std::size_t offset, std::size_t width) {
-  require_field(record.size(), offset, width);
-  return std::string(reinterpret_cast<const char*>(record.data() + offset), width);
+  std::string text;
+  get_text_into(record, offset, width, text);
+  return text;
 }
 
 void get_text_into(std::span<const std::uint8_t> record, std::size_t offset, std::size_t width, std::string& into) {

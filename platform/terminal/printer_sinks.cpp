@@ -123,13 +123,9 @@ std::string encoded_line(std::string_view text, const PrintEncoding& encoding) {
 }
 
 void PathPrinterSink::line(std::string_view text) {
-  // A page held for one write takes the line straight in.
-  if (fd_ >= 0 && holds_pages_) {
-    append_encoded_line(held_, text, encoding_);
-    if (held_.size() >= kHeldBytesLimit) write_held();
-    return;
-  }
-  put(encoded_line(text, encoding_), false);
+  encoded_.clear();
+  append_encoded_line(encoded_, text, encoding_);
+  put(encoded_, false);
 }
 
 void PathPrinterSink::form_feed() { put(encoding_.form_feed, true); }

@@ -67,6 +67,7 @@ class PathPrinterSink : public PrinterSink {
   bool holds_pages_ = false;  // an ordinary file in the text form
   bool pipe_like_ = false;    // a FIFO or a socket: a reader can go away
   std::string held_;          // the page so far, encoded
+  std::string encoded_;       // the line being put; its room kept from line to line
 };
 
 // Pipes each page to a shell command.
