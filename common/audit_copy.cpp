@@ -14,7 +14,7 @@
 
 #include "platform/cp437.h"
 #include "platform/runtime_error.h"
-#include "platform/terminal/printer_sinks.h"
+#include "platform/printers/printer_sinks.h"
 #include "records/disk_sync.h"
 
 namespace lx {

@@ -15,7 +15,7 @@
 
 #include "platform/printout_note.h"
 #include "platform/runtime_error.h"
-#include "platform/terminal/printer_sinks.h"
+#include "platform/printers/printer_sinks.h"
 #include "platform/terminal/program_help.h"
 #include "platform/terminal/program_paths.h"
 #include "platform/terminal/terminal_handover.h"

@@ -1,4 +1,4 @@
-#include "platform/terminal/pdf_page_layout.h"
+#include "platform/pdf/pdf_page_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/terminal/pdf_page_setup.h"
+#include "platform/pdf/pdf_page_setup.h"
 
 #include <strings.h>
 

@@ -1,4 +1,4 @@
-#include "platform/terminal/pdf_font.h"
+#include "platform/pdf/pdf_font.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>

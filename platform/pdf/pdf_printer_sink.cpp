@@ -1,4 +1,4 @@
-#include "platform/terminal/pdf_printer_sink.h"
+#include "platform/pdf/pdf_printer_sink.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "platform/runtime_error.h"
-#include "platform/terminal/pdf_document.h"
-#include "platform/terminal/printer_destination.h"
+#include "platform/pdf/pdf_document.h"
+#include "platform/printers/printer_destination.h"
 
 namespace lx::terminal {
 namespace {

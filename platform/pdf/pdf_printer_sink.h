@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "platform/printer.h"
-#include "platform/terminal/pdf_font.h"
-#include "platform/terminal/pdf_page_layout.h"
-#include "platform/terminal/pdf_page_setup.h"
+#include "platform/pdf/pdf_font.h"
+#include "platform/pdf/pdf_page_layout.h"
+#include "platform/pdf/pdf_page_setup.h"
 
 namespace lx::terminal {
 

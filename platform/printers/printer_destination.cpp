@@ -1,8 +1,25 @@
-#include "platform/terminal/printer_destination.h"
+#include "platform/printers/printer_destination.h"
+
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/runtime_error.h"
 
 namespace lx::terminal {
+
+bool write_fully(int fd, std::string_view bytes, int& error) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      error = written < 0 ? errno : EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
 
 void printer_failure(std::string_view destination, std::string_view what, std::string_view reason) {
   throw PrinterError("Printer " + std::string(destination) + ": " + std::string(what) + " (" + std::string(reason) +

@@ -10,6 +10,10 @@
 namespace lx::terminal {
 
 // Stops the program: "Printer <destination>: <what> (<reason>)".
+// Writes all of `bytes`; false with the errno when the destination refuses.
+// A destination that can raise SIGPIPE is written under a PipeSignalHold.
+bool write_fully(int fd, std::string_view bytes, int& error);
+
 [[noreturn]] void printer_failure(std::string_view destination, std::string_view what, std::string_view reason);
 
 // A run's printout file: "<program>-<YYYYmmdd-HHMMSS><extension>" in the folder,

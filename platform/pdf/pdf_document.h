@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/pdf_font.h"
-#include "platform/terminal/pdf_page_layout.h"
-#include "platform/terminal/pdf_page_setup.h"
+#include "platform/pdf/pdf_font.h"
+#include "platform/pdf/pdf_page_layout.h"
+#include "platform/pdf/pdf_page_setup.h"
 
 namespace lx::terminal {
 

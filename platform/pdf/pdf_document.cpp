@@ -1,4 +1,4 @@
-#include "platform/terminal/pdf_document.h"
+#include "platform/pdf/pdf_document.h"
 
 #include <algorithm>
 

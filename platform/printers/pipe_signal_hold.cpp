@@ -1,4 +1,4 @@
-#include "platform/terminal/pipe_signal_hold.h"
+#include "platform/printers/pipe_signal_hold.h"
 
 #include <pthread.h>
 
