@@ -16,7 +16,7 @@ function(lx_add_program folder executable)
   list(REMOVE_ITEM sources ${dir}/main.cpp)
   add_library(lx_${folder} STATIC ${sources})
   target_include_directories(lx_${folder} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(lx_${folder} PUBLIC lx_reports lx_common lx_safekeeping lx_platform)
+  target_link_libraries(lx_${folder} PUBLIC lx_reports lx_sections lx_screens lx_safekeeping lx_platform)
   # A folder without a main.cpp gets the usual one: run() on the terminal.
   set(main ${dir}/main.cpp)
   if(NOT EXISTS ${main})

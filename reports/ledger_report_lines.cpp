@@ -1,6 +1,6 @@
 #include "reports/ledger_report_lines.h"
 
-#include "common/screen_text.h"
+#include "screens/screen_text.h"
 #include "platform/host.h"
 #include "reports/account_lines.h"
 

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/screen_place.h"
-#include "common/section_screens.h"
+#include "screens/screen_place.h"
+#include "screens/section_screens.h"
 #include "records/client_ledger.h"
 
 namespace lx {

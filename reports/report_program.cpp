@@ -1,6 +1,6 @@
 #include "reports/report_program.h"
 
-#include "common/ledger_reader_start.h"
+#include "sections/ledger_reader_start.h"
 #include "records/rate_record.h"
 #include "records/table_loading.h"
 #include "reports/damaged_figures.h"

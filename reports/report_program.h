@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "common/program_switch.h"
-#include "common/step_loop.h"
+#include "screens/program_switch.h"
+#include "screens/step_loop.h"
 #include "reports/report.h"
 #include "safekeeping/section_files.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // The report runner's steps, each one small job on a ReportRun. A report
-// program's step table (common/step_loop.h) chains them around its menu.
+// program's step table (screens/step_loop.h) chains them around its menu.
 
 #include <vector>
 
-#include "common/section_screens.h"
-#include "common/shell_sort.h"
+#include "screens/section_screens.h"
+#include "screens/shell_sort.h"
 #include "platform/host.h"
 #include "reports/account_lines.h"
 #include "reports/report.h"

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "common/section_screens.h"
-#include "common/step_loop.h"
+#include "screens/section_screens.h"
+#include "screens/step_loop.h"
 #include "reports/ledger_report_lines.h"
 #include "reports/report.h"
 #include "reports/report_steps.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "common/shell_sort.h"
+#include "screens/shell_sort.h"
 #include "platform/cp437.h"
 #include "records/money.h"
 #include "tools/csv_table.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/key_codes.h"
-#include "common/word_wrap.h"
+#include "screens/key_codes.h"
+#include "screens/word_wrap.h"
 #include "platform/host.h"
 #include "tools/tools_screen.h"
 #include "tools/tools_session.h"

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "common/audit_trail.h"
+#include "sections/audit_trail.h"
 #include "records/client_ledger.h"
 #include "tools/csv_reader.h"
 #include "tools/import_rows.h"

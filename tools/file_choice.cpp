@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/key_codes.h"
+#include "screens/key_codes.h"
 #include "platform/host.h"
 #include "tools/tools_screen.h"
 #include "tools/tools_session.h"

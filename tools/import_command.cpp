@@ -8,9 +8,9 @@
 #include <ostream>
 #include <sstream>
 
-#include "common/audit_copy.h"
-#include "common/audit_trail.h"
-#include "common/entry_storing.h"
+#include "sections/audit_copy.h"
+#include "sections/audit_trail.h"
+#include "sections/entry_storing.h"
 #include "platform/printer.h"
 #include "records/rate_record.h"
 #include "safekeeping/client_appending.h"

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <utility>
 
-#include "common/section_startup.h"
+#include "sections/section_startup.h"
 #include "platform/terminal/program_paths.h"
 #include "safekeeping/section_files.h"
 #include "tools/commands.h"

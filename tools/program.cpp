@@ -1,7 +1,7 @@
 #include "tools/program.h"
 
-#include "common/program_switch.h"
-#include "common/step_loop.h"
+#include "screens/program_switch.h"
+#include "screens/step_loop.h"
 #include "platform/host.h"
 #include "tools/office_view.h"
 #include "tools/tools_session.h"

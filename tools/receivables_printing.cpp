@@ -10,7 +10,7 @@
 
 #include "books/office_heading.h"
 #include "records/calendar_date.h"
-#include "common/section_startup.h"
+#include "sections/section_startup.h"
 #include "platform/host.h"
 #include "reports/report_steps.h"
 #include "safekeeping/section_files.h"

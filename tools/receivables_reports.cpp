@@ -2,7 +2,7 @@
 
 #include "tools/receivables_reports.h"
 
-#include "common/screen_text.h"
+#include "screens/screen_text.h"
 #include "platform/cp437.h"
 #include "platform/host.h"
 

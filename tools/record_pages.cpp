@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "common/key_codes.h"
-#include "common/tunes.h"
+#include "screens/key_codes.h"
+#include "screens/tunes.h"
 #include "platform/host.h"
 #include "tools/record_view.h"
 #include "tools/tools_screen.h"

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <system_error>
 
-#include "common/audit_copy.h"
-#include "common/section_startup.h"
+#include "sections/audit_copy.h"
+#include "sections/section_startup.h"
 #include "safekeeping/office_lock.h"
 #include "safekeeping/section_files.h"
 #include "safekeeping/snapshots.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "common/word_wrap.h"
+#include "screens/word_wrap.h"
 #include "tools/receivables.h"
 #include "tools/text_columns.h"
 

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "common/screen_text.h"
-#include "common/section_screens.h"
-#include "common/window.h"
+#include "screens/screen_text.h"
+#include "screens/section_screens.h"
+#include "screens/window.h"
 
 namespace lx::tools {
 

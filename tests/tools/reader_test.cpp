@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_text.h"
+#include "screens/screen_text.h"
 #include "tests/tools/tools_flow.h"
 #include "tools/tools_screen.h"
 
