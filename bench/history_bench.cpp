@@ -23,8 +23,8 @@
 #include "records/daily_entry.h"
 #include "books/posting_history.h"
 #include "records/rate_record.h"
-#include "tools/office_export.h"
-#include "tools/office_view.h"
+#include "tools/exports/office_export.h"
+#include "tools/office/office_view.h"
 
 namespace {
 

@@ -17,6 +17,10 @@ function(lx_add_program folder executable)
   add_library(lx_${folder} STATIC ${sources})
   target_include_directories(lx_${folder} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(lx_${folder} PUBLIC lx_reports lx_sections lx_screens lx_safekeeping lx_platform)
+  # A program whose libraries live in folders of its own brings their rules.
+  if(EXISTS ${dir}/CMakeLists.txt)
+    add_subdirectory(${dir} ${CMAKE_BINARY_DIR}/${folder})
+  endif()
   # A folder without a main.cpp gets the usual one: run() on the terminal.
   set(main ${dir}/main.cpp)
   if(NOT EXISTS ${main})

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "tools/commands.h"
-#include "tools/office_export.h"
+#include "tools/exports/office_export.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {

@@ -7,7 +7,7 @@
 #include "platform/terminal/program_paths.h"
 #include "safekeeping/section_files.h"
 #include "tools/commands.h"
-#include "tools/office_view.h"
+#include "tools/office/office_view.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {

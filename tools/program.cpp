@@ -3,8 +3,8 @@
 #include "screens/program_switch.h"
 #include "screens/step_loop.h"
 #include "platform/host.h"
-#include "tools/office_view.h"
-#include "tools/tools_session.h"
+#include "tools/office/office_view.h"
+#include "tools/reader/tools_session.h"
 
 namespace lx::tools {
 

@@ -12,9 +12,12 @@
 #include "books/office_heading.h"
 #include "records/client_lookup.h"
 #include "tools/commands.h"
-#include "tools/office_export.h"
-#include "tools/receivables.h"
-#include "tools/receivables_books.h"
+#include "tools/exports/office_export.h"
+#include "books/aged_receivables.h"
+#include "reports/aged_list_layout.h"
+#include "reports/printed_amounts.h"
+#include "reports/statement_layout.h"
+#include "tools/office/receivables_books.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {
@@ -217,8 +220,8 @@ int run_aging(const CommandLine& command_line) {
   std::optional<OpenBooks> open = open_books(command_line, kCommand);
   if (!open) return kExitProblem;
   const data::CalendarDate as_of = request.as_of.value_or(date_of(local_time_now()));
-  const std::vector<AgedClient> clients = aged_clients(
-      open->books.accounts, as_of, request.by_balance ? AgedOrder::ByBalance : AgedOrder::ByFileNumber);
+  const std::vector<data::AgedClient> clients = data::aged_clients(
+      open->books.accounts, as_of, request.by_balance ? data::AgedOrder::ByBalance : data::AgedOrder::ByFileNumber);
   if (request.csv_file) {
     refuse_office_file(open_office(location_context(command_line)), *request.csv_file);
     write_whole_file(*request.csv_file, aged_list_csv(clients));

@@ -11,7 +11,7 @@
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 #include "tools/commands.h"
-#include "tools/office_view.h"
+#include "tools/office/office_view.h"
 #include "tools/tool_printer.h"
 #include "tools/visible_text.h"
 

@@ -14,7 +14,7 @@
 #include "safekeeping/snapshots.h"
 #include "platform/host.h"
 #include "tools/commands.h"
-#include "tools/office_view.h"
+#include "tools/office/office_view.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {
