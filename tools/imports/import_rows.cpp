@@ -4,17 +4,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "records/field_codec.h"
 #include "platform/cp437.h"
 
 namespace lx::tools {
 
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 std::string lower(std::string_view text) {
   std::string out(text);
@@ -53,7 +48,7 @@ std::optional<Columns> read_header(const CsvReading& csv, std::span<const KnownC
   Columns columns;
   const std::size_t refused_before = notes.refused;
   for (const std::string& field : header.fields) {
-    const std::string name = lower(trimmed(field));
+    const std::string name = lower(data::trimmed(field));
     const auto known_column = std::find_if(known.begin(), known.end(), [&name](const KnownColumn& column) { return column.name == name; });
     if (known_column == known.end()) {
       notes.refuse(header.line, "the column \"" + field + "\" is not one this import knows");
@@ -77,7 +72,7 @@ bool row_has_every_field(const CsvRow& row, const Columns& columns, ImportNotes&
 }
 
 std::optional<double> csv_number(std::string_view field) {
-  std::string_view text = trimmed(field);
+  std::string_view text = data::trimmed(field);
   if (text.starts_with('+')) text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   // Only digits, one point, a sign and an exponent: no "nan", "inf" or hex.
