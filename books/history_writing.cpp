@@ -27,7 +27,6 @@
 namespace lx::data {
 namespace {
 
-constexpr std::string_view kReceivable = "assets:receivable:";
 
 // A stored text made into one run of words the accounting program reads as
 // a name or a description: its characters as UTF-8, blanks and control
@@ -222,7 +221,7 @@ std::string history_words(std::string_view stored) { return readable_words(store
 
 std::string receivable_account(std::string_view file_number, std::string_view ledger_name) {
   const std::string words = client_words(file_number, ledger_name);
-  return std::string(kReceivable) + (words.empty() ? "unnamed" : words);
+  return std::string(kReceivableAccount) + (words.empty() ? "unnamed" : words);
 }
 
 namespace {

@@ -18,6 +18,9 @@ namespace lx::data {
 // ends an account name or starts a comment.
 std::string history_words(std::string_view stored);
 
+// What every client's receivable account begins with.
+inline constexpr std::string_view kReceivableAccount = "assets:receivable:";
+
 // The client's receivable: "assets:receivable:" with the file number and the
 // name (stored texts), made into one account name the accounting program reads.
 std::string receivable_account(std::string_view file_number, std::string_view ledger_name);

@@ -20,6 +20,11 @@ ClockReading local_time_now() {
           static_cast<double>(local.tm_sec)};
 }
 
+data::CalendarDate today() {
+  const ClockReading now = local_time_now();
+  return {now.year, now.month, now.day};
+}
+
 std::string since_text(const ClockReading& now) {
   char text[96];
   std::snprintf(text, sizeof text, "%02d-%02d-%04d %02d:%02d:%02d", now.month, now.day, now.year, now.hour,

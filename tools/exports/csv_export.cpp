@@ -20,7 +20,7 @@
 #include "records/money.h"
 #include "platform/runtime_error.h"
 #include "reports/csv_table.h"
-#include "tools/exports/office_export.h"
+#include "tools/exports/csv_export.h"
 
 namespace lx::tools {
 namespace {
@@ -198,27 +198,6 @@ std::string rows_said(std::size_t rows, std::string_view one, std::string_view m
 }
 
 }  // namespace
-
-void write_whole_file(const std::filesystem::path& path, const std::string& text) {
-  const std::filesystem::path part = path.string() + ".part";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (!out) throw RuntimeError("Cannot write " + path.string() + ": " + std::strerror(errno));
-    out << text;
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(part, ignored);
-      throw RuntimeError("Cannot write " + path.string() + " (is the disk full?)");
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(part, path, error);
-  if (error) {
-    std::filesystem::remove(part, error);
-    throw RuntimeError("Cannot write " + path.string() + ": " + error.message());
-  }
-}
 
 ExportReport export_csv(const OfficeView& office, const std::filesystem::path& folder, CsvFigures figures) {
   if (!office.resolved.ready()) throw RuntimeError(office.resolved.problem.empty() ? "The data directory is not known"

@@ -1,125 +1,35 @@
 // lxtools export journal: the posting history as one journal the accountant
 // opens, starting from every live client's balance due before its first
 // posting, so that each client's receivable ends at the balance due the
-// client file holds.
+// client file holds. The openings and the changes outside the posting are
+// the clients' accounts as the books derive them, as the statements show them.
 
 #include <algorithm>
-#include <chrono>
-#include <map>
-#include <optional>
 #include <set>
 #include <string>
 
-#include "records/client_ledger.h"
-#include "records/data_location.h"
-#include "safekeeping/posting_journal.h"
 #include "books/posting_history.h"
 #include "platform/runtime_error.h"
-#include "tools/exports/office_export.h"
+#include "tools/exports/journal_export.h"
+#include "tools/office/receivables_books.h"
 
 namespace lx::tools {
-namespace {
 
-constexpr std::string_view kReceivable = "assets:receivable:";
-
-// One live client: where its receivable starts and ends.
-struct ClientBooks {
-  std::string account;
-  data::Cents opening = 0;
-  data::Cents posted = 0;  // what the history moved its receivable by
-  std::optional<data::Cents> due;  // the client file's balance due, when it reads as money
-};
-
-data::CalendarDate today() {
-  const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-          static_cast<int>(static_cast<unsigned>(date.day()))};
-}
-
-std::vector<ClientBooks> client_books(const OfficeView& office, const data::HistoryReading& history,
-                                      ExportReport& report) {
-  const int live = office.live_count(DataFile::Ledgers);
-  const std::uint64_t in_file =
-      office.ledgers ? data::whole_records(office.ledgers->size(), data::ClientLedger::kLength) : 0;
-  // One pass over the history for every client: each record's first opening
-  // and what its transactions moved the receivable by.
-  const auto clients = static_cast<std::size_t>(std::max(0, live));
-  std::vector<std::optional<data::Cents>> first_opening(clients + 1);
-  for (const data::HistoryClientStart& start : history.client_starts) {
-    if (start.record_no >= 1 && static_cast<std::size_t>(start.record_no) <= clients &&
-        !first_opening[static_cast<std::size_t>(start.record_no)]) {
-      first_opening[static_cast<std::size_t>(start.record_no)] = start.opening;
-    }
-  }
-  std::vector<data::Cents> moved(clients + 1, 0);
-  for (const data::HistoryTransaction& transaction : history.transactions) {
-    if (transaction.record_no < 1 || static_cast<std::size_t>(transaction.record_no) > clients) continue;
-    for (const data::HistoryPosting& posting : transaction.postings) {
-      if (posting.account.starts_with(kReceivable)) moved[static_cast<std::size_t>(transaction.record_no)] += posting.amount;
-    }
-  }
-  std::vector<ClientBooks> books;
-  for (int record = 1; record <= live && static_cast<std::uint64_t>(record) <= in_file; ++record) {
-    const data::ClientLedger client = data::ClientLedger::decode(
-        office.ledgers->record(static_cast<std::uint64_t>(record), data::ClientLedger::kLength));
-    ClientBooks client_books;
-    client_books.due = data::printed_cents(client.balance_due, Precision::Double);
-    if (!client_books.due) {
-      report.left_out.push_back("LXACCTS.DAT record " + std::to_string(record) +
-                                ": the balance due is not an amount (left out)");
-    }
-    client_books.account = data::receivable_account(client.file_number, client.ledger_name);
-    // The balance the sheet printed before the client's first posting.
-    const auto r = static_cast<std::size_t>(record);
-    client_books.opening = first_opening[r].value_or(client_books.due.value_or(0));
-    client_books.posted = moved[r];
-    books.push_back(std::move(client_books));
-  }
-  return books;
-}
-
-}  // namespace
-
-void refuse_office_file(const OfficeView& office, const std::filesystem::path& file) {
-  const std::filesystem::path& data = office.resolved.directory;
-  const std::filesystem::path own[] = {
-      data::posting_history_path(data),
-      data::data_file_path(data, data::kLedgerFileName),
-      data::data_file_path(data, data::kRatesFileName),
-      data::data_file_path(data, data::kEntryFileName),
-      data::posting_journal_path(data),
-      office.location_file.path(),
-  };
-  std::error_code unknown;
-  const std::filesystem::path target = std::filesystem::weakly_canonical(file, unknown);
-  for (const std::filesystem::path& path : own) {
-    std::error_code error;
-    if (std::filesystem::weakly_canonical(path, error) == target) {
-      throw RuntimeError(file.string() + " is one of the office's own files; nothing was written");
-    }
-  }
-}
-
-ExportReport export_journal(const OfficeView& office, const std::filesystem::path& file) {
+ExportReport export_journal(const OfficeView& office, const std::filesystem::path& file,
+                            const data::CalendarDate& today) {
   if (!office.resolved.ready()) {
     throw RuntimeError(office.resolved.problem.empty() ? "The data directory is not known" : office.resolved.problem);
   }
   refuse_office_file(office, file);
   ExportReport report;
-  const data::HistoryReading history = data::read_posting_history(office.resolved.directory);
-  for (const data::HistoryProblem& problem : history.problems) {
-    report.left_out.push_back(data::history_problem_line(problem) + " (left out)");
-  }
-  const std::vector<ClientBooks> books = client_books(office, history, report);
+  const ReceivablesBooks books = read_receivables(office);
+  for (const std::string& problem : books.problems) report.left_out.push_back(problem + " (left out)");
+  const data::HistoryReading& history = books.history;
 
-  data::CalendarDate first = today();
-  data::CalendarDate last = first;
+  data::CalendarDate first = today;
   if (!history.transactions.empty()) {
-    first = last = history.transactions.front().date;
-    for (const data::HistoryTransaction& transaction : history.transactions) {
-      first = std::min(first, transaction.date);
-      last = std::max(last, transaction.date);
-    }
+    first = history.transactions.front().date;
+    for (const data::HistoryTransaction& transaction : history.transactions) first = std::min(first, transaction.date);
   }
 
   std::string text;
@@ -131,10 +41,10 @@ ExportReport export_journal(const OfficeView& office, const std::filesystem::pat
   data::HistoryTransaction opening{0, first, "", "Opening balances", {}, {}, 0};
   data::Cents opened = 0;
   std::size_t clients_opened = 0;
-  for (const ClientBooks& client : books) {
-    if (client.opening == 0) continue;
-    opening.postings.push_back({client.account, client.opening});
-    opened += client.opening;
+  for (const data::ClientAccount& client : books.accounts) {
+    if (client.before_history == 0) continue;
+    opening.postings.push_back({client.receivable, client.before_history});
+    opened += client.before_history;
     ++clients_opened;
   }
   if (!opening.postings.empty()) {
@@ -145,24 +55,24 @@ ExportReport export_journal(const OfficeView& office, const std::filesystem::pat
   // that a client renamed since its first posting keeps one account.
   for (data::HistoryTransaction transaction : history.transactions) {
     const auto record = static_cast<std::size_t>(transaction.record_no);
-    if (record >= 1 && record <= books.size()) {
+    if (record >= 1 && record <= books.accounts.size()) {
       for (data::HistoryPosting& posting : transaction.postings) {
-        if (posting.account.starts_with(kReceivable)) posting.account = books[record - 1].account;
+        if (posting.account.starts_with(data::kReceivableAccount)) posting.account = books.accounts[record - 1].receivable;
       }
     }
     add(transaction);
   }
 
-  // A balance changed in the client file since (by hand, or a posting left
-  // out of the history) shows as a difference of its own, never hidden.
+  // A balance changed outside the posting (by hand, or a posting left out of
+  // the history) shows as a difference of its own, never hidden.
   std::size_t differences = 0;
-  for (const ClientBooks& client : books) {
-    if (!client.due) continue;
-    const data::Cents difference = *client.due - client.opening - client.posted;
-    if (difference == 0) continue;
-    ++differences;
-    add({0, last, "", "Balance due changed outside the posting",
-         {}, {{client.account, difference}, {"equity:adjustments", -difference}}, 0});
+  for (const data::ClientAccount& client : books.accounts) {
+    for (const data::AccountMovement& movement : client.movements) {
+      if (movement.kind != data::MovementKind::OutsidePosting) continue;
+      ++differences;
+      add({0, movement.date, "", movement.subject,
+           {}, {{client.receivable, movement.amount}, {"equity:adjustments", -movement.amount}}, 0});
+    }
   }
 
   // Every account and the commodity declared before use, so that a strict

@@ -11,9 +11,11 @@ namespace lx::tools {
 ReceivablesBooks read_receivables(const OfficeView& office) {
   ReceivablesBooks books;
   const int live = office.live_count(DataFile::Ledgers);
+  const std::uint64_t in_file =
+      office.ledgers ? data::whole_records(office.ledgers->size(), data::ClientLedger::kLength) : 0;
   std::vector<data::ClientLedger> ledgers;
   ledgers.reserve(static_cast<std::size_t>(std::max(live, 0)));
-  for (int record = 1; record <= live; ++record) {
+  for (int record = 1; record <= live && static_cast<std::uint64_t>(record) <= in_file; ++record) {
     ledgers.push_back(data::ClientLedger::decode(
         office.ledgers->record(static_cast<std::uint64_t>(record), data::ClientLedger::kLength)));
     if (!data::printed_cents(ledgers.back().balance_due, Precision::Double)) {
@@ -21,9 +23,11 @@ ReceivablesBooks read_receivables(const OfficeView& office) {
                                ": the balance due is not an amount");
     }
   }
-  const data::HistoryReading history = data::read_posting_history(office.resolved.directory);
-  for (const data::HistoryProblem& problem : history.problems) books.problems.push_back(data::history_problem_line(problem));
-  books.accounts = data::client_accounts(ledgers, history);
+  books.history = data::read_posting_history(office.resolved.directory);
+  for (const data::HistoryProblem& problem : books.history.problems) {
+    books.problems.push_back(data::history_problem_line(problem));
+  }
+  books.accounts = data::client_accounts(ledgers, books.history);
   if (office.rates) {
     const data::RateRecord rates = data::RateRecord::from_bytes(
         office.rates->record(static_cast<std::uint64_t>(data::kRatesRecord), data::RateRecord::kLength));

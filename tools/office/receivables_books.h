@@ -13,6 +13,7 @@ namespace lx::tools {
 
 struct ReceivablesBooks {
   std::vector<data::ClientAccount> accounts;  // the live clients, in record order
+  data::HistoryReading history;               // what the accounts were read from
   // The first day of the billing month in force, when the rates name one.
   std::optional<data::CalendarDate> billing_month;
   // What cannot be read, one line each as the check names it: a statement
