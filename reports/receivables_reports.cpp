@@ -23,7 +23,7 @@ void print_lines(Host& host, const Lines& lines) {
 
 }  // namespace
 
-const std::string& statement_file_number(const StatementRow& row) { return row.account->file_number; }
+const std::string& statement_file_number(const ReportContext&, const StatementRow& row) { return row.account->file_number; }
 
 void print_statement(const ReportRun<StatementRow>& run, const StatementRow& row) {
   if (&row != run.sorted.front()) run.host.printer().form_feed();
@@ -32,9 +32,9 @@ void print_statement(const ReportRun<StatementRow>& run, const StatementRow& row
 
 void print_no_heading(const ReportRun<StatementRow>&) {}
 
-const std::string& aged_file_number(const AgedRow& row) { return row.client.account->file_number; }
+const std::string& aged_file_number(const ReportContext&, const AgedRow& row) { return row.client.account->file_number; }
 
-double aged_balance_largest_first(const AgedRow& row) { return data::largest_first(row.client.aging.balance); }
+double aged_balance_largest_first(const ReportContext&, const AgedRow& row) { return data::largest_first(row.client.aging.balance); }
 
 void print_aged_heading(const ReportRun<AgedRow>& run) {
   if (run.rows.empty()) return;

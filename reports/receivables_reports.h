@@ -32,14 +32,14 @@ struct AgedRow {
   data::AgedClient client;
 };
 
-const std::string& statement_file_number(const StatementRow& row);
+const std::string& statement_file_number(const ReportContext& context, const StatementRow& row);
 // Each statement after the first begins with a form feed, so each starts a page.
 void print_statement(const ReportRun<StatementRow>& run, const StatementRow& row);
 // Every statement carries its own heading.
 void print_no_heading(const ReportRun<StatementRow>& run);
 
-const std::string& aged_file_number(const AgedRow& row);
-double aged_balance_largest_first(const AgedRow& row);
+const std::string& aged_file_number(const ReportContext& context, const AgedRow& row);
+double aged_balance_largest_first(const ReportContext& context, const AgedRow& row);
 void print_aged_heading(const ReportRun<AgedRow>& run);
 void print_aged_line(const ReportRun<AgedRow>& run, const AgedRow& row);
 void print_aged_totals(const ReportRun<AgedRow>& run, std::span<const AgedRow* const> printed);

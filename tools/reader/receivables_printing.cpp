@@ -60,14 +60,15 @@ std::optional<HeldBooks> hold_books(ToolsSession& run) {
   return HeldBooks{std::move(*attempt.lock), std::move(books), {std::move(heading.lines), {now.year, now.month, now.day}}};
 }
 
+ReportContext printout_context(const HeldBooks& held) {
+  return {held.printout.as_of, held.printout.as_of, &held.books.history, {}};
+}
+
+// The rows were filled here from the books held; the runner goes on from them in the order read.
 template <class Row>
-void run_report(ReportRun<Row>& report_run) {
+void fill_sorted(ReportRun<Row>& report_run) {
   report_run.sorted.clear();
   for (const Row& row : report_run.rows) report_run.sorted.push_back(&row);
-  sort_report_rows(report_run);
-  preview_report(report_run);
-  print_report(report_run);
-  eject_report_page(report_run);
 }
 
 }  // namespace
@@ -83,7 +84,8 @@ Step print_statements(ToolsSession& run) {
     run.notice += "The billing month begins after today; nothing was printed.";
     return Step::ChooseFile;
   }
-  ReportRun<StatementRow> report_run(run.host, kToolsFrame, std::span(&kStatementsReport, 1));
+  ReportRun<StatementRow> report_run(run.host, kToolsFrame, std::span(&kStatementsReport, 1),
+                                     printout_context(*held));
   for (const data::ClientAccount& account : held->books.accounts) {
     data::Statement statement = data::make_statement(account, dates);
     if (statement.balance_due == 0 && statement.lines.empty()) continue;
@@ -94,7 +96,8 @@ Step print_statements(ToolsSession& run) {
     return Step::ChooseFile;
   }
   run.host.printer().set_width(kStatementWidth);
-  run_report(report_run);
+  fill_sorted(report_run);
+  print_whole_report(report_run);
   run.notice += std::to_string(report_run.rows.size()) + " statements printed, as of " + data::iso_date(dates.as_of) +
                 ", one a page.";
   return Step::ChooseFile;
@@ -103,7 +106,7 @@ Step print_statements(ToolsSession& run) {
 Step print_aged_list(ToolsSession& run) {
   std::optional<HeldBooks> held = hold_books(run);
   if (!held) return Step::ChooseFile;
-  ReportRun<AgedRow> report_run(run.host, kToolsFrame, kAgedListReports);
+  ReportRun<AgedRow> report_run(run.host, kToolsFrame, kAgedListReports, printout_context(*held));
   report_run.choose(run.aged_by_balance ? 2 : 1);
   // The list is aged afresh here; the report's own sort puts it in order.
   for (data::AgedClient& client : data::aged_clients(held->books.accounts, held->printout.as_of, data::AgedOrder::ByFileNumber)) {
@@ -114,7 +117,8 @@ Step print_aged_list(ToolsSession& run) {
     return Step::ChooseFile;
   }
   run.host.printer().set_width(kAgedListWidth);
-  run_report(report_run);
+  fill_sorted(report_run);
+  print_whole_report(report_run);
   run.notice += "The aged list of " + std::to_string(report_run.rows.size()) + " clients printed, as of " +
                 data::iso_date(held->printout.as_of) + ".";
   return Step::ChooseFile;
