@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/terminal_runner.h"
+#include "platform/terminal/terminal_runner.h"
 #include "tools/commands.h"
 #include "tools/office/office_view.h"
 #include "tools/program.h"

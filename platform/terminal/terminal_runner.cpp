@@ -1,4 +1,4 @@
-#include "platform/terminal_runner.h"
+#include "platform/terminal/terminal_runner.h"
 
 #include <unistd.h>
 
