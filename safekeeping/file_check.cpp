@@ -423,12 +423,30 @@ void check_orphan_entries(const OfficeFiles& files, CheckState& state) {
   }
 }
 
+// The contacts file sound, and every client it names in the client file.
+void check_contacts(const OfficeFiles& files, CheckState& state) {
+  if (!files.contacts.present) return;
+  if (!files.contacts.problem.empty()) {
+    std::string_view problem = files.contacts.problem;
+    if (problem.starts_with(kContactsFileName)) problem.remove_prefix(kContactsFileName.size() + 1);
+    state.add(kContactsFileName, 0, "", std::string(problem) + "; put it back from a snapshot (lxtools snapshots)");
+    return;
+  }
+  if (!state.ledgers_known) return;
+  for (const auto& [file_number, contact] : files.contacts.contacts) {
+    const bool known = std::any_of(state.live_ledgers.begin(), state.live_ledgers.end(), [&](const ClientLedger& ledger) {
+      return contact_key(ledger.file_number) == file_number;
+    });
+    if (!known) state.add(kContactsFileName, 0, "", "holds the details of file number " + file_number + ", which no client has");
+  }
+}
+
 using Rule = void (*)(const OfficeFiles&, CheckState&);
 // In the order the suite reads the files: each rule builds on what the ones
 // before it found out (the counters, the live clients).
-constexpr std::array<Rule, 8> kRules = {check_location,       check_rates,   check_ledgers,
+constexpr std::array<Rule, 9> kRules = {check_location,       check_rates,   check_ledgers,
                                         check_entries,        check_postable_figures, check_orphan_entries,
-                                        check_journal,        check_journal_against_history};
+                                        check_journal,        check_journal_against_history, check_contacts};
 
 }  // namespace
 

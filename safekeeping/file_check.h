@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/number_text.h"
+#include "records/client_contacts.h"
 #include "records/data_directory.h"
 #include "records/field_codec.h"
 #include "books/posting_history.h"
@@ -59,6 +60,8 @@ struct OfficeFiles {
   // The pending entry files of runs that are gone (pending_entry.h): entries
   // printed on the audit trail but not stored in the batch.
   std::vector<std::string> orphan_entries;
+  // The clients' contact details beside the client file (client_contacts.h).
+  ContactsReading contacts;
 };
 
 // One rule broken: the file, the record (0 for the file as a whole), the

@@ -115,6 +115,7 @@ struct PlanWords {
   std::string_view heading;  // "Clients"
   std::string_view one, many;
   std::string_view dry_run;  // what the heading adds for a dry run
+  std::string_view doing = "add";  // what the plan does to them
 };
 
 // The plan line by line and its counts; gives the exit status when nothing
@@ -128,18 +129,18 @@ std::optional<int> tell_plan(const CommandLine& command_line, const ImportReques
   tell_notes(command_line, notes);
   std::size_t would_add = 0;
   for (const ImportNote& note : notes.notes) would_add += note.kind == ImportNote::Kind::Adds ? 1 : 0;
-  out << count_of(would_add, words.one, words.many) << " to add, " << count_of(notes.refused, "refusal", "refusals")
+  out << count_of(would_add, words.one, words.many) << " to " << words.doing << ", " << count_of(notes.refused, "refusal", "refusals")
       << ", " << count_of(notes.warnings, "warning", "warnings") << ".\n";
   if (notes.refused != 0) {
     out << "Nothing was written: put the refused lines right and run it again.\n";
     return kExitProblem;
   }
   if (adding == 0) {
-    out << "Nothing to add.\n";
+    out << "Nothing to " << words.doing << ".\n";
     return kExitSuccess;
   }
   if (!request.apply) {
-    out << "Add " << (adding == 1 ? "it" : "them") << " with: lxtools import " << request.kind << " "
+    out << (words.doing == "add" ? "Add " : "Update ") << (adding == 1 ? "it" : "them") << " with: lxtools import " << request.kind << " "
         << visible_text(request.file) << " --apply\n";
     return kExitSuccess;
   }
@@ -151,20 +152,36 @@ int import_clients(const CommandLine& command_line, const ImportRequest& request
   auto office = open_import_office(command_line, command,
                                    request.apply ? data::OfficeUse::ChangesBooks : data::OfficeUse::ReadsOnly);
   if (!office) return kExitProblem;
-  const ClientImportPlan plan = plan_client_import(read_csv(text), request.encoding, office->clients);
+  if (!office->view.contacts.problem.empty()) {
+    command_line.err << "lxtools: " << command << ": " << visible_text(office->view.contacts.problem)
+                     << "; lxtools check names it. Nothing was imported.\n";
+    return kExitProblem;
+  }
+  const ClientImportPlan plan =
+      plan_client_import(read_csv(text), request.encoding, office->clients, office->view.contacts.contacts);
   const std::size_t adding = plan.notes.refused == 0 ? plan.added.size() : 0;
-  if (const auto done = tell_plan(command_line, request, office->directory, plan.notes, adding,
-                                  {"Clients", "client", "clients", " (a dry run: nothing is written):\n"})) {
+  const std::size_t updating = plan.updates && plan.contacts_changed ? 1 : 0;
+  if (const auto done = tell_plan(command_line, request, office->directory, plan.notes, adding + updating,
+                                  {"Clients", "client", "clients", " (a dry run: nothing is written):\n",
+                                   plan.updates ? "update" : "add"})) {
     return *done;
   }
   std::ostream& out = command_line.out;
   const std::string snapshot = data::take_snapshot(office->directory, local_time_now(), "import clients");
+  if (plan.updates) {
+    data::write_contacts(office->directory, plan.contacts);
+    out << "Updated the contact details in " << visible_text(data::contacts_path(office->directory).string())
+        << ". The files as they were before are snapshot " << visible_text(snapshot)
+        << "; undo with: lxtools restore " << visible_text(snapshot) << "\n";
+    return kExitSuccess;
+  }
   data::LedgerFile ledger(data::data_file_path(office->directory, data::kLedgerFileName));
   data::RatesFile rates(data::data_file_path(office->directory, data::kRatesFileName));
   if (data::client_append_unfinished(office->directory)) {
     data::settle_unfinished_append(office->directory, ledger, office->ledger_count);
   }
   data::append_clients(office->directory, ledger, rates, office->ledger_count, plan.added);
+  if (plan.contacts_changed) data::write_contacts(office->directory, plan.contacts);
   const int first = office->ledger_count + 1;
   const int last = office->ledger_count + static_cast<int>(adding);
   out << "Added " << count_of(adding, "client", "clients") << " as "

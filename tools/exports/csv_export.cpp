@@ -104,14 +104,35 @@ std::uint64_t records_present(const data::ReadOnlyFile* file, std::size_t length
   return std::min(wanted, in_file);
 }
 
+// The contact details after the ledger's fields, in the columns the import reads.
+void add_contact_names(Row& row) {
+  for (const std::string_view name : {"address_1", "address_2", "address_3", "address_4", "email", "terms_days"}) {
+    row.emplace_back(name);
+  }
+}
+
+void add_contact_cells(Row& row, const data::ClientContact* contact) {
+  for (std::size_t i = 0; i < data::kAddressLines; ++i) {
+    row.push_back(contact != nullptr && i < contact->address.size() ? contact->address[i] : std::string());
+  }
+  row.push_back(contact != nullptr ? contact->email : std::string());
+  row.push_back(contact != nullptr && contact->terms_days ? std::to_string(*contact->terms_days) : std::string());
+}
+
 CsvTable clients_table(const OfficeView& office, CsvFigures figures, ExportReport& report) {
-  CsvTable table(field_names("record", data::ledger_fields()));
+  Row header = field_names("record", data::ledger_fields());
+  add_contact_names(header);
+  CsvTable table(std::move(header));
+  if (!office.contacts.problem.empty()) report.left_out.push_back(office.contacts.problem);
   if (office.ledger_count.damaged) report.left_out.push_back("LXACCTS.DAT: the ledger count cannot be read");
   const std::uint64_t present = records_present(office.file(DataFile::Ledgers), data::ClientLedger::kLength,
                                                 office.live_count(DataFile::Ledgers), "LXACCTS.DAT", report);
   for (std::uint64_t n = 1; n <= present; ++n) {
-    table.add(field_cells(std::to_string(n), data::ledger_fields(),
-                          office.ledgers->record(n, data::ClientLedger::kLength), figures));
+    const data::RecordBytes record = office.ledgers->record(n, data::ClientLedger::kLength);
+    Row row = field_cells(std::to_string(n), data::ledger_fields(), record, figures);
+    const auto found = office.contacts.contacts.find(data::contact_key(data::ClientLedger::decode(record).file_number));
+    add_contact_cells(row, found == office.contacts.contacts.end() ? nullptr : &found->second);
+    table.add(std::move(row));
   }
   return table;
 }
