@@ -11,8 +11,10 @@ AgeBucket age_bucket(long days) {
   return AgeBucket::Over90;
 }
 
-Aging age_account(const ClientAccount& account, const CalendarDate& closing, const CalendarDate& as_of) {
-  Aging aging;
+AgingByEdges age_account_by(const ClientAccount& account, const CalendarDate& closing, const CalendarDate& as_of,
+                            std::span<const int> edges) {
+  AgingByEdges aging;
+  aging.buckets.assign(edges.size() + 1, 0);
   aging.first_posting = account.first_posting;
   // What has been paid or credited, to be set against the oldest charges.
   Cents paid = account.before_history < 0 ? -account.before_history : 0;
@@ -37,8 +39,23 @@ Aging age_account(const ClientAccount& account, const CalendarDate& closing, con
     paid -= taken_here;
     const Cents owed = movement.amount - taken_here;
     if (owed == 0) continue;
-    aging.buckets[static_cast<std::size_t>(age_bucket(days_between(movement.date, as_of)))] += owed;
+    const long days = days_between(movement.date, as_of);
+    std::size_t bucket = 0;
+    while (bucket < edges.size() && days > edges[bucket]) ++bucket;
+    aging.buckets[bucket] += owed;
   }
+  return aging;
+}
+
+Aging age_account(const ClientAccount& account, const CalendarDate& closing, const CalendarDate& as_of) {
+  static constexpr std::array<int, kAgeBuckets - 1> kEdges{30, 60, 90};
+  const AgingByEdges by_edges = age_account_by(account, closing, as_of, kEdges);
+  Aging aging;
+  aging.balance = by_edges.balance;
+  std::copy(by_edges.buckets.begin(), by_edges.buckets.end(), aging.buckets.begin());
+  aging.before_history = by_edges.before_history;
+  aging.first_posting = by_edges.first_posting;
+  aging.credit = by_edges.credit;
   return aging;
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "books/client_accounts.h"
@@ -43,6 +44,19 @@ struct Aging {
 
 // The aging of the balance on `closing`, against `as_of`.
 Aging age_account(const ClientAccount& account, const CalendarDate& closing, const CalendarDate& as_of);
+
+// The same with buckets of any edges: `edges` are the last days of each
+// bucket but the oldest, rising ({30, 60, 90, 120}: 0-30, 31-60, 61-90,
+// 91-120 and over 120), so `buckets` holds one more than `edges`.
+struct AgingByEdges {
+  Cents balance = 0;
+  std::vector<Cents> buckets;
+  Cents before_history = 0;
+  std::optional<CalendarDate> first_posting;
+  Cents credit = 0;
+};
+AgingByEdges age_account_by(const ClientAccount& account, const CalendarDate& closing, const CalendarDate& as_of,
+                            std::span<const int> edges);
 
 struct StatementLine {
   AccountMovement movement;

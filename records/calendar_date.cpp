@@ -102,6 +102,14 @@ std::optional<CalendarDate> first_of_month(std::string_view month, std::string_v
   return CalendarDate{*y, *m, 1};
 }
 
+CalendarDate add_days(const CalendarDate& date, long days) {
+  const std::chrono::sys_days start{std::chrono::year{date.year} / std::chrono::month{static_cast<unsigned>(date.month)} /
+                                    std::chrono::day{static_cast<unsigned>(date.day)}};
+  const std::chrono::year_month_day later{start + std::chrono::days{days}};
+  return {static_cast<int>(later.year()), static_cast<int>(static_cast<unsigned>(later.month())),
+          static_cast<int>(static_cast<unsigned>(later.day()))};
+}
+
 long days_between(const CalendarDate& from, const CalendarDate& to) {
   const auto day_number = [](const CalendarDate& date) {
     return std::chrono::sys_days{std::chrono::year{date.year} / std::chrono::month{static_cast<unsigned>(date.month)} /

@@ -34,6 +34,8 @@ std::string iso_date(const CalendarDate& date);  // "1989-12-04"
 // Whole days from `from` to `to` (negative when `to` is earlier); both real dates.
 long days_between(const CalendarDate& from, const CalendarDate& to);
 std::optional<CalendarDate> parse_iso_date(std::string_view text);
+// The day `days` after `date` (before, when negative); a real date.
+CalendarDate add_days(const CalendarDate& date, long days);
 
 // The month a stored text names: its three letters in either case (JAN) or
 // its number, blanks around it ignored. None for anything else.

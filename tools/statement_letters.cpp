@@ -1,0 +1,182 @@
+#include "tools/statement_letters.h"
+
+#include <charconv>
+#include <ostream>
+#include <sstream>
+
+#include "platform/pdf/pdf_page_setup.h"
+#include "platform/terminal/terminal_host.h"
+#include "records/client_lookup.h"
+#include "safekeeping/issued_statements.h"
+#include "tools/commands.h"
+#include "tools/exports/export_files.h"
+#include "tools/visible_text.h"
+
+namespace lx::tools {
+namespace {
+
+constexpr std::size_t kMostBuckets = 8;
+
+// "30,60,90": rising whole days; none when the text is not that.
+std::optional<std::vector<int>> aging_edges_of(std::string_view text) {
+  std::vector<int> edges;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', at), text.size());
+    const std::string_view part = text.substr(at, comma - at);
+    int days = 0;
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), days);
+    if (part.empty() || error != std::errc() || end != part.data() + part.size() || days < 1 ||
+        (!edges.empty() && days <= edges.back()))
+      return std::nullopt;
+    edges.push_back(days);
+    at = comma + 1;
+  }
+  if (edges.size() > kMostBuckets) return std::nullopt;
+  return edges;
+}
+
+std::string count_of(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+bool names_client(std::string_view logged, const std::vector<std::string>& typed) {
+  if (typed.empty()) return true;
+  for (const std::string& number : typed) {
+    if (logged == number) return true;
+    const double value = data::whole_file_value(number);
+    if (value != 0 && data::whole_file_value(logged) == value) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const data::ClientContact& LetterSetup::contact_of(const data::ClientAccount& account) const {
+  static const data::ClientContact kNone;
+  const auto found = contacts.find(account.file_number);
+  return found == contacts.end() ? kNone : found->second;
+}
+
+std::string LetterSetup::pdf(const data::ClientAccount& account, const data::StatementDates& dates) const {
+  return documents::statement_pdf(documents::statement_letter(office, account, contact_of(account), dates, aging_edges),
+                                  paper);
+}
+
+std::optional<LetterSetup> letter_setup(const CommandLine& command_line, std::string_view command,
+                                        const ReceivablesRequest& request, const std::filesystem::path& data_directory) {
+  LetterSetup setup;
+  const std::string buckets = request.value("--buckets").value_or("30,60,90,120");
+  const std::optional<std::vector<int>> edges = aging_edges_of(buckets);
+  if (!edges) {
+    usage_problem(command_line, command,
+                  "--buckets '" + buckets + "' is not rising whole days after which each bucket ends (30,60,90), at most " +
+                      std::to_string(kMostBuckets));
+    return std::nullopt;
+  }
+  setup.aging_edges = *edges;
+  const std::filesystem::path folder = location_context(command_line).program_directory;
+  setup.office = data::office_heading(folder);
+  if (setup.office.template_written) {
+    command_line.err << "lxtools: " << command << ": " << visible_text((folder / data::kOfficeHeadingName).string())
+                     << " was written as a template: put the office's name, address, telephone, e-mail and how to "
+                        "pay in it.\n";
+  }
+  if (!setup.office.problems.empty()) {
+    for (const std::string& problem : setup.office.problems) command_line.err << "lxtools: " << command << ": " << visible_text(problem) << "\n";
+    command_line.err << "lxtools: " << command << ": nothing was made; put LXOFFICE.TXT right.\n";
+    return std::nullopt;
+  }
+  const data::ContactsReading contacts = data::read_contacts(data_directory);
+  if (!contacts.problem.empty()) {
+    command_line.err << "lxtools: " << command << ": " << visible_text(contacts.problem)
+                     << "; lxtools check names it. Nothing was made.\n";
+    return std::nullopt;
+  }
+  setup.contacts = contacts.contacts;
+  setup.paper = terminal::page_setup_from(terminal::TerminalOptions::from(command_line.environment).page_settings).paper;
+  return setup;
+}
+
+int write_statement_letters(const CommandLine& command_line, const ReceivablesRequest& request, const OpenBooks& open,
+                            const StatementChoice& choice) {
+  constexpr std::string_view kCommand = "statements";
+  const std::optional<LetterSetup> setup = letter_setup(command_line, kCommand, request, open.directory);
+  if (!setup) return kExitProblem;
+  const std::filesystem::path folder = *request.value("--pdf");
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    command_line.err << "lxtools: statements: cannot make the folder " << visible_text(folder.string()) << ": "
+                     << error.message() << "\n";
+    return kExitProblem;
+  }
+  const data::CalendarDate as_of = choice.dates.as_of;
+  for (const data::ClientAccount* account : choice.accounts) {
+    const std::string bytes = setup->pdf(*account, choice.dates);
+    const std::filesystem::path path = folder / documents::statement_file_name(account->file_number, as_of);
+    write_whole_file(path, bytes);
+    data::keep_issued(open.directory, local_time_now(), account->file_number, as_of, bytes, "folder " + path.string());
+    const data::ClientContact& contact = setup->contact_of(*account);
+    command_line.out << visible_text(path.string()) << "  " << visible_text(account->name)
+                     << (contact.address.empty() ? "  (no address on file: the window shows the name only)" : "") << "\n";
+  }
+  if (choice.accounts.empty()) {
+    command_line.err << "lxtools: statements: no client owes, is owed or had a posting from "
+                     << data::iso_date(choice.dates.from) << " to " << data::iso_date(choice.dates.closing()) << ".\n";
+    return kExitSuccess;
+  }
+  command_line.out << count_of(choice.accounts.size(), "statement", "statements") << " as of " << data::iso_date(as_of)
+                   << ", each kept as issued in "
+                   << visible_text(data::issued_folder(open.directory).string()) << " (lxtools statements --issued)\n";
+  return kExitSuccess;
+}
+
+int run_issued_statements(const CommandLine& command_line, const ReceivablesRequest& request) {
+  constexpr std::string_view kCommand = "statements";
+  const auto directory = office_data_directory(command_line, kCommand);
+  if (!directory) return kExitProblem;
+  if (const std::optional<std::string> name = request.value("--reissue")) {
+    const std::optional<std::string> bytes = data::issued_bytes(*directory, *name);
+    if (!bytes) {
+      command_line.err << "lxtools: statements: no statement issued is kept as '" << visible_text(*name)
+                       << "'; lxtools statements --issued lists them.\n";
+      return kExitProblem;
+    }
+    const std::optional<std::string> folder = request.value("--pdf");
+    if (!folder) {
+      if (command_line.out_is_terminal) {
+        return usage_problem(command_line, kCommand, "--reissue writes a PDF: give --pdf DIR, or send it to a file or a pipe");
+      }
+      command_line.out << *bytes;
+      return kExitSuccess;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(*folder, error);
+    std::string file_name = *name;
+    for (const data::IssuedStatement& issued : data::issued_statements(*directory)) {
+      if (issued.name != *name) continue;
+      if (const auto as_of = data::parse_iso_date(issued.as_of)) file_name = documents::statement_file_name(issued.file_number, *as_of);
+    }
+    const std::filesystem::path path = std::filesystem::path(*folder) / file_name;
+    write_whole_file(path, *bytes);
+    command_line.out << visible_text(path.string()) << "  as issued (" << visible_text(*name) << ")\n";
+    return kExitSuccess;
+  }
+  const std::vector<data::IssuedStatement> issued = data::issued_statements(*directory);
+  command_line.out << "Statements issued, kept in " << visible_text(data::issued_folder(*directory).string())
+                   << " (oldest first):\n";
+  std::size_t shown = 0;
+  for (const data::IssuedStatement& statement : issued) {
+    if (!names_client(statement.file_number, request.file_numbers)) continue;
+    ++shown;
+    command_line.out << "  " << visible_text(statement.name) << "  " << statement.when << "  " << visible_text(statement.file_number)
+                     << "  as of " << statement.as_of << "  " << visible_text(statement.how)
+                     << (statement.message_id.empty() ? "" : "  " + visible_text(statement.message_id)) << "\n";
+  }
+  command_line.out << count_of(shown, "statement", "statements")
+                   << ". Give one back as issued with: lxtools statements --reissue NAME [--pdf DIR]\n";
+  return kExitSuccess;
+}
+
+}  // namespace lx::tools
