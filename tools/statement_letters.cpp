@@ -64,12 +64,14 @@ std::string LetterSetup::pdf(const data::ClientAccount& account, const data::Sta
 }
 
 std::optional<LetterSetup> letter_setup(const CommandLine& command_line, std::string_view command,
-                                        const ReceivablesRequest& request, const std::filesystem::path& data_directory) {
+                                        const ReceivablesRequest& request, const std::filesystem::path& data_directory,
+                                        int& status) {
   LetterSetup setup;
+  status = kExitProblem;
   const std::string buckets = request.value("--buckets").value_or("30,60,90,120");
   const std::optional<std::vector<int>> edges = aging_edges_of(buckets);
   if (!edges) {
-    usage_problem(command_line, command,
+    status = usage_problem(command_line, command,
                   "--buckets '" + buckets + "' is not rising whole days after which each bucket ends (30,60,90), at most " +
                       std::to_string(kMostBuckets));
     return std::nullopt;
@@ -101,8 +103,9 @@ std::optional<LetterSetup> letter_setup(const CommandLine& command_line, std::st
 int write_statement_letters(const CommandLine& command_line, const ReceivablesRequest& request, const OpenBooks& open,
                             const StatementChoice& choice) {
   constexpr std::string_view kCommand = "statements";
-  const std::optional<LetterSetup> setup = letter_setup(command_line, kCommand, request, open.directory);
-  if (!setup) return kExitProblem;
+  int status = kExitSuccess;
+  const std::optional<LetterSetup> setup = letter_setup(command_line, kCommand, request, open.directory, status);
+  if (!setup) return status;
   const std::filesystem::path folder = *request.value("--pdf");
   std::error_code error;
   std::filesystem::create_directories(folder, error);

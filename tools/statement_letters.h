@@ -28,8 +28,10 @@ struct LetterSetup {
 
 // Nullopt with what stopped it said (a damaged contacts file, LXOFFICE.TXT
 // settings that cannot be read, --buckets that are not rising days).
+// `status` is then the exit status to give.
 std::optional<LetterSetup> letter_setup(const CommandLine& command_line, std::string_view command,
-                                        const ReceivablesRequest& request, const std::filesystem::path& data_directory);
+                                        const ReceivablesRequest& request, const std::filesystem::path& data_directory,
+                                        int& status);
 
 int write_statement_letters(const CommandLine& command_line, const ReceivablesRequest& request, const OpenBooks& open,
                             const StatementChoice& choice);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "records/client_contacts.h"
 #include "safekeeping/office_lock.h"
 #include "safekeeping/section_files.h"
 #include "tests/tools/tools_flow.h"
@@ -335,6 +336,87 @@ TEST(Receivables, WhatStopsThemIsSaidAndNothingIsMade) {
     EXPECT_TRUE(result.out.starts_with("THE OFFICE'S NAME\nStreet, Town, Postcode\n")) << result.out;
     EXPECT_NE(result.err.find("LXOFFICE.TXT was written as a template"), std::string::npos) << result.err;
     EXPECT_EQ(session.command({"statements", "0012"}).err, "");
+  }
+}
+
+std::string bytes_of(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// One PDF a client into the folder, each kept as issued; the kept one given
+// back byte for byte; the text statements as they were.
+TEST(StatementLetters, OneAClientKeptAsIssuedAndGivenBackAsIssued) {
+  ToolsFlow session;
+  store_receivables_office(session);
+  data::write_contacts(session.data().data_directory(),
+                       {{"0012", {{"Accounts Payable", "400 Foundry Road"}, "ap@acme.example", 14}}});
+  const std::string text_before = session.command({"statements", "--as-of", "2026-12-31"}).out;
+  const std::filesystem::path folder = session.data().program_directory() / "letters";
+  const auto result = session.command({"statements", "--pdf", folder.string(), "--as-of", "2026-12-31"}, {{"LX_PAPER", "Letter"}});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::filesystem::path acme = folder / "statement-0012-2026-12-31.pdf";
+  EXPECT_NE(result.out.find(acme.string() + "  ACME TOOL & DIE\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("statement-0020-2026-12-31.pdf  Dunn  (no address on file"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("3 statements as of 2026-12-31, each kept as issued in "), std::string::npos) << result.out;
+  ASSERT_TRUE(std::filesystem::exists(acme));
+  EXPECT_TRUE(bytes_of(acme).starts_with("%PDF-"));
+  EXPECT_EQ(session.command({"statements", "--as-of", "2026-12-31"}).out, text_before) << "the text statements unchanged";
+
+  const auto issued = session.command({"statements", "--issued", "12"});
+  ASSERT_EQ(issued.status, 0) << issued.err;
+  const std::vector<std::string> listed = lines_of(issued.out);
+  ASSERT_EQ(listed.size(), 3U) << issued.out;
+  EXPECT_NE(listed[1].find("  0012  as of 2026-12-31  folder " + acme.string()), std::string::npos) << listed[1];
+  const std::string name = listed[1].substr(2, listed[1].find("  ", 2) - 2);
+  EXPECT_TRUE(name.ends_with("-0012-2026-12-31.pdf")) << name;
+  EXPECT_EQ(listed[2], "1 statement. Give one back as issued with: lxtools statements --reissue NAME [--pdf DIR]");
+
+  // Given back: the same bytes, to standard output or into a folder, though the file sent was changed since.
+  const std::string sent = bytes_of(acme);
+  std::ofstream(acme, std::ios::binary | std::ios::trunc) << "changed";
+  EXPECT_EQ(session.command({"statements", "--reissue", name}).out, sent);
+  const std::filesystem::path again = session.data().program_directory() / "again";
+  ASSERT_EQ(session.command({"statements", "--reissue", name, "--pdf", again.string()}).status, 0);
+  EXPECT_EQ(bytes_of(again / "statement-0012-2026-12-31.pdf"), sent);
+  const auto unknown = session.command({"statements", "--reissue", "nothing.pdf"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.err.find("no statement issued is kept as 'nothing.pdf'"), std::string::npos) << unknown.err;
+}
+
+TEST(StatementLetters, WhatStopsThemIsSaidAndNothingIsMade) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> words;
+    void (*damage)(ToolsFlow&);
+    int status;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {"buckets", {"--buckets", "60,30"}, nullptr, 2, "--buckets '60,30' is not rising whole days"},
+      {"buckets without pdf", {}, nullptr, 2, ""},
+      {"contacts", {}, [](ToolsFlow& s) { std::ofstream(s.data().data_file("LXCONTACTS.TXT")) << "junk\n"; }, 1,
+       "LXCONTACTS.TXT line 1: not a contacts file of this suite"},
+      {"terms", {}, [](ToolsFlow& s) {
+         std::ofstream(s.data().program_directory() / "LXOFFICE.TXT", std::ios::app) << "terms_days = soon\n";
+       }, 1, "LXOFFICE.TXT line 6: terms_days \"soon\" is not 0 to 365 days"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToolsFlow session;
+    store_receivables_office(session);
+    if (c.damage != nullptr) c.damage(session);
+    const std::filesystem::path folder = session.data().program_directory() / "letters";
+    std::vector<std::string> words = {"statements", "--pdf", folder.string()};
+    if (c.name == "buckets without pdf") words = {"statements", "--buckets", "30,60"};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    const auto result = session.command(words);
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "statement-0012-2026-12-31.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(session.data().data_file("LXISSUED")));
   }
 }
 
