@@ -11,6 +11,10 @@ lx_package_installed() {
     cmake | g++ | pkg-config) command -v "$1" >/dev/null ;;
     libcairo2-dev) [ -f /usr/include/cairo/cairo-pdf.h ] && [ -f /usr/include/cairo/cairo-ft.h ] ;;
     libfontconfig-dev) [ -f /usr/include/fontconfig/fontconfig.h ] ;;
+    libpango1.0-dev) [ -f /usr/include/pango-1.0/pango/pangocairo.h ] ;;
+    libgmime-3.0-dev) [ -f /usr/include/gmime-3.0/gmime/gmime.h ] ;;
+    msmtp-mta) command -v msmtp >/dev/null && [ -e /usr/sbin/sendmail ] ;;
+    python3-aiosmtpd) /usr/bin/python3 -c 'import aiosmtpd' >/dev/null 2>&1 ;;
     zlib1g-dev) [ -f /usr/include/zlib.h ] ;;
     fonts-dejavu-core) [ -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf ] ;;
     libgtest-dev) [ -f /usr/include/gtest/gtest.h ] ;;
@@ -24,10 +28,13 @@ lx_missing_packages() {
   local -a wanted=()
   for group in "$@"; do
     case "$group" in
-      # The programs, the PDF printer's library and font, and the checksum library.
-      build) wanted+=(cmake g++ pkg-config libcairo2-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev) ;;
-      # The tests, which read the PDF printouts back.
-      test) wanted+=(libgtest-dev poppler-utils) ;;
+      # The programs, the PDF printer's library and font, the checksum library, the
+      # statement letters' typesetting (Pango) and their e-mail (GMime).
+      build) wanted+=(cmake g++ pkg-config libcairo2-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev libpango1.0-dev
+        libgmime-3.0-dev) ;;
+      # The tests, which read the PDF printouts back and mail statements through
+      # msmtp to an SMTP server of their own.
+      test) wanted+=(libgtest-dev poppler-utils msmtp-mta python3-aiosmtpd) ;;
     esac
   done
   for package in "${wanted[@]}"; do

@@ -63,7 +63,7 @@ void show_export_formats(std::ostream& out, const std::string& indent) {
   }
 }
 
-constexpr std::array<Command, 12> kCommands{{
+constexpr std::array<Command, 13> kCommands{{
     {"check", "check every rule the data files must keep (exit status 0: in order, 1: not)", 0, run_check},
     {"where", "print the program directory, the data directory and the printouts folder", 0, run_where},
     {"snapshots", "list the snapshots taken before each posting and erase, with their counts", 0, run_snapshots},
@@ -75,8 +75,17 @@ constexpr std::array<Command, 12> kCommands{{
     {"statements",
      "[--as-of DATE] [--from DATE] [--to DATE] [FILE-NUMBER ...]: statements of account\n"
      "          (as of today, for the billing month in force; every client that owes, is owed or had\n"
-     "          a posting in it, unless file numbers are named); the office's heading from LXOFFICE.TXT",
+     "          a posting in it, unless file numbers are named); the office's heading from LXOFFICE.TXT.\n"
+     "          --from alone runs to the as-of date; --to alone starts on the first of its month.\n"
+     "          --pdf DIR [--buckets 30,60,90]: a letter to pay from for each, statement-<file>-<date>.pdf\n"
+     "          (address, summary, aging, how to pay, return slip), kept as issued; --issued lists what\n"
+     "          was issued, --reissue NAME [--pdf DIR] gives one back byte for byte",
      0, run_statements, kOwnOptions},
+    {"mail",
+     "statements [--as-of DATE] [--from DATE] [--to DATE] [--dry-run DIR] [--again] [FILE-NUMBER ...]:\n"
+     "          each client's letter by e-mail through LX_SENDMAIL (default /usr/sbin/sendmail -t -oi),\n"
+     "          wording from LXMAIL.TXT; --dry-run writes .eml files; not mailed twice for one as-of date",
+     1, run_mail, kOwnOptions},
     {"aging",
      "[--as-of DATE] [--by-balance] [--csv FILE]: the aged list of what the clients owe (by file\n"
      "          number, or the largest balance first; as CSV into FILE). Dates as 2026-12-31",
@@ -119,7 +128,7 @@ int show_help(const CommandLine& command_line) {
   }
   out << "\n"
          "Settings: LX_HOME (the program directory), LX_DRIVE_<letter>, LX_PRINTER, LX_PAPER,\n"
-         "          LX_PDF_OFFSET (the PDF printer), NO_COLOR.\n"
+         "          LX_PDF_OFFSET (the PDF printer), LX_SENDMAIL (the mail command), NO_COLOR.\n"
          "Exit status: 0 done (all in order), 1 something is wrong, 2 the command line is wrong.\n";
   return kExitSuccess;
 }
