@@ -180,8 +180,17 @@ int import_clients(const CommandLine& command_line, const ImportRequest& request
   if (data::client_append_unfinished(office->directory)) {
     data::settle_unfinished_append(office->directory, ledger, office->ledger_count);
   }
-  data::append_clients(office->directory, ledger, rates, office->ledger_count, plan.added);
-  if (plan.contacts_changed) data::write_contacts(office->directory, plan.contacts);
+  // The details of clients an unfinished append never counted go with its records.
+  data::ClientContacts contacts = plan.contacts;
+  std::erase_if(contacts, [&](const auto& entry) {
+    const auto named = [&](const data::ClientLedger& client) { return data::contact_key(client.file_number) == entry.first; };
+    return std::none_of(office->clients.begin(), office->clients.end(), named) &&
+           std::none_of(plan.added.begin(), plan.added.end(), named);
+  });
+  const bool contacts_changed = plan.contacts_changed || contacts.size() != office->view.contacts.contacts.size();
+  data::append_clients(office->directory, ledger, rates, office->ledger_count, plan.added, [&] {
+    if (contacts_changed) data::write_contacts(office->directory, contacts);
+  });
   const int first = office->ledger_count + 1;
   const int last = office->ledger_count + static_cast<int>(adding);
   out << "Added " << count_of(adding, "client", "clients") << " as "
