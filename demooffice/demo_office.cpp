@@ -84,16 +84,16 @@ struct Contact {
 constexpr std::array<Contact, 12> kContacts = {{
     {"1001", {"Attn. Accounts Payable", "88 Harbor Drive, Suite 4", "Bayport, ME 04101"}, "billing@harborview.example", 14},
     {"1002", {"12 Elm Street", "Springfield, IL 62701", ""}, "moneill@example.org", 0},
-    {"1003", {"Pinecrest Builders Inc.", "Route 9, Yard 3", "Millbrook, NY 12545"}, "accounts@pinecrest.example", 45},
+    {"1003", {"Attn. Site Office", "Route 9, Yard 3", "Millbrook, NY 12545"}, "accounts@pinecrest.example", 45},
     {"1004", {"c/o Helen Brandt, Executor", "5 Cedar Lane", "Westport, CT 06880"}, "", 0},
     {"1006", {"240 Oak Avenue", "Riverton, NJ 08077", ""}, "okafor@example.net", 0},
-    {"1007", {"Northgate Hardware Co.", "1 Market Square", "Northgate, PA 19001"}, "ap@northgate.example", 30},
+    {"1007", {"Attn. Mr. P. Lindqvist", "1 Market Square", "Northgate, PA 19001"}, "ap@northgate.example", 30},
     {"1008", {"Apt. 3B, 77 Bridge Road", "Fairview, OR 97024", ""}, "lucia.fernandez@example.com", 0},
-    {"1011", {"Cascade Freight Lines", "Terminal 2, Dock Road", "Tacoma, WA 98421"}, "payables@cascade.example", 60},
-    {"1016", {"Alder Creek Apartments LLC", "400 Alder Creek Way", "Boulder, CO 80301"}, "office@aldercreek.example", 0},
-    {"1019", {"Meridian Medical Billing", "Suite 210, 9 Meridian Plaza", "Columbus, OH 43215"}, "claims@meridian.example", 30},
-    {"1021", {"Carter & Hale Architects", "Studio 5, 18 Mill Street", "Portland, ME 04101"}, "studio@carterhale.example", 0},
-    {"1024", {"Summit Orthopedics PC", "Attn. Practice Manager", "Denver, CO 80202"}, "billing@summitortho.example", 30},
+    {"1011", {"Accounts Department", "Terminal 2, Dock Road", "Tacoma, WA 98421"}, "payables@cascade.example", 60},
+    {"1016", {"Management Office", "400 Alder Creek Way", "Boulder, CO 80301"}, "office@aldercreek.example", 0},
+    {"1019", {"Attn. Claims", "Suite 210, 9 Meridian Plaza", "Columbus, OH 43215"}, "claims@meridian.example", 30},
+    {"1021", {"Attn. Office Manager", "Studio 5, 18 Mill Street", "Portland, ME 04101"}, "studio@carterhale.example", 0},
+    {"1024", {"Attn. Practice Manager", "2100 Summit Blvd", "Denver, CO 80202"}, "billing@summitortho.example", 30},
 }};
 
 // The letterhead and how to pay, for the statements (LXOFFICE.TXT in the program directory).

@@ -241,8 +241,10 @@ struct Heights {
 };
 
 constexpr double kFooter = 14;
-constexpr double kSlipHeight = mm(52);
-constexpr double kSummaryRows = 7;
+constexpr double kSlipHeight = mm(46);
+constexpr std::size_t kSummaryRows = 7;
+constexpr double kInfoTitle = 21;
+constexpr double kInfoRow = 12.5;
 
 std::vector<PagePlan> plan_pages(std::size_t row_count, const Heights& heights) {
   const auto capacity = [&](double top) {
@@ -259,7 +261,7 @@ std::vector<PagePlan> plan_pages(std::size_t row_count, const Heights& heights) 
   // The last page also holds how to pay and the slip; when they do not fit
   // under its rows, its last rows go on with them to a page of their own, so
   // that every page shows lines under their headings.
-  const PagePlan& last = pages.back();
+  const PagePlan last = pages.back();
   const double top = pages.size() == 1 ? heights.first_table_top : heights.next_table_top;
   const double used = top + kRowHeight * static_cast<double>(last.rows + 1);
   if (used + heights.tail + heights.slip > heights.table_bottom && last.rows > 1) {
@@ -282,9 +284,10 @@ class LetterDrawing {
   }
 
   void draw() {
-    const double window_bottom = sheet_.window.top + sheet_.window.height;
+    // The summary begins below the window and the block beside it, whichever ends lower.
+    const double body_top = std::max(sheet_.window.top + sheet_.window.height, info_bottom()) + mm(7);
     Heights heights{};
-    heights.first_table_top = window_bottom + mm(8) + summary_height() + mm(8);
+    heights.first_table_top = body_top + summary_height() + mm(8);
     heights.next_table_top = sheet_.top + 34;
     heights.table_bottom = sheet_.bottom - kFooter;
     heights.tail = tail_height();
@@ -294,7 +297,7 @@ class LetterDrawing {
       double y = heights.next_table_top;
       if (page == 0) {
         first_page_top();
-        summary_and_aging(window_bottom + mm(8));
+        summary_and_aging(body_top);
         y = heights.first_table_top;
       } else {
         continuation_top();
@@ -302,7 +305,7 @@ class LetterDrawing {
       fold_marks();
       if (pages[page].rows > 0) y = table(y, pages[page]);
       if (page + 1 == pages.size()) {
-        tail(y + mm(6));
+        tail(y + mm(4));
         slip(heights.table_bottom - heights.slip);
       }
       footer(page + 1, pages.size());
@@ -342,22 +345,43 @@ class LetterDrawing {
 
     const double info_width = sheet_.right - sheet_.info_left;
     double info_y = sheet_.window.top + mm(4);
-    info_y += pen_.text(sheet_.info_left, info_y, info_width, "Statement of account", {12, true}) + 6;
-    const auto info = [&](const std::string& label, const std::string& value) {
+    pen_.text(sheet_.info_left, info_y, info_width, "Statement of account", {12, true});
+    info_y += kInfoTitle;
+    for (const auto& [label, value] : info_rows()) {
       pen_.text(sheet_.info_left, info_y, info_width * 0.5, label, {8.5});
-      info_y += pen_.text(sheet_.info_left + info_width * 0.5, info_y, info_width * 0.5, value, {8.5, true, Align::Right}) + 2;
-    };
-    const data::StatementSummary& summary = letter_.summary;
-    info("Statement date", data::iso_date(summary.statement_date));
-    info("Period from", data::iso_date(letter_.statement.dates.from));
-    info("Period to", data::iso_date(summary.statement_date));
-    info("File number", account().file_number);
-    if (!account().responsibility.empty()) info("Paid by", account().responsibility);
-    info("Payment due", data::iso_date(summary.due_date));
-    info("Amount due", amount(std::max<data::Cents>(summary.balance_due, 0)));
+      pen_.text(sheet_.info_left + info_width * 0.5, info_y, info_width * 0.5, value, {8.5, true, Align::Right});
+      info_y += kInfoRow;
+    }
   }
 
-  double summary_height() const { return kSummaryRows * 13 + 16; }
+  // The block beside the window: what the statement is, for whom, and when it is due.
+  std::vector<std::pair<std::string, std::string>> info_rows() const {
+    const data::StatementSummary& summary = letter_.summary;
+    std::vector<std::pair<std::string, std::string>> rows{
+        {"Statement date", data::iso_date(summary.statement_date)},
+        {"Period from", data::iso_date(letter_.statement.dates.from)},
+        {"Period to", data::iso_date(summary.statement_date)},
+        {"File number", account().file_number},
+    };
+    if (!account().responsibility.empty()) rows.emplace_back("Paid by", account().responsibility);
+    rows.emplace_back("Payment due", data::iso_date(summary.due_date));
+    return rows;
+  }
+
+  double info_bottom() const {
+    return sheet_.window.top + mm(4) + kInfoTitle + kInfoRow * static_cast<double>(info_rows().size());
+  }
+
+  // Rows of the aging box: the buckets and what came before the history.
+  std::size_t aging_rows() const {
+    const data::AgingByEdges& aging = letter_.aging;
+    if (aging.balance <= 0) return 2;
+    return aging.buckets.size() + (aging.before_history != 0 ? 1 : 0);
+  }
+
+  double summary_height() const {
+    return 21 + 13 * static_cast<double>(std::max<std::size_t>(kSummaryRows, aging_rows())) + 4;
+  }
 
   // The summary on the left, the aging on the right, side by side.
   void summary_and_aging(double top) {
@@ -376,11 +400,15 @@ class LetterDrawing {
     };
     row(sheet_.left, half, y, "Previous balance", balance_text(summary.previous_balance), false);
     row(sheet_.left, half, y, "Charges", amount(summary.charges), false);
-    row(sheet_.left, half, y, "Payments", "-" + amount(summary.payments), false);
+    row(sheet_.left, half, y, "Payments", summary.payments == 0 ? amount(0) : "-" + amount(summary.payments), false);
     row(sheet_.left, half, y, "Adjustments", amount(summary.adjustments), false);
     pen_.line(sheet_.left + half * 0.55, y - 1, sheet_.left + half - 6, y - 1);
     row(sheet_.left, half, y, summary.balance_due < 0 ? "Credit balance" : "Balance due", balance_text(summary.balance_due), true);
     row(sheet_.left, half, y, "Due by (" + std::to_string(summary.terms_days) + " days)", data::iso_date(summary.due_date), false);
+    row(sheet_.left, half, y, "Last payment",
+        summary.last_payment_date ? amount(summary.last_payment) + " on " + data::iso_date(*summary.last_payment_date)
+                                  : "none received",
+        false);
 
     const double right = sheet_.left + half + gap;
     pen_.box(right, top, half, height);
@@ -403,10 +431,6 @@ class LetterDrawing {
             amount(aging.before_history), false);
       }
     }
-    const std::string last = summary.last_payment_date ? amount(summary.last_payment) + " on " + data::iso_date(*summary.last_payment_date)
-                                                        : "none received";
-    y = top + height - 16;
-    row(right, half, y, "Last payment", last, false);
   }
 
   void headings(double y) {

@@ -173,6 +173,35 @@ TEST_F(StatementLetterPdf, ALongStatementNamesAndHeadsEveryPage) {
   EXPECT_EQ(fonts.find(" no  "), std::string::npos) << "every font embedded:\n" << fonts;
 }
 
+// Wherever the pages break (how to pay and the slip pushing the last lines
+// on), every line is printed once, in order, and the closing balance last.
+TEST_F(StatementLetterPdf, EveryLineOnceWhereverThePagesBreak) {
+  for (const terminal::Paper paper : {terminal::Paper::A4, terminal::Paper::Letter}) {
+    for (const int lines : {0, 4, 9, 14, 19, 24, 29, 34, 60, 75, 90}) {
+      SCOPED_TRACE(std::string(paper == terminal::Paper::A4 ? "A4, " : "Letter, ") + std::to_string(lines) + " lines");
+      const data::ClientAccount client = account(lines);
+      const StatementLetter letter = statement_letter(heading, client, kContact, kDecember, {30, 60, 90, 120});
+      const lx::testing::TextPages pages = lx::testing::pdf_text_pages(write_pdf(folder, letter, paper, "break.pdf"));
+      std::string text;
+      for (const auto& page : pages) {
+        for (const std::string& line : page) text += line + "\n";
+      }
+      std::size_t at = 0;
+      for (int n = 0; n < lines; ++n) {
+        if (n % 5 == 4) continue;  // a receipt
+        const std::string part = "Work on the lease, part " + std::to_string(n) + " ";
+        const std::size_t found = text.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part << " in order\n" << text;
+        EXPECT_EQ(text.find(part, found + 1), std::string::npos) << part << " twice";
+        at = found;
+      }
+      EXPECT_NE(text.find("Balance due", text.find("Rounding to the balance due")), std::string::npos);
+      const std::string last = "Page " + std::to_string(pages.size()) + " of " + std::to_string(pages.size());
+      EXPECT_NE(text.find(last), std::string::npos) << last;
+    }
+  }
+}
+
 TEST_F(StatementLetterPdf, TheSummaryAddsUpToTheBalanceDueTheSlipAsksFor) {
   for (const int lines : {6, 100}) {
     SCOPED_TRACE(lines);
