@@ -59,6 +59,17 @@ Aging age_account(const ClientAccount& account, const CalendarDate& closing, con
   return aging;
 }
 
+DefaultPeriod default_period(const std::optional<CalendarDate>& billing_month, const CalendarDate& as_of) {
+  DefaultPeriod period;
+  CalendarDate first = billing_month.value_or(CalendarDate{as_of.year, as_of.month, 1});
+  if (as_of < first) {
+    first = {as_of.year, as_of.month, 1};
+    period.ahead = true;
+  }
+  period.dates = {first, {first.year, first.month, days_in_month(first.month, first.year)}, as_of};
+  return period;
+}
+
 Statement make_statement(const ClientAccount& account, const StatementDates& dates) {
   Statement statement;
   statement.dates = dates;
@@ -75,7 +86,9 @@ Statement make_statement(const ClientAccount& account, const StatementDates& dat
     }
   }
   statement.balance_due = balance;
-  statement.aging = age_account(account, closing, dates.as_of);
+  // The balance of the closing day is aged against that day: a period that
+  // ends before the as-of date must not age its balance by the later date.
+  statement.aging = age_account(account, closing, closing);
   return statement;
 }
 

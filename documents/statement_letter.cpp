@@ -200,9 +200,7 @@ std::vector<Row> table_rows(const data::Statement& statement) {
   for (const data::StatementLine& line : statement.lines) {
     const data::AccountMovement& movement = line.movement;
     const bool has_amount = movement.kind != data::MovementKind::NoCharge;
-    // A flat fee or a charge without hours shows no hours, not a nought.
-    const bool no_hours = movement.hours.empty() || movement.hours.find_first_not_of("0.") == std::string::npos;
-    rows.push_back({{data::iso_date(movement.date), movement.source, movement.subject, no_hours ? "" : movement.hours,
+    rows.push_back({{data::iso_date(movement.date), movement.source, movement.subject, movement.hours,
                      has_amount && movement.amount >= 0 ? amount(movement.amount) : "",
                      has_amount && movement.amount < 0 ? amount(-movement.amount) : "", balance_text(line.balance)}});
   }
@@ -565,7 +563,7 @@ StatementLetter statement_letter(const data::OfficeHeading& office, const data::
   letter.contact = contact;
   letter.statement = data::make_statement(account, dates);
   letter.summary = data::summarize_statement(account, letter.statement, contact.terms_days.value_or(office.terms_days));
-  letter.aging = data::age_account_by(account, dates.closing(), dates.as_of, aging_edges);
+  letter.aging = data::age_account_by(account, dates.closing(), dates.closing(), aging_edges);
   letter.aging_edges = std::move(aging_edges);
   return letter;
 }

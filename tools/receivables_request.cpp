@@ -35,11 +35,6 @@ void take_value(ReceivablesRequest& request, std::string_view option, const std:
   if (option == "--to") request.to = date;
 }
 
-data::CalendarDate last_of_month(data::CalendarDate date) {
-  date.day = data::days_in_month(date.month, date.year);
-  return date;
-}
-
 // The account a file number names: the same text, else the same number (as the daily input finds a client).
 const data::ClientAccount* named_account(const std::vector<data::ClientAccount>& accounts, std::string_view typed) {
   for (const data::ClientAccount& account : accounts) {
@@ -140,8 +135,13 @@ std::optional<StatementChoice> choose_statements(const CommandLine& command_line
   data::StatementDates& dates = choice.dates;
   dates.as_of = request.as_of.value_or(today());
   if (!request.from && !request.to) {
-    dates.from = books.billing_month.value_or(data::CalendarDate{dates.as_of.year, dates.as_of.month, 1});
-    dates.to = last_of_month(dates.from);
+    const data::DefaultPeriod period = data::default_period(books.billing_month, dates.as_of);
+    dates = period.dates;
+    if (period.ahead) {
+      command_line.err << "lxtools: " << command << ": the billing month in force begins on "
+                       << data::iso_date(*books.billing_month) << ", after the as-of date; the statements are for "
+                       << data::iso_date(dates.from) << " to " << data::iso_date(dates.closing()) << ".\n";
+    }
   } else {
     dates.to = request.to.value_or(dates.as_of);
     dates.from = request.from.value_or(data::CalendarDate{dates.to.year, dates.to.month, 1});

@@ -230,8 +230,9 @@ TEST(Aging, TheAgedListAndItsTotals) {
       "0012   ACME TOOL & DIE                      167.25       117.51         0.00         0.00         0.00       284.76",
       "0020   Dunn                                   0.00         0.00         0.00         0.00        75.00        75.00",
       "0031   Cole                                                                                                   25.50 CR",
-      "       Owed, by age                         167.25       117.51         0.00         0.00        75.00       359.76",
+      "       Owed, by age                         167.25       117.51         0.00         0.00        75.00",
       "       Share of what is owed                46.5 %       32.7 %        0.0 %        0.0 %       20.8 %",
+      "       Balances owed (aged above)                                                                            359.76",
       "       Credit balances (not aged)                                                                             25.50 CR",
       "       Total of the balances due                                                                             334.26",
       "What is owed, by age (each bar its share of 359.76)",
@@ -274,7 +275,6 @@ TEST(Receivables, AWrongCommandLineIsExitStatus2WithAMessage) {
       {{"statements", "--to"}, "--to needs a value"},
       {{"statements", "--from", "2026-12-20", "--to", "2026-12-01"},
        "the period starts on 2026-12-20, after its end 2026-12-01"},
-      {{"statements", "--as-of", "2026-11-15"}, "the period starts on 2026-12-01, after the as-of date 2026-11-15"},
       {{"statements", "9999"}, "lxtools: statements: no client has the file number '9999'"},
       {{"statements", "--by-balance"}, "unknown option '--by-balance' of statements"},
       {{"aging", "--as-of=yesterday"}, "'yesterday' after --as-of is not a date"},
@@ -289,6 +289,21 @@ TEST(Receivables, AWrongCommandLineIsExitStatus2WithAMessage) {
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
   }
+}
+
+// The rates set ahead for the next billing month: the statements as of today are for today's month.
+TEST(Receivables, ABillingMonthAheadOfTheAsOfDateGivesWayToItsMonth) {
+  ToolsFlow session;
+  store_receivables_office(session);
+  const auto result = session.command({"statements", "--as-of", "2026-11-15", "12"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "lxtools: statements: the billing month in force begins on 2026-12-01, after the as-of date; "
+                        "the statements are for 2026-11-01 to 2026-11-15.\n");
+  EXPECT_NE(result.out.find("Period 2026-11-01 to 2026-11-15"), std::string::npos) << result.out;
+  // File numbers that name one client give it one statement.
+  const auto once = session.command({"statements", "--as-of", "2026-12-31", "12", "0012", "12.0"});
+  EXPECT_EQ(std::count(once.out.begin(), once.out.end(), '\f'), 0) << once.out;
+  EXPECT_NE(once.out.find("File number 0012"), std::string::npos);
 }
 
 TEST(Receivables, TheHelpNamesEveryOption) {
@@ -337,6 +352,21 @@ TEST(Receivables, WhatStopsThemIsSaidAndNothingIsMade) {
     EXPECT_NE(result.err.find("LXOFFICE.TXT was written as a template"), std::string::npos) << result.err;
     EXPECT_EQ(session.command({"statements", "0012"}).err, "");
   }
+}
+
+// File numbers in the order of their values, as the daily input finds them: 9 before 0012.
+TEST(Aging, ByFileNumberInTheOrderOfTheirValues) {
+  ToolsFlow session;
+  store_receivables_office(session);
+  data::ClientLedger nine = lx::testing::ledger_record("Nine", "9", "SELF");
+  nine.balance_due = 10;
+  session.data().write_ledger(4, nine);
+  session.data().set_ledger_count(4);
+  const auto result = session.command({"aging", "--as-of", "2026-12-31"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::size_t nine_at = result.out.find("\n9      Nine");
+  ASSERT_NE(nine_at, std::string::npos) << result.out;
+  EXPECT_LT(nine_at, result.out.find("\n0012   ACME")) << result.out;
 }
 
 std::string bytes_of(const std::filesystem::path& path) {

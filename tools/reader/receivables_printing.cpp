@@ -76,14 +76,9 @@ void fill_sorted(ReportRun<Row>& report_run) {
 Step print_statements(ToolsSession& run) {
   std::optional<HeldBooks> held = hold_books(run);
   if (!held) return Step::ChooseFile;
-  data::StatementDates dates;
-  dates.as_of = held->printout.as_of;
-  dates.from = held->books.billing_month.value_or(data::CalendarDate{dates.as_of.year, dates.as_of.month, 1});
-  dates.to = {dates.from.year, dates.from.month, data::days_in_month(dates.from.month, dates.from.year)};
-  if (dates.closing() < dates.from) {
-    run.notice += "The billing month begins after today; nothing was printed.";
-    return Step::ChooseFile;
-  }
+  const data::DefaultPeriod period = data::default_period(held->books.billing_month, held->printout.as_of);
+  const data::StatementDates& dates = period.dates;
+  if (period.ahead) run.notice += "The billing month begins after today: the statements are for this month. ";
   ReportRun<StatementRow> report_run(run.host, kToolsFrame, std::span(&kStatementsReport, 1),
                                      printout_context(*held));
   for (const data::ClientAccount& account : held->books.accounts) {
