@@ -41,6 +41,8 @@ class TypedRecordFile {
     }
     file_.write_records(first_record, bytes);
   }
+  // The same for records already encoded, one after another in `bytes`.
+  void write_records(int first_record, std::span<const std::uint8_t> bytes) { file_.write_records(first_record, bytes); }
   const RecordFile& records() const { return file_; }
 
  private:

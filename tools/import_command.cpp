@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 
 #include "common/audit_copy.h"
 #include "common/audit_trail.h"
@@ -15,6 +16,7 @@
 #include "records/rate_record.h"
 #include "safekeeping/client_appending.h"
 #include "safekeeping/entry_batch.h"
+#include "safekeeping/pending_entry.h"
 #include "safekeeping/snapshots.h"
 #include "tools/client_import.h"
 #include "tools/entry_import.h"
@@ -189,6 +191,161 @@ RatesInForce rates_in_force(const OfficeView& view) {
   return rates;
 }
 
+// "lines 2 to 11" of the import's file, or "line 2".
+std::string lines_said(const std::vector<int>& lines) {
+  if (lines.empty()) return "no line";
+  if (lines.size() == 1) return "line " + std::to_string(lines.front());
+  return "lines " + std::to_string(lines.front()) + " to " + std::to_string(lines.back());
+}
+
+// What is left of a run of the same import that stopped: its pending file,
+// held by this run, and whether its entries are in the batch already.
+struct StoppedRun {
+  data::OrphanEntry orphan;
+  int stored_from = 0;
+};
+
+// The import's own stopped run, when there is one. Other imports' stopped
+// runs whose entries are stored are tidied away; one that is not stored, or
+// cannot be read, stops this import (nullopt with why on standard error):
+// its lines are on the paper and must be settled first. Typed entries'
+// pending files are the daily input's and are left to it.
+std::optional<std::optional<StoppedRun>> stopped_runs(const CommandLine& command_line, const ImportOffice& office,
+                                                      BatchFiles& batch, const data::PendingImport& own) {
+  std::optional<StoppedRun> same;
+  for (data::OrphanEntry& orphan : data::claim_orphan_entries(office.lock, office.directory)) {
+    if (orphan.record) continue;
+    const std::string name = orphan.file.path().filename().string();
+    if (!orphan.import) {
+      command_line.err << "lxtools: import entries: the pending entries file " << visible_text(name)
+                       << " cannot be read (" << orphan.problem
+                       << "); the daily input sets it aside when it starts. Nothing was imported.\n";
+      return std::nullopt;
+    }
+    const int stored_from = data::stored_import_number(batch.rates, batch.entries, *orphan.import);
+    if (orphan.import->entries == own.entries && !same) {
+      same.emplace(StoppedRun{std::move(orphan), stored_from});
+      continue;
+    }
+    if (stored_from != 0) {
+      orphan.file.remove();
+      continue;
+    }
+    command_line.err << "lxtools: import entries: an import of " << visible_text(orphan.import->source) << " ("
+                     << lines_said(orphan.import->lines) << ") stopped after printing its lines, before storing them ("
+                     << visible_text(name) << "). Run that import again, or start the daily input, to store or drop "
+                     << "them. Nothing was imported.\n";
+    return std::nullopt;
+  }
+  return same;
+}
+
+// A run of the same import stopped: its entries are stored, or every line
+// was printed and they are stored now; either way nothing is printed again.
+// Gives nullopt when the run stopped while printing, so that this run does it again.
+std::optional<int> finish_stopped_run(const CommandLine& command_line, StoppedRun& stopped, BatchFiles& batch) {
+  const data::PendingImport& pending = *stopped.orphan.import;
+  const std::string& count = count_of(pending.entries.size(), "entry", "entries");
+  const int last_of = static_cast<int>(pending.entries.size()) - 1;
+  if (stopped.stored_from != 0) {
+    stopped.orphan.file.remove();
+    command_line.out << "A run of this import that stopped had stored its " << count << " already, as "
+                     << records_said(stopped.stored_from, stopped.stored_from + last_of)
+                     << ": nothing was added or printed again.\n";
+    return kExitSuccess;
+  }
+  if (!pending.printed) return std::nullopt;
+  const int first = data::settle_pending_import(batch.lock, batch.rates, batch.entries, pending).entry_number;
+  stopped.orphan.file.remove();
+  command_line.out << "A run of this import that stopped had printed the lines of its " << count
+                   << " but not stored them: stored now as " << records_said(first, first + last_of)
+                   << ", their lines not printed again.\n";
+  return kExitSuccess;
+}
+
+// A stopped run that printed only some of its lines gives way to this one:
+// its entries and its copy of the audit trail go once this run's entries are
+// pending, so that every line it printed is pending all the while.
+void replace_stopped_run(const CommandLine& command_line, StoppedRun& stopped, const ImportOffice& office) {
+  const data::PendingImport& pending = *stopped.orphan.import;
+  stopped.orphan.file.remove();
+  if (!pending.audit_copy.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(audit_copy_folder(office.directory) / pending.audit_copy, ignored);
+  }
+  command_line.out << "A run of this import that stopped while printing stored none of its entries: strike out "
+                      "the lines it printed; they are all printed again below this run's header.\n";
+}
+
+int apply_entry_import(const CommandLine& command_line, const ImportRequest& request, ImportOffice& office,
+                       const RatesInForce& rates, const EntryImportPlan& plan) {
+  std::ostream& out = command_line.out;
+  std::ostream& err = command_line.err;
+  data::RatesFile rates_file(data::data_file_path(office.directory, data::kRatesFileName));
+  data::EntryFile entries(data::data_file_path(office.directory, data::kEntryFileName));
+  BatchFiles batch{office.lock, office.directory, rates_file, entries, nullptr};
+  data::PendingImport own;
+  for (const ValuedEntry& entry : plan.entries) own.entries.push_back(audit_record(rates, entry).encode());
+  auto stopped = stopped_runs(command_line, office, batch, own);
+  if (!stopped) return kExitProblem;
+  if (*stopped) {
+    if (const auto done = finish_stopped_run(command_line, **stopped, batch)) return *done;
+  }
+  const std::string count = count_of(plan.entries.size(), "entry", "entries");
+  Printer printer(tool_printer_sink(command_line));
+  printer.set_width(132);
+  // As the daily input does: the header, then the lines; but the entries are
+  // pending together from before the first line until all are stored.
+  KeptAuditCopy kept_copy(printer, office.directory, local_time_now());
+  batch.audit_copy = &kept_copy.copy();
+  print_audit_header(printer, rates);
+  std::optional<ImportStoring> storing;
+  try {
+    storing.emplace(rates, plan.entries, plan.lines, request.file, batch);
+  } catch (const std::exception& error) {
+    err << "lxtools: import entries: " << visible_text(error.what()) << "\n";
+    out << "Stopped before any entry's line was printed: none of the " << count << " was stored or printed.\n";
+    return kExitProblem;
+  }
+  if (*stopped) replace_stopped_run(command_line, **stopped, office);
+  const std::string pending_name = visible_text(storing->file().filename().string());
+  try {
+    storing->print_lines(printer);
+  } catch (const std::exception& error) {
+    err << "lxtools: import entries: " << visible_text(error.what()) << "\n";
+    out << "Stopped while printing the lines: none of the " << count << " (" << lines_said(plan.lines)
+        << ") was stored. The lines that reached the printer wait with the others as pending entries ("
+        << pending_name
+        << "); once the printer works, run the same import again: it prints them all again and stores each once "
+           "(strike out this run's lines).\n";
+    return kExitProblem;
+  }
+  int first = 0;
+  try {
+    first = storing->store();
+  } catch (const std::exception& error) {
+    err << "lxtools: import entries: " << visible_text(error.what()) << "\n";
+    out << "Stopped before storing: none of the " << count << " (" << lines_said(plan.lines)
+        << ") was stored, and the files are as they were. Every line is printed: the entries wait as pending ("
+        << pending_name << "); once there is room, run the same import again: it stores them without printing them again.\n";
+    return kExitProblem;
+  }
+  const int last = first + static_cast<int>(plan.entries.size()) - 1;
+  try {
+    print_audit_closing_line(printer, plan.receipts);
+    printer.form_feed();
+    printer.flush();
+  } catch (const std::exception& error) {
+    err << "lxtools: import entries: " << visible_text(error.what()) << "\n";
+    out << "Added " << count << " to the batch as " << records_said(first, last)
+        << ", each printed on the audit trail; the run's closing line could not be printed.\n";
+    return kExitProblem;
+  }
+  out << "Added " << count << " to the batch as " << records_said(first, last)
+      << ", each printed on the audit trail.\n";
+  return kExitSuccess;
+}
+
 int import_entries(const CommandLine& command_line, const ImportRequest& request, const std::string& text) {
   const std::string command = "import entries";
   auto office = open_import_office(command_line, command,
@@ -208,30 +365,7 @@ int import_entries(const CommandLine& command_line, const ImportRequest& request
                                   {"Entries", "entry", "entries", " (a dry run: nothing is written or printed):\n"})) {
     return *done;
   }
-  std::ostream& out = command_line.out;
-  Printer printer(tool_printer_sink(command_line));
-  printer.set_width(132);
-  data::RatesFile rates_file(data::data_file_path(office->directory, data::kRatesFileName));
-  data::EntryFile entries(data::data_file_path(office->directory, data::kEntryFileName));
-  // As the daily input does: the header once, then each entry's line before
-  // the entry is stored under the batch's short hold, after any entries
-  // another operator stored meanwhile.
-  KeptAuditCopy kept_copy(printer, office->directory, local_time_now());
-  print_audit_header(printer, rates);
-  BatchFiles batch{office->lock, office->directory, rates_file, entries, &kept_copy.copy()};
-  int first = 0;
-  int last = 0;
-  for (const ValuedEntry& entry : plan.entries) {
-    last = print_and_store_entry(printer, rates, entry, batch).entry_number;
-    if (first == 0) first = last;
-  }
-  print_audit_closing_line(printer, plan.receipts);
-  printer.form_feed();
-  printer.flush();
-  out << "Added " << count_of(plan.entries.size(), "entry", "entries") << " to the batch as "
-      << records_said(first, last)
-      << ", each printed on the audit trail.\n";
-  return kExitSuccess;
+  return apply_entry_import(command_line, request, *office, rates, plan);
 }
 
 }  // namespace
