@@ -61,9 +61,7 @@ void ImportStoring::print_lines(Printer& printer) {
 }
 
 int ImportStoring::store() {
-  const int first = data::store_batch_entries(batch_.lock, batch_.rates, batch_.entries, pending_.entries);
-  file_.remove();
-  return first;
+  return data::store_batch_entries(batch_.lock, batch_.rates, batch_.entries, pending_.entries);
 }
 
 }  // namespace lx

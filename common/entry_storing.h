@@ -55,7 +55,9 @@ StoredEntry print_and_store_entry(Printer& printer, const RatesInForce& rates, c
 // wait whole in one pending file before any line is printed; print_lines()
 // hands every line to the printer and its kept copy, delivers them and marks
 // the file; store() writes the entries after whatever the batch holds then,
-// the count last, and removes the file. The header goes to the printer
+// the count last; finish() removes the file once the run has said so. The
+// file stays until then so that a rerun after a stop anywhere before finds
+// its entries stored and skips them. The header goes to the printer
 // before this is made (the kept copy is named in the pending file).
 //
 // A stop at any moment leaves every printed line stored or pending, and the
@@ -73,6 +75,7 @@ class ImportStoring {
   void print_lines(Printer& printer);
   // Gives the number of the first entry: they are exactly the records from it on.
   int store();
+  void finish() { file_.remove(); }
 
  private:
   const RatesInForce& rates_;

@@ -331,19 +331,24 @@ int apply_entry_import(const CommandLine& command_line, const ImportRequest& req
     return kExitProblem;
   }
   const int last = first + static_cast<int>(plan.entries.size()) - 1;
+  int status = kExitSuccess;
+  std::string closing;
   try {
     print_audit_closing_line(printer, plan.receipts);
     printer.form_feed();
     printer.flush();
   } catch (const std::exception& error) {
     err << "lxtools: import entries: " << visible_text(error.what()) << "\n";
-    out << "Added " << count << " to the batch as " << records_said(first, last)
-        << ", each printed on the audit trail; the run's closing line could not be printed.\n";
-    return kExitProblem;
+    closing = "; the run's closing line could not be printed";
+    status = kExitProblem;
   }
-  out << "Added " << count << " to the batch as " << records_said(first, last)
-      << ", each printed on the audit trail.\n";
-  return kExitSuccess;
+  out << "Added " << count << " to the batch as " << records_said(first, last) << ", each printed on the audit trail"
+      << closing << ".\n"
+      << std::flush;
+  // Said before the pending file goes: a stop in between leaves it, and the
+  // rerun finds its entries stored.
+  storing->finish();
+  return status;
 }
 
 int import_entries(const CommandLine& command_line, const ImportRequest& request, const std::string& text) {
