@@ -73,11 +73,18 @@ int store_batch_entries(const OfficeLock& lock, RatesFile& rates, EntryFile& ent
   RecordBytes bytes;
   bytes.reserve(records.size() * DailyEntry::kLength);
   for (const RecordBytes& record : records) bytes.insert(bytes.end(), record.begin(), record.end());
+  const RecordFile::KeptRecords before = entries.keep(first, static_cast<int>(records.size()));
   entries.write_records(first, bytes);
-  // The entries on the disk before the count names them, so that not even
-  // a power cut leaves the count taking in records that are not there.
-  sync_to_disk(entries.records().path());
-  rates.set_entry_count(last);
+  try {
+    // The entries on the disk before the count names them, so that not even
+    // a power cut leaves the count taking in records that are not there.
+    sync_to_disk(entries.records().path());
+    rates.set_entry_count(last);
+  } catch (const RuntimeError&) {
+    // Not counted: the entry file goes back to what it was, byte for byte.
+    entries.put_back(before);
+    throw;
+  }
   sync_to_disk(rates.records().path());
   return first;
 }

@@ -298,9 +298,9 @@ int apply_entry_import(const CommandLine& command_line, const ImportRequest& req
   // pending together from before the first line until all are stored.
   KeptAuditCopy kept_copy(printer, office.directory, local_time_now());
   batch.audit_copy = &kept_copy.copy();
-  print_audit_header(printer, rates);
   std::optional<ImportStoring> storing;
   try {
+    print_audit_header(printer, rates);
     storing.emplace(rates, plan.entries, plan.lines, request.file, batch);
   } catch (const std::exception& error) {
     err << "lxtools: import entries: " << visible_text(error.what()) << "\n";
