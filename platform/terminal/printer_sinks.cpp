@@ -1,6 +1,7 @@
 #include "platform/terminal/printer_sinks.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <strings.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
@@ -41,6 +42,12 @@ bool write_fully(int fd, std::string_view bytes, int& error) {
   return true;
 }
 
+// Whether `fd` would take a write without waiting for its reader.
+bool takes_without_waiting(int fd) {
+  pollfd entry{fd, POLLOUT, 0};
+  return ::poll(&entry, 1, 0) == 1 && (entry.revents & POLLOUT) != 0;
+}
+
 // A page longer than this goes out in pieces of whole lines, so what is held
 // stays small whatever a program prints without a form feed.
 constexpr std::size_t kHeldBytesLimit = 64 * 1024;
@@ -76,6 +83,8 @@ void PathPrinterSink::open() {
 void PathPrinterSink::write(std::string_view bytes) {
   int error = 0;
   bool written = false;
+  // A file takes what is written at once; a device or a pipe may keep the program waiting.
+  if (!holds_pages_ && !takes_without_waiting(fd_)) before_waiting();
   if (pipe_like_) {
     const PipeSignalHold hold;
     written = write_fully(fd_, bytes, error);
@@ -195,6 +204,7 @@ void CommandPrinterSink::fail_ended(int status) {
 
 void CommandPrinterSink::line(std::string_view text) {
   if (pipe_ < 0) start_page();
+  if (!takes_without_waiting(pipe_)) before_waiting();
   int error = 0;
   if (write_fully(pipe_, cp437_to_utf8(text) + "\n", error)) return;
   int status = 0;
@@ -219,6 +229,7 @@ void CommandPrinterSink::deliver() {
     }
     if (ended == process_) fail_ended(status);
     if (!counted) return;  // nothing to ask: the command has it as far as can be known
+    before_waiting();
     const timespec pause{0, 10'000'000};
     ::nanosleep(&pause, nullptr);
   }
@@ -227,10 +238,11 @@ void CommandPrinterSink::deliver() {
 void CommandPrinterSink::end_page() {
   close_pipe();
   int status = 0;
-  pid_t waited = 0;
-  do {
+  pid_t waited = ::waitpid(process_, &status, WNOHANG);
+  if (waited == 0) before_waiting();  // the command is still taking its page
+  while (waited == 0 || (waited < 0 && errno == EINTR)) {
     waited = ::waitpid(process_, &status, 0);
-  } while (waited < 0 && errno == EINTR);
+  }
   process_ = 0;
   if (waited < 0) fail("|" + command_, "the command failed", std::strerror(errno));
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("|" + command_, "the command failed", exit_reason(status));
