@@ -11,8 +11,8 @@
 
 #include "bench/support/timing.h"
 #include "platform/host.h"
-#include "platform/terminal/pdf_printer_sink.h"
-#include "platform/terminal/printer_sinks.h"
+#include "platform/pdf/pdf_printer_sink.h"
+#include "platform/printers/path_printer_sink.h"
 #include "posting/program.h"
 
 namespace lx::bench {
