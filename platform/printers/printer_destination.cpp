@@ -22,9 +22,14 @@ bool write_fully(int fd, std::string_view bytes, int& error) {
   return true;
 }
 
-bool takes_without_waiting(int fd) {
+bool takes_soon(int fd) {
   pollfd entry{fd, POLLOUT, 0};
-  return ::poll(&entry, 1, 0) == 1 && (entry.revents & POLLOUT) != 0;
+  int ready = 0;
+  do {
+    ready = ::poll(&entry, 1, kUnnoticedWaitMs);
+  } while (ready < 0 && errno == EINTR);
+  // An error or a hangup is not waited for: the write that follows reports it.
+  return ready != 0;
 }
 
 void printer_failure(std::string_view destination, std::string_view what, std::string_view reason) {
