@@ -83,20 +83,23 @@ enum class Answer { Store, Drop };
 // Enter stores it; dropping a line on the paper is asked twice.
 template <class Shown>
 Answer ask(Host& host, const Shown& shown) {
+  constexpr bool several = std::is_same_v<Shown, data::PendingImport>;
   for (;;) {
-    if constexpr (std::is_same_v<Shown, data::PendingImport>) {
+    if constexpr (several) {
       show_import(host, shown);
     } else {
       show_entry(host, shown);
     }
-    say(host, 15, kTextColumn, kGreyOnRed, "<RETURN> or Y stores it; N drops it if it was never meant.");
+    say(host, 15, kTextColumn, kGreyOnRed,
+        several ? "<RETURN> or Y stores them; N drops them if never meant."
+                : "<RETURN> or Y stores it; N drops it if it was never meant.");
     host.console().locate(14, kTextColumn);
-    const std::string store = to_capitals(line_input_here(host, kOnRed, "Store it in the batch now?  Y/N  ", false));
+    const std::string store = to_capitals(line_input_here(host, kOnRed, several ? "Store them in the batch now?  Y/N  " : "Store it in the batch now?  Y/N  ", false));
     if (store.empty() || store == "Y" || store == "YES") return Answer::Store;
     if (store != "N" && store != "NO") continue;
     host.console().locate(16, kTextColumn);
     const std::string drop =
-        to_capitals(line_input_here(host, kOnRed, "Drop it, as a line that was never meant?  Y/N  ", false));
+        to_capitals(line_input_here(host, kOnRed, several ? "Drop them, as lines never meant?  Y/N  " : "Drop it, as a line that was never meant?  Y/N  ", false));
     if (drop == "Y" || drop == "YES") return Answer::Drop;
   }
 }
