@@ -111,7 +111,7 @@ for call in pwrite64 write fsync fdatasync rename; do
     cp "$home/C/LEDGERS/LXSCHED.DAT" "$killed/C/LEDGERS/LXSCHED.DAT"
     printf '\x00\x00\x00\x00' | dd of="$killed/C/LEDGERS/LXSCHED.DAT" bs=1 seek=$((22 * 86 + 36)) conv=notrunc status=none
     (LX_HOME="$killed" LX_PRINTER= ASAN_OPTIONS="$untraced_leaks" strace -f -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=$n" \
-      "$LX_BIN_DIR/lxtools" import entries "$copy/entries.csv" --apply >/dev/null 2>&1) 2>/dev/null
+      "$LX_BIN_DIR/lxtools" import entries "$copy/entries.csv" --apply >"$killed/out.txt" 2>&1) 2>/dev/null
     status=$?
     if [ "$status" = 0 ]; then rm -rf "$killed"; break; fi
     kills=$((kills + 1))
@@ -136,6 +136,13 @@ for call in pwrite64 write fsync fdatasync rename; do
       cmp -s <(pending_entries "${pending[0]}") "$data/LXENTRY.DAT" ||
         fail "$at the pending file does not hold the seven entries as typed"
       pending_kills=$((pending_kills + 1))
+    fi
+    # A run killed after it said it added them (the run-time's own writes at
+    # the exit) is done: run again, it would add them again, as asked.
+    if grep -q '^Added 7 entries' "$killed/out.txt"; then
+      [ "$stored" = 7 ] && [ "${#pending[@]}" = 0 ] || fail "$at the run said it added the entries: $stored stored"
+      rm -rf "$killed"
+      continue
     fi
     # The same import run again stores each entry once and leaves nothing pending.
     LX_HOME="$killed" LX_PRINTER= "$LX_BIN_DIR/lxtools" import entries "$copy/entries.csv" --apply >"$killed/rerun.txt" 2>&1 ||

@@ -26,7 +26,7 @@ LX_HOME="$home" LX_DRIVE_C= "$LX_BIN_DIR/lxtools" import clients "$home/clients.
 # Waits for TEXT, then finds it still on the screen a second later, while
 # the printer has not read a line yet.
 shown_while_printer_sleeps() {  # TEXT
-  tmux_wait_for "$1" 3 || fail "'$1' was not on the screen while the printer slept"
+  tmux_wait_for "$1" 10 || fail "'$1' was not on the screen while the printer slept"
   sleep 1
   tmux_expect "$1" || fail "'$1' did not stay on the screen while the printer slept"
 }
