@@ -90,18 +90,16 @@ int store_batch_entries(const OfficeLock& lock, RatesFile& rates, EntryFile& ent
 }
 
 int stored_import_number(const RatesFile& rates, const EntryFile& entries, const PendingImport& pending) {
-  const int count = entry_number_at_start(rates);
+  return stored_import_number(entry_number_at_start(rates), [&entries](int n) { return entries.records().read(n); },
+                              pending);
+}
+
+int stored_import_number(int count, const std::function<RecordBytes(int)>& record, const PendingImport& pending) {
   const int size = static_cast<int>(pending.entries.size());
   if (size == 0) return 0;
   for (int n = std::max(pending.count_before, 0) + 1; n + size - 1 <= count; ++n) {
-    if (entries.records().read(n) != pending.entries.front()) continue;
-    const RecordBytes run = entries.records().read_records(n, size);
     bool whole = true;
-    for (int i = 0; i < size && whole; ++i) {
-      whole = std::equal(pending.entries[static_cast<std::size_t>(i)].begin(),
-                         pending.entries[static_cast<std::size_t>(i)].end(),
-                         run.begin() + static_cast<long>(static_cast<std::size_t>(i) * DailyEntry::kLength));
-    }
+    for (int i = 0; i < size && whole; ++i) whole = record(n + i) == pending.entries[static_cast<std::size_t>(i)];
     if (whole) return n;
   }
   return 0;

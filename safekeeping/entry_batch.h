@@ -3,6 +3,7 @@
 // input continues it, and how one entry is stored with the count that makes
 // it live.
 
+#include <functional>
 #include <span>
 
 #include "records/daily_entry.h"
@@ -57,6 +58,8 @@ int store_batch_entries(const OfficeLock& lock, RatesFile& rates, EntryFile& ent
 // are not in it: stored together, they are the records after the file's
 // count, one after another, up to the count now.
 int stored_import_number(const RatesFile& rates, const EntryFile& entries, const PendingImport& pending);
+// The same over a batch counted `count` whose record n `record` gives (a reader's view of the files).
+int stored_import_number(int count, const std::function<RecordBytes(int)>& record, const PendingImport& pending);
 
 // Stores the entries of an import's orphan pending file, as above, unless
 // (looked at again under the hold) they are stored already.

@@ -267,6 +267,23 @@ std::vector<OrphanEntry> claim_orphan_entries(const OfficeLock& lock, const std:
   return orphans;
 }
 
+std::vector<PendingImport> orphan_imports(const std::filesystem::path& directory) {
+  std::vector<PendingImport> imports;
+  for (const std::filesystem::path& path : files_named(directory, kPendingEntryExtension)) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) continue;
+    if (!held_by_its_run(descriptor)) {
+      const RecordBytes bytes = read_all(descriptor);
+      std::string problem;
+      if (is_pending_import(bytes)) {
+        if (auto pending = decode_pending_import(bytes, problem)) imports.push_back(std::move(*pending));
+      }
+    }
+    ::close(descriptor);
+  }
+  return imports;
+}
+
 std::vector<std::string> orphan_entry_names(const std::filesystem::path& directory) {
   std::vector<std::string> names;
   for (const std::filesystem::path& path : files_named(directory, kPendingEntryExtension)) {

@@ -104,6 +104,10 @@ struct OrphanEntry {
 // removed on the way.
 std::vector<OrphanEntry> claim_orphan_entries(const OfficeLock& lock, const std::filesystem::path& directory);
 
+// The imports' entries pending in orphans of `directory`, read without
+// taking them: what a dry run of an import tells of a stopped run.
+std::vector<PendingImport> orphan_imports(const std::filesystem::path& directory);
+
 // The file names of the orphans in `directory`, held by nobody: what the
 // posting and the file check name. A pending file of a run still going is
 // not one of them.

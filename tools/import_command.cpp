@@ -14,6 +14,7 @@
 #include "sections/entry_storing.h"
 #include "platform/printer.h"
 #include "records/rate_record.h"
+#include "records/read_only_file.h"
 #include "safekeeping/client_appending.h"
 #include "safekeeping/entry_batch.h"
 #include "safekeeping/pending_entry.h"
@@ -117,6 +118,9 @@ struct PlanWords {
   std::string_view heading;  // "Clients"
   std::string_view one, many;
   std::string_view dry_run;  // what the heading adds for a dry run
+  // What --apply would do instead of adding them, for a dry run that found
+  // a stopped run of the same import; empty when there is none.
+  std::string instead = {};
 };
 
 // The plan line by line and its counts; gives the exit status when nothing
@@ -141,8 +145,12 @@ std::optional<int> tell_plan(const CommandLine& command_line, const ImportReques
     return kExitSuccess;
   }
   if (!request.apply) {
-    out << "Add " << (adding == 1 ? "it" : "them") << " with: lxtools import " << request.kind << " "
-        << visible_text(request.file) << " --apply\n";
+    if (words.instead.empty()) {
+      out << "Add " << (adding == 1 ? "it" : "them") << " with";
+    } else {
+      out << words.instead << "; with";
+    }
+    out << ": lxtools import " << request.kind << " " << visible_text(request.file) << " --apply\n";
     return kExitSuccess;
   }
   return std::nullopt;
@@ -351,6 +359,33 @@ int apply_entry_import(const CommandLine& command_line, const ImportRequest& req
   return status;
 }
 
+// What --apply would do with a stopped run of the same entries, as the dry
+// run finds it without taking it; empty when there is none.
+std::string stopped_run_said(const ImportOffice& office, const RatesInForce& rates, const EntryImportPlan& plan) {
+  std::vector<data::RecordBytes> own;
+  for (const ValuedEntry& entry : plan.entries) own.push_back(audit_record(rates, entry).encode());
+  const data::ReadOnlyFile* entries = office.view.file(DataFile::Entries);
+  const auto record = [entries](int n) {
+    return entries == nullptr ? data::RecordBytes(data::DailyEntry::kLength, 0)
+                              : entries->record(static_cast<std::uint64_t>(n), data::DailyEntry::kLength);
+  };
+  for (const data::PendingImport& pending : data::orphan_imports(office.directory)) {
+    if (own.empty() || pending.entries != own) continue;
+    const int first = data::stored_import_number(office.view.entry_count.value, record, pending);
+    if (first != 0) {
+      return "A run of this import that stopped stored them already, as " +
+             records_said(first, first + static_cast<int>(own.size()) - 1) + ": nothing is added again";
+    }
+    if (pending.printed) {
+      return "A run of this import that stopped printed their lines but did not store them: they are stored without "
+             "printing them again";
+    }
+    return "A run of this import that stopped while printing stored none of them: they are printed again and stored "
+           "once";
+  }
+  return {};
+}
+
 int import_entries(const CommandLine& command_line, const ImportRequest& request, const std::string& text) {
   const std::string command = "import entries";
   auto office = open_import_office(command_line, command,
@@ -366,8 +401,9 @@ int import_entries(const CommandLine& command_line, const ImportRequest& request
   const int waiting = std::max(waiting_count.value, 0);
   const RatesInForce rates = rates_in_force(office->view);
   const EntryImportPlan plan = plan_entry_import(read_csv(text), request.encoding, office->clients, rates, waiting);
-  if (const auto done = tell_plan(command_line, request, office->directory, plan.notes, plan.entries.size(),
-                                  {"Entries", "entry", "entries", " (a dry run: nothing is written or printed):\n"})) {
+  PlanWords words{"Entries", "entry", "entries", " (a dry run: nothing is written or printed):\n"};
+  if (!request.apply) words.instead = stopped_run_said(*office, rates, plan);
+  if (const auto done = tell_plan(command_line, request, office->directory, plan.notes, plan.entries.size(), words)) {
     return *done;
   }
   return apply_entry_import(command_line, request, *office, rates, plan);

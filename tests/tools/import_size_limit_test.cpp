@@ -73,6 +73,17 @@ TEST(ImportEntriesUnderASizeLimit, SaysSoLeavesTheFilesWholeAndARerunStoresEachO
       EXPECT_NE(limited.out.find("none of the 10 entries"), std::string::npos) << limited.out;
       EXPECT_EQ(office.batch(), before) << limited.out;
     }
+    // The dry run tells what the rerun will do with the run that stopped.
+    const auto dry = office.session.command({"import", "entries", office.csv.string()});
+    if (limited.out.find("Stopped before storing") != std::string::npos) {
+      EXPECT_NE(dry.out.find("printed their lines but did not store them: they are stored without printing them again; "
+                             "with: lxtools import entries"),
+                std::string::npos)
+          << dry.out;
+    }
+    if (limited.out.find("Stopped while printing") != std::string::npos) {
+      EXPECT_NE(dry.out.find("stopped while printing stored none of them"), std::string::npos) << dry.out;
+    }
     const auto rerun = office.apply();
     EXPECT_EQ(rerun.status, 0) << rerun.out << rerun.err;
     EXPECT_EQ(office.batch(), imported) << limited.out << rerun.out;
