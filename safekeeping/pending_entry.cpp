@@ -267,8 +267,8 @@ std::vector<OrphanEntry> claim_orphan_entries(const OfficeLock& lock, const std:
   return orphans;
 }
 
-std::vector<PendingImport> orphan_imports(const std::filesystem::path& directory) {
-  std::vector<PendingImport> imports;
+std::vector<OrphanImport> orphan_imports(const std::filesystem::path& directory) {
+  std::vector<OrphanImport> imports;
   for (const std::filesystem::path& path : files_named(directory, kPendingEntryExtension)) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) continue;
@@ -276,7 +276,9 @@ std::vector<PendingImport> orphan_imports(const std::filesystem::path& directory
       const RecordBytes bytes = read_all(descriptor);
       std::string problem;
       if (is_pending_import(bytes)) {
-        if (auto pending = decode_pending_import(bytes, problem)) imports.push_back(std::move(*pending));
+        if (auto pending = decode_pending_import(bytes, problem)) {
+          imports.push_back({path.filename().string(), std::move(*pending)});
+        }
       }
     }
     ::close(descriptor);

@@ -106,7 +106,11 @@ std::vector<OrphanEntry> claim_orphan_entries(const OfficeLock& lock, const std:
 
 // The imports' entries pending in orphans of `directory`, read without
 // taking them: what a dry run of an import tells of a stopped run.
-std::vector<PendingImport> orphan_imports(const std::filesystem::path& directory);
+struct OrphanImport {
+  std::string name;  // the pending file's
+  PendingImport pending;
+};
+std::vector<OrphanImport> orphan_imports(const std::filesystem::path& directory);
 
 // The file names of the orphans in `directory`, held by nobody: what the
 // posting and the file check name. A pending file of a run still going is

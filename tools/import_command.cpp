@@ -369,7 +369,7 @@ std::string stopped_run_said(const ImportOffice& office, const RatesInForce& rat
     return entries == nullptr ? data::RecordBytes(data::DailyEntry::kLength, 0)
                               : entries->record(static_cast<std::uint64_t>(n), data::DailyEntry::kLength);
   };
-  for (const data::PendingImport& pending : data::orphan_imports(office.directory)) {
+  for (const auto& [name, pending] : data::orphan_imports(office.directory)) {
     if (own.empty() || pending.entries != own) continue;
     const int first = data::stored_import_number(office.view.entry_count.value, record, pending);
     if (first != 0) {

@@ -131,7 +131,7 @@ for call in pwrite64 write fsync fdatasync rename; do
     [ "$stored" = 7 ] || [ "$printed" = 0 ] || [ "${#pending[@]}" = 1 ] ||
       fail "$at $printed lines are printed, but nothing is stored or pending"
     if [ "${#pending[@]}" = 1 ]; then
-      grep -q "^${pending[0]##*/}: an entry printed on the audit trail but not stored" "$killed/check.txt" ||
+      grep -q "^${pending[0]##*/}: the 7 entries of an import of $copy/entries.csv, lines 2 to 8, printed on the audit trail" "$killed/check.txt" ||
         fail "$at the check does not name the pending entries: $(cat "$killed/check.txt")"
       cmp -s <(pending_entries "${pending[0]}") "$data/LXENTRY.DAT" ||
         fail "$at the pending file does not hold the seven entries as typed"
