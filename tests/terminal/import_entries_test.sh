@@ -107,7 +107,7 @@ for call in pwrite64 write fsync fdatasync rename; do
     [ "$n" -le 2000 ] || fail "$call: the import still had not run to its end after 2000 kills"
     killed="$(mktemp -d)"
     cp -a "$copy/." "$killed/"
-    rm -rf "$killed/print" "$killed/C/LEDGERS/LXENTRY.DAT"
+    rm -rf "$killed/print" "$killed/C/LEDGERS/LXENTRY.DAT" "$killed/C/LEDGERS/LXAUDIT"
     cp "$home/C/LEDGERS/LXSCHED.DAT" "$killed/C/LEDGERS/LXSCHED.DAT"
     printf '\x00\x00\x00\x00' | dd of="$killed/C/LEDGERS/LXSCHED.DAT" bs=1 seek=$((22 * 86 + 36)) conv=notrunc status=none
     (LX_HOME="$killed" LX_PRINTER= ASAN_OPTIONS="$untraced_leaks" strace -f -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=$n" \
@@ -151,6 +151,9 @@ for call in pwrite64 write fsync fdatasync rename; do
       fail "$at the rerun left the batch at $(count_of "$killed") entries: $(cat "$killed/rerun.txt")"
     LX_HOME="$killed" "$LX_BIN_DIR/lxtools" check >"$killed/check.txt" ||
       fail "$at the office is not in order after the rerun: $(cat "$killed/check.txt")"
+    # The kept copies of the audit trail, which reprint audit prints again, hold each line once.
+    [ "$(cat "$killed"/C/LEDGERS/LXAUDIT/*.txt 2>/dev/null | grep -c ' [TMAPNRF]$')" = 7 ] ||
+      fail "$at the kept copies hold $(cat "$killed"/C/LEDGERS/LXAUDIT/*.txt | grep -c ' [TMAPNRF]$') entry lines"
     if grep -q 'stopped while printing' "$killed/rerun.txt"; then
       reruns[redone]=$((reruns[redone] + 1))
       [ "$(cat "$killed"/print/* | grep -c ' [TMAPNRF]$')" = $((printed + 7)) ] || fail "$at the rerun did not print all again"
