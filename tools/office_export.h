@@ -37,8 +37,4 @@ ExportReport export_journal(const OfficeView& office, const std::filesystem::pat
 // own files (the history above all): throws lx::RuntimeError when `file` is one.
 void refuse_office_file(const OfficeView& office, const std::filesystem::path& file);
 
-// Writes `text` to `path` through a file beside it, so that a stop leaves
-// either the old file or the new one. Throws lx::RuntimeError naming it.
-void write_whole_file(const std::filesystem::path& path, const std::string& text);
-
 }  // namespace lx::tools

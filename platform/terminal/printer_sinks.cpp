@@ -17,6 +17,7 @@
 #include "platform/runtime_error.h"
 #include "platform/terminal/pdf_printer_sink.h"
 #include "platform/terminal/pipe_signal_hold.h"
+#include "platform/office_files.h"
 #include "platform/terminal/printer_destination.h"
 
 namespace lx::terminal {
@@ -52,6 +53,11 @@ constexpr std::size_t kHeldBytesLimit = 64 * 1024;
 PathPrinterSink::PathPrinterSink(std::filesystem::path path, PrintEncoding encoding)
     : path_(std::move(path)), encoding_(encoding) {}
 
+PathPrinterSink::PathPrinterSink(std::filesystem::path path, PrintEncoding encoding, int descriptor)
+    : path_(std::move(path)), encoding_(encoding) {
+  take(descriptor);
+}
+
 PathPrinterSink::~PathPrinterSink() {
   // What a run that stopped early printed is still handed on; its errors
   // have nowhere to go any more.
@@ -64,8 +70,13 @@ PathPrinterSink::~PathPrinterSink() {
 
 void PathPrinterSink::open() {
   const int flags = encoding_.utf8 ? (O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC) : (O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  fd_ = ::open(path_.c_str(), flags, 0644);
-  if (fd_ < 0) fail(path_.string(), "cannot open", std::strerror(errno));
+  const int fd = ::open(path_.c_str(), flags, 0644);
+  if (fd < 0) fail(path_.string(), "cannot open", std::strerror(errno));
+  take(fd);
+}
+
+void PathPrinterSink::take(int descriptor) {
+  fd_ = descriptor;
   struct stat info {};
   if (::fstat(fd_, &info) == 0) {
     holds_pages_ = encoding_.utf8 && S_ISREG(info.st_mode);
@@ -250,16 +261,32 @@ SpoolPrinterSink::SpoolPrinterSink(std::filesystem::path directory, std::string 
 
 PathPrinterSink& SpoolPrinterSink::open() {
   if (sink_) return *sink_;
-  std::error_code error;
-  std::filesystem::create_directories(directory_, error);
-  if (error) fail(directory_.string(), "cannot create the folder", error.message());
-  // Two runs started in the same second each get their own file.
-  file_ = spool_file_name(directory_, program_name_, start_, 1, ".txt");
-  for (int copy = 2; std::filesystem::exists(file_, error) && copy < 1000; ++copy) {
-    file_ = spool_file_name(directory_, program_name_, start_, copy, ".txt");
+  try {
+    files::ensure_folders(directory_);
+  } catch (const files::FileRefused& refused) {
+    throw PrinterError(refused.what());
+  } catch (const files::FileFailure& failed) {
+    fail(directory_.string(), "cannot create the folder", failed.what());
   }
-  sink_ = std::make_unique<PathPrinterSink>(file_, kTextFileEncoding);
-  return *sink_;
+  // Two runs started in the same second each get their own file, made new
+  // (never through a link planted under the name).
+  for (int copy = 1; copy < 1000; ++copy) {
+    const std::filesystem::path name = spool_file_name(directory_, program_name_, start_, copy, ".txt");
+    std::optional<int> made;
+    try {
+      made = files::try_make_new(name, O_APPEND);
+    } catch (const files::FileRefused& refused) {
+      throw PrinterError(refused.what());
+    } catch (const files::FileFailure& failed) {
+      fail(name.string(), "cannot open", failed.what());
+    }
+    if (made) {
+      file_ = name;
+      sink_ = std::make_unique<PathPrinterSink>(file_, kTextFileEncoding, *made);
+      return *sink_;
+    }
+  }
+  fail(directory_.string(), "cannot open", "every name for this run's printout is taken");
 }
 
 void SpoolPrinterSink::line(std::string_view text) {
