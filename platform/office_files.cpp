@@ -85,7 +85,7 @@ std::string rights_refusal(const fs::path& path, const struct stat& status) {
   const std::string owner = account_name(status.st_uid);
   std::string text = path.string() + " belongs to " + owner + " (group " + group_name(status.st_gid) + ", " +
                      rights_text(status.st_mode) + "): " + me +
-                     (folder ? " may not make or remove files in it." : " may not write it.");
+                     (folder ? " may not write there." : " may not write it.");
   if (status.st_uid == ::geteuid()) return text + " Put it right with: chmod u+w " + quoted(path);
   const std::string as_owner = " Put it right, as " + owner + ", with: ";
   if (in_group(status.st_gid)) return text + as_owner + "chmod " + group_rights_missing(status) + " " + quoted(path);
@@ -221,14 +221,7 @@ int open_existing_to_write(const fs::path& path, int extra_flags) {
 int open_to_write(const fs::path& path, int extra_flags) {
   for (;;) {
     const int descriptor = open_existing_to_write(path, extra_flags);
-    if (descriptor >= 0) {
-      struct stat status {};
-      if (::fstat(descriptor, &status) == 0 && !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        throw FileFailure("Cannot open " + path.string() + ": it is not an ordinary file", path, EINVAL);
-      }
-      return descriptor;
-    }
+    if (descriptor >= 0) return descriptor;
     if (errno == ENOENT) {
       if (const std::optional<int> made = try_make_new(path, extra_flags)) return *made;
       continue;  // made meanwhile by another run: open what it made
