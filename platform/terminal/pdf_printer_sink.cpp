@@ -74,7 +74,7 @@ void PdfPrinterSink::check_destination_writable() {
   checked_ = true;
   const std::filesystem::path part = part_file();
   try {
-    if (named_file_.empty()) files::ensure_folders(directory_);
+    if (named_file_.empty()) files::ensure_folder(directory_);
     ::close(make_part(part));
   } catch (const files::FileRefused& refused) {
     throw PrinterError(refused.what());

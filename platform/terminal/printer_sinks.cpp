@@ -262,7 +262,8 @@ SpoolPrinterSink::SpoolPrinterSink(std::filesystem::path directory, std::string 
 PathPrinterSink& SpoolPrinterSink::open() {
   if (sink_) return *sink_;
   try {
-    files::ensure_folders(directory_);
+    // The printouts' own folder: never a link to somewhere else.
+    files::ensure_folder(directory_);
   } catch (const files::FileRefused& refused) {
     throw PrinterError(refused.what());
   } catch (const files::FileFailure& failed) {
