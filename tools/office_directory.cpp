@@ -58,7 +58,7 @@ std::optional<data::OfficeLock> take_office_lock(const CommandLine& command_line
   if (attempt.granted() && use != data::OfficeUse::ReadsOnly) {
     // Every file the command may write is tried before it writes any.
     if (const auto refusal = data::office_write_refusal(directory)) {
-      command_line.err << "lxtools: " << command << ": " << visible_text(*refusal) << " " << nothing_done << ".\n";
+      command_line.err << "lxtools: " << command << ": " << nothing_done << ". " << visible_text(*refusal) << "\n";
       return std::nullopt;
     }
   }
