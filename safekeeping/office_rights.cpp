@@ -61,7 +61,8 @@ std::string group_rights_lacking(const SuiteEntry& entry, bool set_group) {
 }  // namespace
 
 std::optional<std::string> office_write_refusal(const fs::path& data_directory) {
-  if (auto refusal = files::write_refusal(data_directory)) return refusal;
+  // With a trailing slash: a link to the data directory itself is the office's own.
+  if (auto refusal = files::write_refusal(data_directory / "")) return refusal;
   for (const SuiteEntry& entry : suite_entries(data_directory)) {
     const bool link = S_ISLNK(entry.status.st_mode);
     // What a job writes: the suite's files beside the data files, and its
