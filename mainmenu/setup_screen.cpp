@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "common/screen_text.h"
-#include "common/section_startup.h"
-#include "common/setup_notice.h"
-#include "common/window.h"
+#include "screens/screen_text.h"
+#include "screens/setup_notice.h"
+#include "screens/window.h"
+#include "sections/section_startup.h"
 #include "records/data_location.h"
 #include "mainmenu/menu_texts.h"
 #include "platform/host.h"

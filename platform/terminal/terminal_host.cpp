@@ -11,7 +11,7 @@
 
 #include "platform/office_files.h"
 #include "platform/runtime_error.h"
-#include "platform/terminal/printer_sinks.h"
+#include "platform/printers/printer_sinks.h"
 #include "platform/terminal/terminal_handover.h"
 #include "platform/terminal/terminal_signals.h"
 
