@@ -101,13 +101,13 @@ std::vector<std::string> rights_findings(const fs::path& data_directory) {
                            ". Put it right with: chgrp " + group + " " + path +
                            (lacking.empty() ? "" : " && chmod g+" + lacking + " " + path));
       } else if (!lacking.empty()) {
-        findings.push_back(shown(entry) + " would stop another member of the group " + group +
-                           ". Put it right with: chmod g+" + lacking + " " + path);
+        findings.push_back(shown(entry) + " would stop another member of the group. Put it right with: chmod g+" +
+                           lacking + " " + path);
       }
     }
     if (closed && (entry.status.st_mode & (S_IROTH | S_IWOTH)) != 0) {
-      findings.push_back(shown(entry) + " can be read by every account on this computer, in a folder closed to "
-                         "them. Put it right with: chmod o-rwx " + path);
+      findings.push_back(shown(entry) + " is open to other accounts, though its folder is closed to them. Put it "
+                         "right with: chmod o-rwx " + path);
     }
   }
   return findings;
