@@ -51,7 +51,7 @@ std::string link_text(const fs::path& path) {
   const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
   const std::string to = length > 0 ? " to " + target.substr(0, static_cast<std::size_t>(length)) : std::string();
   return path.string() + " is a link" + to +
-         ", where the suite keeps a file of its own: nothing was written through it. Remove the link with: rm " +
+         ", in the place of one of the suite's own files: nothing was written through it. Remove the link with: rm " +
          quoted(path);
 }
 
@@ -110,30 +110,26 @@ std::string rights_refusal(const fs::path& path, const struct stat& status) {
 
 [[noreturn]] void refuse_link(const fs::path& path) { throw FileRefused(link_text(path), path, ELOOP); }
 
+// Writes all of `text` into the new file `path` (open as `descriptor`), on
+// the disk, and closes it; a failure takes the file away again.
 void write_whole(int descriptor, std::string_view text, const fs::path& path) {
+  const auto failed = [&](int error_number) {
+    if (descriptor >= 0) ::close(descriptor);
+    ::unlink(path.c_str());
+    throw FileFailure("Cannot write " + path.string() + ": " + failure_reason(error_number), path, error_number);
+  };
   while (!text.empty()) {
     const ssize_t written = ::write(descriptor, text.data(), text.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      const int error_number = written < 0 ? errno : ENOSPC;
-      ::close(descriptor);
-      ::unlink(path.c_str());
-      throw FileFailure("Cannot write " + path.string() + ": " + failure_reason(error_number), path, error_number);
-    }
+    if (written <= 0) failed(written < 0 ? errno : ENOSPC);
     text.remove_prefix(static_cast<std::size_t>(written));
   }
   while (::fsync(descriptor) != 0) {
-    if (errno == EINTR) continue;
-    const int error_number = errno;
-    ::close(descriptor);
-    ::unlink(path.c_str());
-    throw FileFailure("Cannot write " + path.string() + ": " + failure_reason(error_number), path, error_number);
+    if (errno != EINTR) failed(errno);
   }
-  if (::close(descriptor) != 0) {
-    const int error_number = errno;
-    ::unlink(path.c_str());
-    throw FileFailure("Cannot write " + path.string() + ": " + failure_reason(error_number), path, error_number);
-  }
+  const int closed = ::close(descriptor);
+  descriptor = -1;
+  if (closed != 0) failed(errno);
 }
 
 void sync_folder_if_it_can(const fs::path& folder) {
