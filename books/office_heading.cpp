@@ -33,7 +33,7 @@ OfficeHeading office_heading(const std::filesystem::path& program_directory) {
   std::error_code error;
   const std::filesystem::file_status standing = std::filesystem::symlink_status(path, error);
   // The heading is the suite's own file: a link in its place is not taken for it.
-  if (std::filesystem::is_symlink(standing)) throw files::FileRefused(files::refusal_text(path, ELOOP), path, ELOOP);
+  if (std::filesystem::is_symlink(standing)) throw files::FileRefused(files::link_refusal_text(path), path, ELOOP);
   if (!std::filesystem::exists(standing)) {
     files::write_new_file(path, kTemplate);
     heading.template_written = true;

@@ -14,44 +14,20 @@
 //   link higher up, to the data directory itself or a drive's folder, is the
 //   office's own choice and is followed.)
 //
-// Refusals throw FileRefused (other failures FileFailure), whose text is for the operator: a link named
-// as such, a file this account may not write named with its owner, its
-// rights and the one command that puts it right.
+// Refusals throw FileRefused, other failures FileFailure (file_refusal.h),
+// with a text for the operator.
 
 #include <sys/types.h>
 
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <utility>
 
-#include "platform/runtime_error.h"
+#include "platform/file_refusal.h"
 
 namespace lx::files {
 
 namespace fs = std::filesystem;
-
-// A file or folder that could not be made or opened: the text says so for
-// the operator; the path and the errno are for a caller that says it its own way.
-class FileFailure : public RuntimeError {
- public:
-  FileFailure(const std::string& text, fs::path path, int error_number)
-      : RuntimeError(text), path_(std::move(path)), error_number_(error_number) {}
-  const fs::path& path() const { return path_; }
-  int error_number() const { return error_number_; }
-
- private:
-  fs::path path_;
-  int error_number_;
-};
-
-// The suite may not write a file or make one in a folder: a link in its
-// place, or rights that keep this account out. Nothing was written.
-class FileRefused : public FileFailure {
- public:
-  using FileFailure::FileFailure;
-};
 
 // The rights of a file, and of a folder, made in a folder with `folder_mode`.
 mode_t file_rights_in(mode_t folder_mode);
@@ -96,23 +72,5 @@ void ensure_folder(const fs::path& path);
 // Makes every missing folder of `path`, each with the rights of the one it is
 // made in (links among existing folders are followed: they are the office's).
 void ensure_folders(const fs::path& path);
-
-// Why this account may not write `path` (or make it, when it is missing),
-// for the operator; nullopt when it may. For a folder: make and remove files
-// in it. A link in the place of `path` is a refusal too.
-std::optional<std::string> write_refusal(const fs::path& path);
-
-// The message for a refusal met while opening `path` to write (errno
-// `error_number`): the link, or the owner, rights and the command to run.
-std::string refusal_text(const fs::path& path, int error_number);
-
-// "rw-rw----" for a mode's rights ("rwxrws---" for a set-group-ID folder).
-std::string rights_text(mode_t mode);
-// Why a file operation failed, for the operator: a full disk, the file-size
-// limit and a read-only disk said plainly, anything else as the system says it.
-std::string failure_reason(int error_number);
-// The account and group names of ids, numbers where they have none.
-std::string account_name(uid_t uid);
-std::string group_name(gid_t gid);
 
 }  // namespace lx::files
