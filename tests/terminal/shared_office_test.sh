@@ -59,6 +59,16 @@ done
 data="$office/C/DEMO"
 settings=("LX_HOME=$office" "LX_PRINTER=" "PATH=$work/bin:/usr/bin:/bin" "LANG=C.UTF-8" "LC_ALL=C.UTF-8"
           "TERM=xterm-256color")
+# A sanitizer build's settings go along; its leak list is put where both accounts may read it.
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  value="${!name:-}"
+  [ -n "$value" ] || continue
+  if [[ "$value" =~ suppressions=([^:]*) ]] && [ -r "${BASH_REMATCH[1]}" ]; then
+    cp "${BASH_REMATCH[1]}" "$work/leaks.supp" && chmod 644 "$work/leaks.supp"
+    value="${value/${BASH_REMATCH[1]}/$work/leaks.supp}"
+  fi
+  settings+=("$name=$value")
+done
 
 as() {  # ACCOUNT COMMAND...: run with umask 022 as that account
   local account="$1"
