@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 
 namespace lx::data {
@@ -50,11 +51,11 @@ MailTemplate mail_template(const std::filesystem::path& program_directory) {
   const std::filesystem::path path = program_directory / kMailTemplateName;
   std::error_code error;
   bool written = false;
-  if (!std::filesystem::exists(path, error)) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << kTemplate;
-    out.flush();
-    if (!out) throw RuntimeError("Cannot write " + path.string() + ": " + std::strerror(errno));
+  const std::filesystem::file_status standing = std::filesystem::symlink_status(path, error);
+  // The template is the suite's own file: a link in its place is not taken for it.
+  if (std::filesystem::is_symlink(standing)) throw files::FileRefused(files::link_refusal_text(path), path, ELOOP);
+  if (!std::filesystem::exists(standing)) {
+    files::write_new_file(path, kTemplate);
     written = true;
   }
   std::ifstream in(path, std::ios::binary);

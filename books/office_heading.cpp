@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 #include "records/field_codec.h"
 
@@ -105,11 +106,11 @@ OfficeHeading office_heading(const std::filesystem::path& program_directory) {
   const std::filesystem::path path = program_directory / kOfficeHeadingName;
   std::error_code error;
   bool written = false;
-  if (!std::filesystem::exists(path, error)) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << kTemplate;
-    out.flush();
-    if (!out) throw RuntimeError(file_problem("Cannot write the office's heading", path));
+  const std::filesystem::file_status standing = std::filesystem::symlink_status(path, error);
+  // The heading is the suite's own file: a link in its place is not taken for it.
+  if (std::filesystem::is_symlink(standing)) throw files::FileRefused(files::link_refusal_text(path), path, ELOOP);
+  if (!std::filesystem::exists(standing)) {
+    files::write_new_file(path, kTemplate);
     written = true;
   }
   std::ifstream in(path, std::ios::binary);

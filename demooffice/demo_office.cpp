@@ -1,15 +1,16 @@
 #include "demooffice/demo_office.h"
 
 #include <array>
-#include <fstream>
 #include <string_view>
 
 #include "books/office_heading.h"
+#include "platform/office_files.h"
 #include "records/client_contacts.h"
 #include "records/client_ledger.h"
 #include "records/daily_entry.h"
 #include "records/data_location.h"
 #include "records/rate_record.h"
+#include "platform/office_files.h"
 
 namespace lx::demo_office {
 
@@ -256,8 +257,8 @@ data::DailyEntry entry_of(const Entry& typed) {
 
 void write_demo_office(const std::filesystem::path& program_directory, const std::filesystem::path& drive_c_folder) {
   const std::filesystem::path data_directory = drive_c_folder / kPath;
-  std::filesystem::create_directories(program_directory);
-  std::filesystem::create_directories(data_directory);
+  files::ensure_folders(program_directory);
+  files::ensure_folders(data_directory);
   for (std::string_view name : {data::kRatesFileName, data::kLedgerFileName, data::kEntryFileName})
     std::filesystem::remove(data_directory / name);
 
@@ -287,7 +288,7 @@ void write_demo_office(const std::filesystem::path& program_directory, const std
     if (contact.terms_days > 0) details.terms_days = contact.terms_days;
   }
   data::write_contacts(data_directory, contacts);
-  std::ofstream(program_directory / data::kOfficeHeadingName, std::ios::binary | std::ios::trunc) << kLetterhead;
+  files::replace_file(program_directory / data::kOfficeHeadingName, kLetterhead);
 }
 
 }  // namespace lx::demo_office

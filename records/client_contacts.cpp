@@ -1,18 +1,13 @@
 #include "records/client_contacts.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "records/batch_identity.h"
-#include "records/disk_sync.h"
 #include "records/field_codec.h"
-#include "records/file_error.h"
+#include "platform/office_files.h"
 #include "platform/cp437.h"
 
 namespace lx::data {
@@ -172,24 +167,7 @@ ContactsReading read_contacts(const std::filesystem::path& data_directory) {
 }
 
 void write_contacts(const std::filesystem::path& data_directory, const ClientContacts& contacts) {
-  const std::filesystem::path path = contacts_path(data_directory);
-  const std::filesystem::path fresh = path.string() + ".new";
-  const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw_file_error("Cannot write", fresh, errno);
-  try {
-    write_all(fd, contacts_text(contacts), "Cannot write", fresh);
-    while (::fsync(fd) != 0) {
-      if (errno != EINTR) throw_file_error("Cannot write", fresh, errno);
-    }
-  } catch (...) {
-    ::close(fd);
-    std::error_code ignored;
-    std::filesystem::remove(fresh, ignored);
-    throw;
-  }
-  ::close(fd);
-  if (::rename(fresh.c_str(), path.c_str()) != 0) throw_file_error("Cannot write", path, errno);
-  try_sync_folder(data_directory);
+  files::replace_file(contacts_path(data_directory), contacts_text(contacts));
 }
 
 }  // namespace lx::data

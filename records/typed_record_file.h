@@ -14,8 +14,10 @@ namespace lx::data {
 template <class Record>
 class TypedRecordFile {
  public:
-  // Opens (creating when missing) the file at `file_path`.
-  explicit TypedRecordFile(const std::filesystem::path& file_path) : file_(file_path, Record::kLength) {}
+  // Opens the file at `file_path` (created when missing, unless ReadOnly).
+  explicit TypedRecordFile(const std::filesystem::path& file_path,
+                           RecordFile::Access access = RecordFile::Access::ReadWrite)
+      : file_(file_path, Record::kLength, access) {}
   Record read(int record_number) const { return Record::decode(file_.read(record_number)); }
   // Records 1 to `count` read in one go (zero records past the end, as read gives them).
   std::vector<Record> read_first(int count) const {
@@ -41,6 +43,10 @@ class TypedRecordFile {
     }
     file_.write_records(first_record, bytes);
   }
+  // The same for records already encoded, one after another in `bytes`.
+  void write_records(int first_record, std::span<const std::uint8_t> bytes) { file_.write_records(first_record, bytes); }
+  RecordFile::KeptRecords keep(int first_record, int count) const { return file_.keep(first_record, count); }
+  void put_back(const RecordFile::KeptRecords& kept) { file_.put_back(kept); }
   const RecordFile& records() const { return file_; }
 
  private:

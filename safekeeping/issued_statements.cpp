@@ -9,6 +9,7 @@
 
 #include "records/disk_sync.h"
 #include "records/file_error.h"
+#include "platform/office_files.h"
 #include "safekeeping/copy_folder.h"
 #include "platform/runtime_error.h"
 
@@ -36,8 +37,7 @@ std::string safe_name_part(std::string_view text) {
 }
 
 void append_line(const fs::path& log, const std::string& line) {
-  const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) throw_file_error("Cannot write", log, errno);
+  const int fd = files::open_to_write(log, O_APPEND);
   try {
     write_all(fd, line, "Cannot write", log);
     while (::fsync(fd) != 0) {
@@ -58,13 +58,12 @@ IssuedStatement keep_issued(const fs::path& data_directory, const ClockReading& 
                             const CalendarDate& as_of, std::string_view bytes, std::string_view how,
                             std::string_view message_id) {
   const fs::path folder = issued_folder(data_directory);
+  files::ensure_folder(folder);
   std::error_code error;
-  fs::create_directory(folder, error);
-  if (error) throw RuntimeError("Cannot make the folder " + folder.string() + ": " + error.message());
   const std::string base = stamp_of(now) + "-" + safe_name_part(file_number) + "-" + iso_date(as_of);
   std::string name = base + ".pdf";
   for (int n = 2; fs::exists(fs::symlink_status(folder / name, error)); ++n) name = base + "-" + std::to_string(n) + ".pdf";
-  write_text_file(folder / name, bytes);
+  files::write_new_file(folder / name, bytes);
   IssuedStatement issued{taken_text(now), name, field(file_number), iso_date(as_of), field(how), field(message_id)};
   append_line(folder / kIssuedLogName, issued.when + "\t" + issued.name + "\t" + issued.file_number + "\t" +
                                            issued.as_of + "\t" + issued.how + "\t" + issued.message_id + "\n");

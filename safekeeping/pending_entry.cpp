@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 #include "records/batch_identity.h"
 #include "records/disk_sync.h"
@@ -33,17 +34,6 @@ bool try_lock(int descriptor, const std::filesystem::path& path) {
 
 // A file whose lock cannot be told is taken as live, and left alone.
 bool held_by_its_run(int descriptor) { return range_locked_elsewhere(descriptor, 0, 0, true); }
-
-// A temporary file is made for its owner alone; the office's other
-// operators must be able to take its lock to settle it, as they open the
-// data files (made 0666 less the umask).
-void open_to_the_office(int descriptor) {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (::fchmod(descriptor, 0666 & ~mask) != 0) {
-    // Only another user's start could not settle it; this run's store is unaffected.
-  }
-}
 
 bool still_linked(int descriptor) {
   struct stat status {};
@@ -75,7 +65,9 @@ void write_whole(int descriptor, const RecordBytes& bytes, const std::filesystem
 }
 
 RecordBytes read_all(int descriptor) {
-  RecordBytes bytes(kPendingEntryLength + 1);
+  struct stat status {};
+  const std::size_t size = ::fstat(descriptor, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+  RecordBytes bytes(std::max(size, kPendingEntryLength) + 1);
   std::size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::pread(descriptor, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
@@ -137,6 +129,16 @@ PendingEntryFile::PendingEntryFile(PendingEntryFile&& other) noexcept
 
 PendingEntryFile PendingEntryFile::write(const OfficeLock& lock, const std::filesystem::path& directory,
                                          const PendingRecord& record) {
+  return write_bytes(lock, directory, encode_pending_record(record));
+}
+
+PendingEntryFile PendingEntryFile::write(const OfficeLock& lock, const std::filesystem::path& directory,
+                                         const PendingImport& pending) {
+  return write_bytes(lock, directory, encode_pending_import(pending));
+}
+
+PendingEntryFile PendingEntryFile::write_bytes(const OfficeLock& lock, const std::filesystem::path& directory,
+                                               const RecordBytes& bytes) {
   std::filesystem::path temporary;
   std::filesystem::path final_path;
   int descriptor = -1;
@@ -149,7 +151,9 @@ PendingEntryFile PendingEntryFile::write(const OfficeLock& lock, const std::file
       descriptor = ::mkostemps(name.data(), static_cast<int>(kTemporaryExtension.size()), O_CLOEXEC);
       if (descriptor < 0) throw_file_error("Cannot make", directory / "LXPEND.TMP", errno);
       temporary = name;
-      open_to_the_office(descriptor);
+      // Made for its owner alone; the office's other operators must be able
+      // to take its lock to settle it, as they open the data files.
+      files::take_rights_of_folder(descriptor, directory);
       final_path = with_extension(temporary, kPendingEntryExtension);
       // A file just made is nobody else's: the lock can only fail for want of locks.
       bool locked = false;
@@ -173,15 +177,16 @@ PendingEntryFile PendingEntryFile::write(const OfficeLock& lock, const std::file
   }
   PendingEntryFile file(temporary, descriptor);
   try {
-    write_whole(descriptor, encode_pending_record(record), temporary);
+    write_whole(descriptor, bytes, temporary);
   } catch (...) {
     file.remove();
     throw;
   }
-  if (::rename(temporary.c_str(), final_path.c_str()) != 0) {
-    const int error_number = errno;
+  try {
+    files::replace_with(temporary, final_path);
+  } catch (...) {
     file.remove();
-    throw_file_error("Cannot rename", temporary, error_number);
+    throw;
   }
   file.path_ = final_path;
   try_sync_folder(directory);
@@ -203,9 +208,23 @@ void PendingEntryFile::remove() {
   // finds it there and removes the file again.
 }
 
+void PendingEntryFile::mark_printed(const PendingImport& pending) {
+  const std::uint8_t mark = 1;
+  const auto offset = static_cast<off_t>(printed_mark_offset(pending));
+  for (;;) {
+    const ssize_t written = ::pwrite(descriptor_, &mark, 1, offset);
+    if (written == 1) break;
+    if (written < 0 && errno == EINTR) continue;
+    throw_file_error("Cannot write", path_, written < 0 ? errno : EIO);
+  }
+  while (::fdatasync(descriptor_) != 0) {
+    if (errno != EINTR) throw_file_error("Cannot write", path_, errno);
+  }
+}
+
 std::filesystem::path PendingEntryFile::set_aside() {
   const std::filesystem::path kept = path_.string() + std::string(kSetAsideExtension);
-  if (::rename(path_.c_str(), kept.c_str()) != 0) throw_file_error("Cannot rename", path_, errno);
+  files::replace_with(path_, kept);
   path_ = kept;
   try_sync_folder(path_.parent_path());
   return kept;
@@ -217,23 +236,48 @@ std::vector<OrphanEntry> claim_orphan_entries(const OfficeLock& lock, const std:
   // A temporary file is renamed once its entry is whole: one left unlocked
   // is of a run stopped before its entry's line was printed.
   for (const std::filesystem::path& path : files_named(directory, kTemporaryExtension)) {
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    const int descriptor = files::open_existing_to_write(path);
     if (descriptor < 0) continue;
     if (try_lock(descriptor, path) && still_linked(descriptor)) ::unlink(path.c_str());
     ::close(descriptor);
   }
   for (const std::filesystem::path& path : files_named(directory, kPendingEntryExtension)) {
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    // Never through a link: a link planted under a pending file's name is left alone.
+    const int descriptor = files::open_existing_to_write(path);
     if (descriptor < 0) continue;
     if (!try_lock(descriptor, path) || !still_linked(descriptor)) {
       ::close(descriptor);
       continue;
     }
     OrphanEntry orphan{PendingEntryFile(path, descriptor), std::nullopt, {}};
-    orphan.record = decode_pending_record(read_all(descriptor), orphan.problem);
+    const RecordBytes bytes = read_all(descriptor);
+    if (is_pending_import(bytes)) {
+      orphan.import = decode_pending_import(bytes, orphan.problem);
+    } else {
+      orphan.record = decode_pending_record(bytes, orphan.problem);
+    }
     orphans.push_back(std::move(orphan));
   }
   return orphans;
+}
+
+std::vector<OrphanImport> orphan_imports(const std::filesystem::path& directory) {
+  std::vector<OrphanImport> imports;
+  for (const std::filesystem::path& path : files_named(directory, kPendingEntryExtension)) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) continue;
+    if (!held_by_its_run(descriptor)) {
+      const RecordBytes bytes = read_all(descriptor);
+      std::string problem;
+      if (is_pending_import(bytes)) {
+        if (auto pending = decode_pending_import(bytes, problem)) {
+          imports.push_back({path.filename().string(), std::move(*pending)});
+        }
+      }
+    }
+    ::close(descriptor);
+  }
+  return imports;
 }
 
 std::vector<std::string> orphan_entry_names(const std::filesystem::path& directory) {

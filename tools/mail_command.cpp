@@ -14,6 +14,7 @@
 #include "records/money.h"
 #include "safekeeping/issued_statements.h"
 #include "tools/commands.h"
+#include "platform/office_files.h"
 #include "tools/exports/export_files.h"
 #include "tools/mail_sending.h"
 #include "tools/receivables_request.h"
@@ -76,15 +77,7 @@ int run_mail(const CommandLine& command_line) {
   }
   const std::optional<std::string> dry_run = request.value("--dry-run");
   const std::string sendmail = command_line.environment("LX_SENDMAIL").value_or(kDefaultSendmail);
-  if (dry_run) {
-    std::error_code error;
-    std::filesystem::create_directories(*dry_run, error);
-    if (error) {
-      command_line.err << "lxtools: mail statements: cannot make the folder " << visible_text(*dry_run) << ": "
-                       << error.message() << "\n";
-      return kExitProblem;
-    }
-  }
+  if (dry_run) files::ensure_folders(*dry_run);
   const data::CalendarDate as_of = choice->dates.as_of;
   const std::vector<data::IssuedStatement> issued = data::issued_statements(open->directory);
   std::ostream& out = command_line.out;
@@ -127,7 +120,7 @@ int run_mail(const CommandLine& command_line) {
     if (dry_run) {
       const std::filesystem::path path =
           std::filesystem::path(*dry_run) / (file_name.substr(0, file_name.size() - 4) + ".eml");
-      write_whole_file(path, mail.bytes);
+      files::replace_file(path, mail.bytes);
       ++tally.written;
       out << client << "to " << visible_text(contact.email) << "  " << visible_text(path.string()) << "\n";
       continue;

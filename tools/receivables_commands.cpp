@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/office_files.h"
 #include "tools/commands.h"
 #include "tools/exports/export_files.h"
 #include "books/aged_receivables.h"
@@ -68,7 +69,7 @@ int run_aging(const CommandLine& command_line) {
       open->books.accounts, as_of, request.flag("--by-balance") ? data::AgedOrder::ByBalance : data::AgedOrder::ByFileNumber);
   if (const std::optional<std::string> csv_file = request.value("--csv")) {
     refuse_office_file(open_office(location_context(command_line)), *csv_file);
-    write_whole_file(*csv_file, aged_list_csv(clients));
+    files::replace_file(*csv_file, aged_list_csv(clients));
     command_line.out << visible_text(*csv_file) << "  " << clients.size()
                      << (clients.size() == 1 ? " client" : " clients") << " with a balance due\n";
     return kExitSuccess;

@@ -9,6 +9,7 @@
 #include "records/client_lookup.h"
 #include "safekeeping/issued_statements.h"
 #include "tools/commands.h"
+#include "platform/office_files.h"
 #include "tools/exports/export_files.h"
 #include "tools/visible_text.h"
 
@@ -107,18 +108,12 @@ int write_statement_letters(const CommandLine& command_line, const ReceivablesRe
   const std::optional<LetterSetup> setup = letter_setup(command_line, kCommand, request, open.directory, status);
   if (!setup) return status;
   const std::filesystem::path folder = *request.value("--pdf");
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    command_line.err << "lxtools: statements: cannot make the folder " << visible_text(folder.string()) << ": "
-                     << error.message() << "\n";
-    return kExitProblem;
-  }
+  files::ensure_folders(folder);
   const data::CalendarDate as_of = choice.dates.as_of;
   for (const data::ClientAccount* account : choice.accounts) {
     const std::string bytes = setup->pdf(*account, choice.dates);
     const std::filesystem::path path = folder / documents::statement_file_name(account->file_number, as_of);
-    write_whole_file(path, bytes);
+    files::replace_file(path, bytes);
     data::keep_issued(open.directory, local_time_now(), account->file_number, as_of, bytes, "folder " + path.string());
     const data::ClientContact& contact = setup->contact_of(*account);
     command_line.out << visible_text(path.string()) << "  " << visible_text(account->name)
@@ -154,15 +149,14 @@ int run_issued_statements(const CommandLine& command_line, const ReceivablesRequ
       command_line.out << *bytes;
       return kExitSuccess;
     }
-    std::error_code error;
-    std::filesystem::create_directories(*folder, error);
+    files::ensure_folders(*folder);
     std::string file_name = *name;
     for (const data::IssuedStatement& issued : data::issued_statements(*directory)) {
       if (issued.name != *name) continue;
       if (const auto as_of = data::parse_iso_date(issued.as_of)) file_name = documents::statement_file_name(issued.file_number, *as_of);
     }
     const std::filesystem::path path = std::filesystem::path(*folder) / file_name;
-    write_whole_file(path, *bytes);
+    files::replace_file(path, *bytes);
     command_line.out << visible_text(path.string()) << "  as issued (" << visible_text(*name) << ")\n";
     return kExitSuccess;
   }

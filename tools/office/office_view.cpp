@@ -10,6 +10,7 @@
 #include "records/data_location.h"
 #include "books/posting_history.h"
 #include "safekeeping/client_appending.h"
+#include "safekeeping/office_rights.h"
 #include "safekeeping/pending_entry.h"
 #include "safekeeping/snapshots.h"
 #include "platform/cp437.h"
@@ -142,6 +143,7 @@ data::OfficeFiles check_input(const OfficeView& office) {
     files.client_append_unfinished = data::client_append_unfinished(office.resolved.directory);
     files.orphan_entries = data::orphan_entry_names(office.resolved.directory);
     files.contacts = office.contacts;
+    files.orphan_imports = data::orphan_imports(office.resolved.directory);
     const auto journal_path = data::posting_journal_path(office.resolved.directory);
     std::error_code unknown;
     // Anything but an ordinary file there (a pipe) could hang a plain read.
@@ -204,6 +206,10 @@ CheckReport check_report(const OfficeView& office) {
   if (office.resolved.ready()) {
     if (const auto stopped = data::stopped_restore(office.resolved.directory)) {
       lines.push_back(data::stopped_restore_text(*stopped));
+      ++report.findings;
+    }
+    for (std::string& finding : data::rights_findings(office.resolved.directory)) {
+      lines.push_back(std::move(finding));
       ++report.findings;
     }
   }
