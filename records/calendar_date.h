@@ -43,6 +43,10 @@ std::optional<int> month_number(std::string_view month);
 // The date an entry's day, month and year texts stand for: the day's leading
 // number, the month as month_number() reads it, the year with four digits or
 // two (89 is 1989, 25 is 2025). None when it is no real date.
+// The last day of the month an entry names when its day is one that month
+// lacks (30 FEB, 31 APR: a day 29 to 31): the day the entry was meant for is
+// nearer that than any other. None for any other entry.
+std::optional<CalendarDate> month_end_for_day_past(std::string_view day, std::string_view month, std::string_view year);
 std::optional<CalendarDate> entry_date(std::string_view day, std::string_view month, std::string_view year);
 // The first of the month the month and year texts name, when they do.
 std::optional<CalendarDate> first_of_month(std::string_view month, std::string_view year);
