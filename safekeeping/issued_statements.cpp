@@ -56,13 +56,14 @@ fs::path issued_folder(const fs::path& data_directory) { return data_directory /
 
 IssuedStatement keep_issued(const fs::path& data_directory, const ClockReading& now, std::string_view file_number,
                             const CalendarDate& as_of, std::string_view bytes, std::string_view how,
-                            std::string_view message_id) {
+                            std::string_view message_id, std::string_view extension) {
   const fs::path folder = issued_folder(data_directory);
   files::ensure_folder(folder);
   std::error_code error;
   const std::string base = stamp_of(now) + "-" + safe_name_part(file_number) + "-" + iso_date(as_of);
-  std::string name = base + ".pdf";
-  for (int n = 2; fs::exists(fs::symlink_status(folder / name, error)); ++n) name = base + "-" + std::to_string(n) + ".pdf";
+  const std::string kind(extension);
+  std::string name = base + kind;
+  for (int n = 2; fs::exists(fs::symlink_status(folder / name, error)); ++n) name = base + "-" + std::to_string(n) + kind;
   files::write_new_file(folder / name, bytes);
   IssuedStatement issued{taken_text(now), name, field(file_number), iso_date(as_of), field(how), field(message_id)};
   append_line(folder / kIssuedLogName, issued.when + "\t" + issued.name + "\t" + issued.file_number + "\t" +

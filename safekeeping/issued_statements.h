@@ -34,11 +34,12 @@ struct IssuedStatement {
 std::filesystem::path issued_folder(const std::filesystem::path& data_directory);
 
 // Keeps `bytes` as issued now, on the disk with its log line before this
-// returns; gives the kept statement's line. A failure (a full disk) throws
-// lx::RuntimeError.
+// returns; gives the kept statement's line. `extension` names what it is:
+// ".pdf" for a letter, ".txt" for the text a printer was given. A failure (a
+// full disk) throws lx::RuntimeError.
 IssuedStatement keep_issued(const std::filesystem::path& data_directory, const ClockReading& now,
                             std::string_view file_number, const CalendarDate& as_of, std::string_view bytes,
-                            std::string_view how, std::string_view message_id = {});
+                            std::string_view how, std::string_view message_id = {}, std::string_view extension = ".pdf");
 
 // The log, oldest first; lines it cannot read are left out.
 std::vector<IssuedStatement> issued_statements(const std::filesystem::path& data_directory);

@@ -154,6 +154,8 @@ int run_issued_statements(const CommandLine& command_line, const ReceivablesRequ
     for (const data::IssuedStatement& issued : data::issued_statements(*directory)) {
       if (issued.name != *name) continue;
       if (const auto as_of = data::parse_iso_date(issued.as_of)) file_name = documents::statement_file_name(issued.file_number, *as_of);
+      // A statement the printer was given is kept as its text.
+      if (name->ends_with(".txt")) file_name.replace(file_name.size() - 4, 4, ".txt");
     }
     const std::filesystem::path path = std::filesystem::path(*folder) / file_name;
     files::replace_file(path, *bytes);

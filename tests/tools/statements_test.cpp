@@ -468,6 +468,17 @@ TEST(ReceivablesPrintouts, FromTheFileChoiceOnThePrinter) {
   };
   EXPECT_TRUE(at("File number 0012") < at("File number 0020") && at("File number 0020") < at("File number 0031"));
   EXPECT_NE(at("2026-12-31     Balance due                                            284.76"), printed.end());
+  // Each kept as issued, as the text the printer was given.
+  const auto issued = session.command({"statements", "--issued"});
+  const std::vector<std::string> kept = lines_of(issued.out);
+  ASSERT_EQ(kept.size(), 5U) << issued.out;
+  EXPECT_NE(kept[1].find("  0012  as of 2026-12-31  printer"), std::string::npos) << kept[1];
+  const std::string name = kept[1].substr(2, kept[1].find("  ", 2) - 2);
+  EXPECT_TRUE(name.ends_with("-0012-2026-12-31.txt")) << name;
+  const std::string text = session.command({"statements", "--reissue", name}).out;
+  EXPECT_TRUE(text.starts_with("HALE & PARTNERS\n")) << text;
+  EXPECT_NE(text.find("File number 0012"), std::string::npos);
+  EXPECT_EQ(text.find("File number 0020"), std::string::npos) << "one client's statement";
 
   const std::size_t statements = printed.size();
   session.host().type("9");

@@ -13,9 +13,11 @@
 #include "sections/section_startup.h"
 #include "platform/host.h"
 #include "reports/report_steps.h"
+#include "safekeeping/issued_statements.h"
 #include "safekeeping/section_files.h"
 #include "tools/office/receivables_books.h"
 #include "reports/receivables_reports.h"
+#include "reports/statement_layout.h"
 #include "tools/reader/tools_screen.h"
 #include "tools/reader/tools_session.h"
 
@@ -95,6 +97,17 @@ Step print_statements(ToolsSession& run) {
   print_whole_report(report_run);
   run.notice += std::to_string(report_run.rows.size()) + " statements printed, as of " + data::iso_date(dates.as_of) +
                 ", one a page.";
+  // Each statement the printer was given is kept as issued, in the text it printed.
+  try {
+    for (const StatementRow& row : report_run.rows) {
+      std::string text;
+      for (const std::string& line : statement_text(held->printout.heading, *row.account, row.statement)) text += line + "\n";
+      data::keep_issued(run.office->resolved.directory, run.host.clock(), row.account->file_number, dates.as_of, text,
+                        "printer", {}, ".txt");
+    }
+  } catch (const std::exception& error) {
+    run.notice += std::string(" Not kept as issued: ") + error.what();
+  }
   return Step::ChooseFile;
 }
 
