@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "books/office_heading.h"
-#include "records/client_lookup.h"
 #include "tools/commands.h"
 #include "tools/visible_text.h"
 
@@ -33,19 +32,6 @@ void take_value(ReceivablesRequest& request, std::string_view option, const std:
   if (option == "--as-of") request.as_of = date;
   if (option == "--from") request.from = date;
   if (option == "--to") request.to = date;
-}
-
-// The account a file number names: the same text, else the same number (as the daily input finds a client).
-const data::ClientAccount* named_account(const std::vector<data::ClientAccount>& accounts, std::string_view typed) {
-  for (const data::ClientAccount& account : accounts) {
-    if (account.file_number == typed) return &account;
-  }
-  const double value = data::whole_file_value(typed);
-  if (value == 0) return nullptr;
-  for (const data::ClientAccount& account : accounts) {
-    if (data::whole_file_value(account.file_number) == value) return &account;
-  }
-  return nullptr;
 }
 
 }  // namespace

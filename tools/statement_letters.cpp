@@ -1,11 +1,8 @@
 #include "tools/statement_letters.h"
 
-#include <charconv>
 #include <ostream>
 #include <sstream>
 
-#include "platform/pdf/pdf_page_setup.h"
-#include "platform/terminal/terminal_host.h"
 #include "records/client_lookup.h"
 #include "safekeeping/issued_statements.h"
 #include "tools/commands.h"
@@ -15,27 +12,6 @@
 
 namespace lx::tools {
 namespace {
-
-constexpr std::size_t kMostBuckets = 8;
-
-// "30,60,90": rising whole days; none when the text is not that.
-std::optional<std::vector<int>> aging_edges_of(std::string_view text) {
-  std::vector<int> edges;
-  std::size_t at = 0;
-  while (at <= text.size()) {
-    const std::size_t comma = std::min(text.find(',', at), text.size());
-    const std::string_view part = text.substr(at, comma - at);
-    int days = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), days);
-    if (part.empty() || error != std::errc() || end != part.data() + part.size() || days < 1 ||
-        (!edges.empty() && days <= edges.back()))
-      return std::nullopt;
-    edges.push_back(days);
-    at = comma + 1;
-  }
-  if (edges.size() > kMostBuckets) return std::nullopt;
-  return edges;
-}
 
 std::string count_of(std::size_t count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
@@ -53,52 +29,31 @@ bool names_client(std::string_view logged, const std::vector<std::string>& typed
 
 }  // namespace
 
-const data::ClientContact& LetterSetup::contact_of(const data::ClientAccount& account) const {
-  static const data::ClientContact kNone;
-  const auto found = contacts.find(account.file_number);
-  return found == contacts.end() ? kNone : found->second;
-}
-
-std::string LetterSetup::pdf(const data::ClientAccount& account, const data::StatementDates& dates) const {
-  return documents::statement_pdf(documents::statement_letter(office, account, contact_of(account), dates, aging_edges),
-                                  paper);
-}
-
 std::optional<LetterSetup> letter_setup(const CommandLine& command_line, std::string_view command,
                                         const ReceivablesRequest& request, const std::filesystem::path& data_directory,
                                         int& status) {
-  LetterSetup setup;
   status = kExitProblem;
   const std::string buckets = request.value("--buckets").value_or("30,60,90,120");
   const std::optional<std::vector<int>> edges = aging_edges_of(buckets);
   if (!edges) {
     status = usage_problem(command_line, command,
                   "--buckets '" + buckets + "' is not rising whole days after which each bucket ends (30,60,90), at most " +
-                      std::to_string(kMostBuckets));
+                      std::to_string(kMostAgingEdges));
     return std::nullopt;
   }
-  setup.aging_edges = *edges;
   const std::filesystem::path folder = location_context(command_line).program_directory;
-  setup.office = data::office_heading(folder);
-  if (setup.office.template_written) {
+  LetterSetupReading reading = read_letter_setup(folder, data_directory, command_line.environment, *edges);
+  if (reading.template_written) {
     command_line.err << "lxtools: " << command << ": " << visible_text((folder / data::kOfficeHeadingName).string())
                      << " was written as a template: put the office's name, address, telephone, e-mail and how to "
                         "pay in it.\n";
   }
-  if (!setup.office.problems.empty()) {
-    for (const std::string& problem : setup.office.problems) command_line.err << "lxtools: " << command << ": " << visible_text(problem) << "\n";
-    command_line.err << "lxtools: " << command << ": nothing was made; put LXOFFICE.TXT right.\n";
+  if (!reading.setup) {
+    for (const std::string& problem : reading.problems) command_line.err << "lxtools: " << command << ": " << visible_text(problem) << "\n";
+    command_line.err << "lxtools: " << command << ": nothing was made.\n";
     return std::nullopt;
   }
-  const data::ContactsReading contacts = data::read_contacts(data_directory);
-  if (!contacts.problem.empty()) {
-    command_line.err << "lxtools: " << command << ": " << visible_text(contacts.problem)
-                     << "; lxtools check names it. Nothing was made.\n";
-    return std::nullopt;
-  }
-  setup.contacts = contacts.contacts;
-  setup.paper = terminal::page_setup_from(terminal::TerminalOptions::from(command_line.environment).page_settings).paper;
-  return setup;
+  return std::move(*reading.setup);
 }
 
 int write_statement_letters(const CommandLine& command_line, const ReceivablesRequest& request, const OpenBooks& open,

@@ -9,22 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "books/office_heading.h"
-#include "documents/statement_letter.h"
-#include "records/client_contacts.h"
+#include "tools/office/letter_setup.h"
 #include "tools/receivables_request.h"
 
 namespace lx::tools {
-
-struct LetterSetup {
-  data::OfficeHeading office;
-  data::ClientContacts contacts;
-  terminal::Paper paper = terminal::Paper::A4;
-  std::vector<int> aging_edges;
-  // The client's statement as its letter's PDF.
-  std::string pdf(const data::ClientAccount& account, const data::StatementDates& dates) const;
-  const data::ClientContact& contact_of(const data::ClientAccount& account) const;
-};
 
 // Nullopt with what stopped it said (a damaged contacts file, LXOFFICE.TXT
 // settings that cannot be read, --buckets that are not rising days).

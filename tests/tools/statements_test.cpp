@@ -450,6 +450,25 @@ TEST(StatementLetters, WhatStopsThemIsSaidAndNothingIsMade) {
   }
 }
 
+// From the tool's file choice: a date, the clients, and a letter each into the printouts folder.
+TEST(StatementLetters, FromTheFileChoiceWithADateAndAChoiceOfClients) {
+  ToolsFlow session;
+  store_receivables_office(session);
+  session.host().set_clock({2027, 1, 4, 10, 0, 0});
+  session.host().type("0").type("2026-12-31").key(keys::kEnter).type("12 31 0012").key(keys::kEnter);
+  session.run_until_waiting();
+  EXPECT_TRUE(session.row_shows(22, "2 letters as of 2026-12-31 kept and put in print/statements-2026-12-31")) << session.page().dump();
+  const std::filesystem::path folder = session.data().program_directory() / "print" / "statements-2026-12-31";
+  EXPECT_TRUE(bytes_of(folder / "statement-0012-2026-12-31.pdf").starts_with("%PDF-"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "statement-0031-2026-12-31.pdf"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "statement-0020-2026-12-31.pdf"));
+  EXPECT_EQ(lines_of(session.command({"statements", "--issued"}).out).size(), 4U);
+
+  session.host().type("0").type("31/12/2026").key(keys::kEnter);
+  session.run_until_waiting();
+  EXPECT_TRUE(session.row_shows(22, "\"31/12/2026\" is not a date (as 2026-12-31); nothing was written.")) << session.page().dump();
+}
+
 // From the tool's file choice, on the suite's printer: the statements one a
 // page, the aged list in the order chosen, and what stopped a printout told.
 TEST(ReceivablesPrintouts, FromTheFileChoiceOnThePrinter) {

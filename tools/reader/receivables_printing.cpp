@@ -4,11 +4,17 @@
 // feed), under the office's lock as the summaries take it; what stopped it,
 // or what it printed, is told on the file choice.
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "books/office_heading.h"
+#include "platform/cp437.h"
+#include "platform/office_files.h"
+#include "records/field_codec.h"
+#include "tools/office/letter_setup.h"
 #include "records/calendar_date.h"
 #include "sections/section_startup.h"
 #include "platform/host.h"
@@ -129,6 +135,93 @@ Step print_aged_list(ToolsSession& run) {
   print_whole_report(report_run);
   run.notice += "The aged list of " + std::to_string(report_run.rows.size()) + " clients printed, as of " +
                 data::iso_date(held->printout.as_of) + ".";
+  return Step::ChooseFile;
+}
+
+namespace {
+
+const WindowSpec kLettersWindow{6, 6, 13, 74, 1, 15, 4, 0, 1};
+
+// The file numbers typed, blanks or commas between them.
+std::vector<std::string> typed_file_numbers(const std::string& typed) {
+  std::vector<std::string> numbers;
+  std::string number;
+  for (const char c : typed + " ") {
+    if (c == ' ' || c == ',') {
+      if (!number.empty()) numbers.push_back(number);
+      number.clear();
+    } else {
+      number += c;
+    }
+  }
+  return numbers;
+}
+
+}  // namespace
+
+Step write_letters(ToolsSession& run) {
+  Host& host = run.host;
+  draw_tools_frame(host);
+  draw_window(host, kLettersWindow, " Statements as Letters to Pay From (PDF) ");
+  const int left = kLettersWindow.left + 2;
+  say(host, kLettersWindow.top, left, kHeading, "As of which date?  (as 2026-12-31; Enter: today)");
+  const std::string typed_date = std::string(data::trimmed(enter_text(host, kLettersWindow.top + 1, left, kLiveText)));
+  const ClockReading now = host.clock();
+  data::CalendarDate as_of{now.year, now.month, now.day};
+  if (!typed_date.empty()) {
+    const std::optional<data::CalendarDate> date = data::parse_iso_date(typed_date);
+    if (!date) {
+      run.notice = "\"" + cp437_to_utf8(typed_date) + "\" is not a date (as 2026-12-31); nothing was written.";
+      return Step::ChooseFile;
+    }
+    as_of = *date;
+  }
+  say(host, kLettersWindow.top + 3, left, kHeading, "For which clients?  File numbers, blanks between them;");
+  say(host, kLettersWindow.top + 4, left, kHeading, "Enter: every client that owes, is owed or had a posting.");
+  const std::vector<std::string> typed = typed_file_numbers(enter_text(host, kLettersWindow.top + 5, left, kLiveText));
+
+  std::optional<HeldBooks> held = hold_books(run);
+  if (!held) return Step::ChooseFile;
+  const data::DefaultPeriod period = data::default_period(held->books.billing_month, as_of);
+  std::vector<const data::ClientAccount*> chosen;
+  for (const std::string& number : typed) {
+    const data::ClientAccount* account = named_account(held->books.accounts, cp437_to_utf8(number));
+    if (account == nullptr) {
+      run.notice = "No client has the file number " + cp437_to_utf8(number) + "; nothing was written.";
+      return Step::ChooseFile;
+    }
+    if (std::find(chosen.begin(), chosen.end(), account) == chosen.end()) chosen.push_back(account);
+  }
+  if (typed.empty()) {
+    for (const data::ClientAccount& account : held->books.accounts) {
+      const data::Statement statement = data::make_statement(account, period.dates);
+      if (statement.balance_due != 0 || !statement.lines.empty()) chosen.push_back(&account);
+    }
+  }
+  const std::filesystem::path& directory = run.office->resolved.directory;
+  LetterSetupReading reading =
+      read_letter_setup(host.program_directory(), directory, [&host](std::string_view name) { return host.setting(name); },
+                        {std::begin(documents::kDefaultAgingEdges), std::end(documents::kDefaultAgingEdges)});
+  if (!reading.setup) {
+    run.notice = reading.problems.front() + "; nothing was written.";
+    return Step::ChooseFile;
+  }
+  const std::filesystem::path folder = host.program_directory() / "print" / ("statements-" + data::iso_date(as_of));
+  try {
+    files::ensure_folders(folder);
+    for (const data::ClientAccount* account : chosen) {
+      const std::string bytes = reading.setup->pdf(*account, period.dates);
+      const std::filesystem::path path = folder / documents::statement_file_name(account->file_number, as_of);
+      files::replace_file(path, bytes);
+      data::keep_issued(directory, host.clock(), account->file_number, as_of, bytes, "folder " + path.string());
+    }
+  } catch (const std::exception& error) {
+    run.notice = std::string(error.what());
+    return Step::ChooseFile;
+  }
+  run.notice = (period.ahead ? "The billing month begins after the date: this month's. " : "") +
+               std::to_string(chosen.size()) + (chosen.size() == 1 ? " letter" : " letters") + " as of " +
+               data::iso_date(as_of) + " kept and put in " + (std::filesystem::path("print") / folder.filename()).string();
   return Step::ChooseFile;
 }
 

@@ -22,6 +22,7 @@ enum class Step {
   CheckFiles,   // every rule the files must keep, the lines scrolled in a window
   PrintStatements,  // a statement of account for each client that owes, is owed or had a posting this month
   PrintAgedList,    // the aged list of what the clients owe, in the order chosen
+  WriteLetters,     // the statements as letters to pay from, one PDF a client, as of a date, for the clients chosen
   End,          // back to the main menu
 };
 
@@ -49,5 +50,6 @@ Step read_records(ToolsSession& run);
 Step check_files(ToolsSession& run);
 Step print_statements(ToolsSession& run);
 Step print_aged_list(ToolsSession& run);
+Step write_letters(ToolsSession& run);
 
 }  // namespace lx::tools
