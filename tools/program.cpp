@@ -10,7 +10,7 @@ namespace lx::tools {
 
 namespace {
 
-constexpr StepTable<ToolsSession, Step, 7> kSteps{{
+constexpr StepTable<ToolsSession, Step, 8> kSteps{{
     {.step = Step::ChooseFile, .perform = choose_file},
     {.step = Step::OpenFile, .perform = open_file},
     {.step = Step::ReadRecords, .perform = read_records},
@@ -18,6 +18,7 @@ constexpr StepTable<ToolsSession, Step, 7> kSteps{{
     {.step = Step::PrintStatements, .perform = print_statements},
     {.step = Step::PrintAgedList, .perform = print_aged_list},
     {.step = Step::WriteLetters, .perform = write_letters},
+    {.step = Step::EditContacts, .perform = edit_contacts},
 }};
 static_assert(declares_every_step(kSteps));
 

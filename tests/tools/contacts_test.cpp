@@ -180,5 +180,31 @@ TEST_F(ContactsOffice, ADamagedFileIsNamedByTheCheckAndStopsTheImport) {
             std::string::npos);
 }
 
+// Typed in from the file choice (A): Enter keeps a detail, a lone - empties it, a wrong one changes nothing.
+TEST_F(ContactsOffice, AreTypedInFromTheFileChoice) {
+  data::write_contacts(session.data().data_directory(), {{"12", {{"Acme Ltd", "Old Road 1"}, "old@acme.example", 30}}});
+  session.host().type("a").type("12").key(keys::kEnter);
+  session.host().key(keys::kEnter).type("1 Works Lane").key(keys::kEnter).type("Millbrook").key(keys::kEnter).key(keys::kEnter);
+  session.host().type("ap@acme.example").key(keys::kEnter).type("-").key(keys::kEnter);
+  session.run_until_waiting();
+  EXPECT_TRUE(session.row_shows(22, "The details of 12 are kept in LXCONTACTS.TXT.")) << session.page().dump();
+  const data::ContactsReading kept = data::read_contacts(session.data().data_directory());
+  ASSERT_EQ(kept.problem, "");
+  const data::ClientContact expected{{"Acme Ltd", "1 Works Lane", "Millbrook"}, "ap@acme.example", std::nullopt};
+  EXPECT_EQ(kept.contacts.at("12"), expected);
+
+  const std::string before = file_text(contacts_file());
+  session.host().type("a").type("0013").key(keys::kEnter);
+  for (int line = 0; line < 4; ++line) session.host().key(keys::kEnter);
+  session.host().type("not an address").key(keys::kEnter);
+  session.run_until_waiting();
+  EXPECT_TRUE(session.row_shows(22, "The e-mail \"not an address\", which is not an e-mail address")) << session.page().dump();
+  EXPECT_EQ(file_text(contacts_file()), before);
+
+  session.host().type("a").type("99").key(keys::kEnter);
+  session.run_until_waiting();
+  EXPECT_TRUE(session.row_shows(22, "No client has the file number 99; nothing was changed.")) << session.page().dump();
+}
+
 }  // namespace
 }  // namespace lx::tools::testing

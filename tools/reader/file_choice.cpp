@@ -56,7 +56,7 @@ void draw_choice_screen(ToolsSession& run) {
   }
   if (!run.office->resolved.ready()) say_clipped_utf8(host, row, kFilesWindow.left + 1, kFlagged, run.office->resolved.problem);
   if (!run.notice.empty()) say_clipped_utf8(host, kMessageRow, 5, kFlagged, run.notice);
-  say(host, 23, 18, kKeyHint, "Tap 0 to 9, or Esc to return to the main menu");
+  say(host, 23, 8, kKeyHint, "Tap 0 to 9; A: a client's address, e-mail, terms; Esc: main menu");
 }
 
 bool can_show(const ToolsSession& run, DataFile file) { return run.office->file(file) != nullptr; }
@@ -73,6 +73,10 @@ Step choose_file(ToolsSession& run) {
   for (;;) {
     const std::string key = wait_for_key(run.host);
     if (last_key_code(key) == kEscapeCode && key.size() == 1) return Step::End;
+    if (key == "a" || key == "A") {
+      run.notice.clear();
+      return Step::EditContacts;
+    }
     if (key.size() != 1 || key[0] < '0' || key[0] > '9') continue;
     const int choice = key[0] - '0';
     run.notice.clear();
