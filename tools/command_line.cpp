@@ -78,14 +78,15 @@ constexpr std::array<Command, 13> kCommands{{
      "          (as of today, for the billing month in force; every client that owes, is owed or had\n"
      "          a posting in it, unless file numbers are named); the office's heading from LXOFFICE.TXT.\n"
      "          --from alone runs to the as-of date; --to alone starts on the first of its month.\n"
-     "          --pdf DIR [--buckets 30,60,90]: a letter to pay from for each, statement-<file>-<date>.pdf\n"
-     "          (address, summary, aging, how to pay, return slip), kept as issued; --issued lists what\n"
-     "          was issued, --reissue NAME [--pdf DIR] gives one back byte for byte",
+     "          --pdf DIR [--buckets 30,60,90]: a letter to pay from for each client, one PDF each\n"
+     "          (address, summary, aging, how to pay, return slip), kept as issued; --issued lists\n"
+     "          what was issued, --reissue NAME [--pdf DIR] gives one back byte for byte",
      0, run_statements, kOwnOptions},
     {"mail",
-     "statements [--as-of DATE] [--from DATE] [--to DATE] [--dry-run DIR] [--again] [FILE-NUMBER ...]:\n"
-     "          each client's letter by e-mail through LX_SENDMAIL (default /usr/sbin/sendmail -t -oi),\n"
-     "          wording from LXMAIL.TXT; --dry-run writes .eml files; not mailed twice for one as-of date",
+     "statements [--as-of DATE] [--from DATE] [--to DATE] [--dry-run DIR] [--again]\n"
+     "          [FILE-NUMBER ...]: each client's letter by e-mail through LX_SENDMAIL (default\n"
+     "          /usr/sbin/sendmail -t -oi), the wording from LXMAIL.TXT; --dry-run writes .eml files;\n"
+     "          a statement is not mailed twice for one as-of date unless --again",
      1, run_mail, kOwnOptions},
     {"aging",
      "[--as-of DATE] [--by-balance] [--csv FILE]: the aged list of what the clients owe (by file\n"
