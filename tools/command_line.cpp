@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/terminal/program_help.h"
+#include "platform/terminal/terminal_signals.h"
 #include "tools/commands.h"
 #include "tools/visible_text.h"
 
@@ -137,6 +138,8 @@ int run_command_line(const CommandLine& command_line) {
 }
 
 int run_command_line(int argc, char** argv) {
+  // A file-size limit stops a command as a full disk does: its files taken back, and a word why.
+  terminal::fail_writes_past_size_limit();
   CommandLine command_line{std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
                            terminal::process_environment, ::isatty(STDOUT_FILENO) == 1};
   const int status = run_command_line(command_line);
