@@ -2,16 +2,19 @@
 // ends, fields quoted where they hold a comma, a quote or a line end), UTF-8,
 // dates in ISO 8601.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "records/client_ledger.h"
 #include "records/daily_entry.h"
 #include "records/field_codec.h"
+#include "records/file_error.h"
 #include "records/field_layouts.h"
 #include "books/posting_history.h"
 #include "records/rate_record.h"
@@ -26,6 +29,10 @@ namespace lx::tools {
 namespace {
 
 using Row = CsvRow;
+
+// The files of an export, in the order they are written.
+constexpr std::string_view kCsvFileNames[] = {"clients.csv", "batch.csv", "rates.csv", "professionals.csv",
+                                              "history.csv"};
 
 std::string number_cell(double value, Precision precision) {
   std::string text = bare_number_text(value, precision);
@@ -201,21 +208,26 @@ std::string rows_said(std::size_t rows, std::string_view one, std::string_view m
 
 void write_whole_file(const std::filesystem::path& path, const std::string& text) {
   const std::filesystem::path part = path.string() + ".part";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (!out) throw RuntimeError("Cannot write " + path.string() + ": " + std::strerror(errno));
-    out << text;
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(part, ignored);
-      throw RuntimeError("Cannot write " + path.string() + " (is the disk full?)");
-    }
+  // What a stopped run left is of no use; a link in its place is removed, never followed.
+  ::unlink(part.c_str());
+  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) data::throw_file_error("Cannot write", path, errno);
+  try {
+    data::write_all(fd, text, "Cannot write", path);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(part.c_str());
+    throw;
+  }
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(part.c_str());
+    data::throw_file_error("Cannot write", path, error);
   }
   std::error_code error;
   std::filesystem::rename(part, path, error);
   if (error) {
-    std::filesystem::remove(part, error);
+    ::unlink(part.c_str());
     throw RuntimeError("Cannot write " + path.string() + ": " + error.message());
   }
 }
@@ -229,17 +241,29 @@ ExportReport export_csv(const OfficeView& office, const std::filesystem::path& f
 
   ExportReport report;
   const auto write = [&](std::string_view name, const CsvTable& table, const std::string& said) {
-    write_whole_file(folder / name, table.text());
+    try {
+      write_whole_file(folder / name, table.text());
+    } catch (const RuntimeError& refusal) {
+      // What is there of the export, and what is not: the files before this one are whole.
+      std::string written;
+      for (const std::string_view done : kCsvFileNames) {
+        if (done == name) break;
+        written += (written.empty() ? "" : ", ") + std::string(done);
+      }
+      throw RuntimeError(std::string(refusal.what()) + ". " +
+                         (written.empty() ? std::string("Nothing was written") : "Written whole: " + written) + "; " +
+                         std::string(name) + " and the files after it were not: run the export again.");
+    }
     report.written.push_back((folder / name).string() + "  " + said);
   };
   const CsvTable clients = clients_table(office, figures, report);
-  write("clients.csv", clients, rows_said(clients.data_rows(), "client", "clients"));
+  write(kCsvFileNames[0], clients, rows_said(clients.data_rows(), "client", "clients"));
   const CsvTable batch = batch_table(office, report);
-  write("batch.csv", batch, rows_said(batch.data_rows(), "entry waiting", "entries waiting"));
-  write("rates.csv", rates_table(office), "the rates in force");
-  write("professionals.csv", professionals_table(office), "8 professionals");
+  write(kCsvFileNames[1], batch, rows_said(batch.data_rows(), "entry waiting", "entries waiting"));
+  write(kCsvFileNames[2], rates_table(office), "the rates in force");
+  write(kCsvFileNames[3], professionals_table(office), "8 professionals");
   const CsvTable history = history_table(office, report);
-  write("history.csv", history, rows_said(history.data_rows(), "posting line", "posting lines"));
+  write(kCsvFileNames[4], history, rows_said(history.data_rows(), "posting line", "posting lines"));
   return report;
 }
 
