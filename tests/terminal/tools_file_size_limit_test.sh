@@ -37,30 +37,38 @@ rm -rf "$work/base/print"
 printf 'Avery & Brooks\nMain Street 1\n555-0100\noffice@example.com\n' >"$work/base/LXOFFICE.TXT"
 printf 'ledger_name,file_number\r\nFrost,4002\r\nGrant,4003\r\n' >"$work/more.csv"
 
-# name | the command's words ("OUT" stands for a folder outside the office)
+# An office whose client file is its largest: 95 clients (13,205 bytes).
+cp -a "$work/base" "$work/large"
+{ printf 'ledger_name,file_number\r\n'; for n in $(seq 5000 5067); do printf 'Client %s,%s\r\n' "$n" "$n"; done; } >"$work/many.csv"
+in_office "$work/large" "$tools" import clients "$work/many.csv" --apply >/dev/null || fail "the large office failed"
+rm -rf "$work/large/C/DEMO/LXSNAPS"
+
+# name | office | limits in KiB | the command's words ("OUT" stands for a folder outside the office)
+everywhere="1 2 3 5 8 16"
 cases=(
-  "import clients|import clients $work/more.csv --apply"
-  "restore|restore $snapshot"
-  "export csv|export csv OUT/csv"
-  "export journal|export journal OUT/journal.ledger"
-  "reprint audit|reprint audit"
-  "aged list as CSV|aging --csv OUT/aged.csv"
+  "import clients|base|$everywhere|import clients $work/more.csv --apply"
+  "import clients, the snapshot taken and the client file at the limit|large|13|import clients $work/more.csv --apply"
+  "restore|base|$everywhere|restore $snapshot"
+  "export csv|base|$everywhere|export csv OUT/csv"
+  "export journal|base|$everywhere|export journal OUT/journal.ledger"
+  "reprint audit|base|$everywhere|reprint audit"
+  "aged list as CSV|base|$everywhere|aging --csv OUT/aged.csv"
 )
 
 for row in "${cases[@]}"; do
-  name="${row%%|*}"
-  words="${row#*|}"
+  IFS='|' read -r name office limits words <<<"$row"
   step "$name"
   # What the command leaves when no limit stops it (in the same folders: a
   # journal names the office's folder).
-  rm -rf "$work/run" "$work/out" && cp -a "$work/base" "$work/run" && mkdir "$work/out"
+  rm -rf "$work/run" "$work/out" && cp -a "$work/$office" "$work/run" && mkdir "$work/out"
   # shellcheck disable=SC2086
   in_office "$work/run" "$tools" ${words//OUT/$work/out} >"$work/whole.txt" 2>&1 ||
     fail "$name without a limit: $(cat "$work/whole.txt")"
   expected="$(shape "$work/run"; echo ==; shape "$work/out")"
-  for blocks in 1 2 3 5 8 16; do
-    rm -rf "$work/run" "$work/out" && cp -a "$work/base" "$work/run" && mkdir "$work/out"
-    before="$(fingerprint "$work/run/C")"
+  for blocks in $limits; do
+    rm -rf "$work/run" "$work/out" && cp -a "$work/$office" "$work/run" && mkdir "$work/out"
+    # A snapshot taken before the failing write may stay (sound): the files themselves must be as they were.
+    before="$(fingerprint "$work/run/C" | grep -v /LXSNAPS/)"
     # shellcheck disable=SC2086
     # Its output goes through pipes to files the limit does not reach.
     { { (ulimit -f "$blocks"; in_office "$work/run" "$tools" ${words//OUT/$work/out}); echo $? >"$work/status"; } \
@@ -70,8 +78,10 @@ for row in "${cases[@]}"; do
       0) ;;
       1)
         grep -Eq 'the file is too large|File too large' "$work/err.txt" || fail "$name at $blocks KiB says: $(cat "$work/err.txt")"
-        [ "$(fingerprint "$work/run/C")" = "$before" ] ||
+        [ "$(fingerprint "$work/run/C" | grep -v /LXSNAPS/)" = "$before" ] ||
           fail "$name at $blocks KiB changed the office: $(diff <(echo "$before") <(fingerprint "$work/run/C"))"
+        in_office "$work/run" "$tools" snapshots >"$work/snapshots.txt" ||
+          fail "$name at $blocks KiB left a snapshot: $(cat "$work/snapshots.txt")"
         [ -z "$(find "$work/out" -name '*.part')" ] || fail "$name at $blocks KiB left $(find "$work/out" -name '*.part')"
         # What reached the printer ends with a whole page (or nothing); the run again prints it all.
         for printout in "$work/run/print"/*; do
