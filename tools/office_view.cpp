@@ -14,6 +14,7 @@
 #include "safekeeping/snapshots.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
+#include "tools/leftovers.h"
 
 namespace lx::tools {
 namespace {
@@ -197,6 +198,10 @@ CheckReport check_report(const OfficeView& office) {
   if (office.resolved.ready()) {
     if (const auto stopped = data::stopped_restore(office.resolved.directory)) {
       lines.push_back(data::stopped_restore_text(*stopped));
+      ++report.findings;
+    }
+    for (std::string& leftover : leftover_lines(office.location_file.path().parent_path(), office.resolved.directory)) {
+      lines.push_back(std::move(leftover));
       ++report.findings;
     }
   }
