@@ -16,6 +16,7 @@ StoredEntry print_and_store_entry(Printer& printer, const RatesInForce& rates, c
   data::PendingEntryFile pending = data::PendingEntryFile::write(batch.lock, batch.directory, pending_record);
   const std::uintmax_t copy_before = batch.audit_copy != nullptr ? batch.audit_copy->size() : 0;
   try {
+    if (batch.audit_copy != nullptr) batch.audit_copy->next_line_is_entry();
     print_audit_line(printer, rates, entry);
     printer.deliver();
   } catch (const PrinterError&) {

@@ -23,8 +23,12 @@ shape() { fingerprint "$1" | sed -E -e 's/[0-9]{8}-[0-9]{6}(\.[0-9]{3}-[0-9]{7}-
 
 step() { echo "-- $*"; }
 
-step "an office of 25 clients, a batch of 40 entries with its audit copy, a snapshot"
+step "an office of 25 clients, a batch of 30 entries with its audit copy, a snapshot"
 "$LX_BIN_DIR/lxdemo-office" "$work/base" >/dev/null || fail "no demo office"
+# The demo's batch was never printed: its entries go, so that the batch is
+# the imported one, all of it on the audit copy.
+rm "$work/base/C/DEMO/LXENTRY.DAT"
+printf '\0\0\0\0' | dd of="$work/base/C/DEMO/LXSCHED.DAT" bs=1 seek=$((22 * 86 + 36)) conv=notrunc status=none
 {
   printf '%s\r\n' 'day,file_number,professional,type,hours,amount,start_mileage,end_mileage,source,subject'
   for day in $(seq 1 30); do printf '%s\r\n' "$day,1001,,T,1.5,,,,,Review of file $day"; done
