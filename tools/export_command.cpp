@@ -23,6 +23,13 @@ int run_export(const CommandLine& command_line) {
                      << "' is not an option here (csv DIR --exact is)\nTry 'lxtools --help'.\n";
     return kExitUsage;
   }
+  // Read beside the other readers, never while a program changes the books
+  // (a posting under way would give the books of no one moment).
+  const auto directory = office_data_directory(command_line, "export");
+  if (!directory) return kExitProblem;
+  const auto lock = take_office_lock(command_line, *directory, data::OfficeUse::ReadsOnly, "export", local_time_now(),
+                                     "Nothing was exported");
+  if (!lock) return kExitProblem;
   const OfficeView office = open_office(location_context(command_line));
   const ExportReport report =
       kind == "csv" ? export_csv(office, target, exact ? CsvFigures::AsStored : CsvFigures::AsPrinted)
