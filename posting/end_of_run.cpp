@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "common/audit_copy.h"
-#include "common/audit_copy_check.h"
-#include "common/message_box.h"
-#include "common/section_screens.h"
+#include "sections/audit_copy.h"
+#include "sections/audit_copy_check.h"
+#include "screens/message_box.h"
+#include "screens/section_screens.h"
 #include "platform/host.h"
 #include "posting/posting_session.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "common/message_box.h"
-#include "common/program_switch.h"
-#include "common/section_screens.h"
-#include "common/section_startup.h"
-#include "common/step_loop.h"
+#include "screens/message_box.h"
+#include "screens/program_switch.h"
+#include "screens/section_screens.h"
+#include "sections/section_startup.h"
+#include "screens/step_loop.h"
 #include "platform/runtime_error.h"
 #include "posting/posting_session.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "books/posting_history.h"
-#include "common/audit_copy.h"
+#include "sections/audit_copy.h"
 #include "tests/posting/posting_flow.h"
 #include "tests/support/command_output.h"
 
