@@ -47,12 +47,17 @@ cp -a "$work/base" "$work/large"
 in_office "$work/large" "$tools" import clients "$work/many.csv" --apply >/dev/null || fail "the large office failed"
 rm -rf "$work/large/C/DEMO/LXSNAPS"
 
+# An office whose count of clients is one short.
+cp -a "$work/base" "$work/miscounted"
+printf '\0\0\xd0\x41' | dd of="$work/miscounted/C/DEMO/LXSCHED.DAT" bs=1 seek=$((21 * 86 + 36)) conv=notrunc status=none
+
 # name | office | limits in KiB | the command's words ("OUT" stands for a folder outside the office)
 everywhere="1 2 3 5 8 16"
 cases=(
   "import clients|base|$everywhere|import clients $work/more.csv --apply"
   "import clients, the snapshot taken and the client file at the limit|large|13|import clients $work/more.csv --apply"
   "restore|base|$everywhere|restore $snapshot"
+  "repair counts|miscounted|$everywhere|repair counts --write"
   "export csv|base|$everywhere|export csv OUT/csv"
   "export journal|base|$everywhere|export journal OUT/journal.ledger"
   "reprint audit|base|$everywhere|reprint audit"
@@ -73,6 +78,7 @@ for row in "${cases[@]}"; do
     rm -rf "$work/run" "$work/out" && cp -a "$work/$office" "$work/run" && mkdir "$work/out"
     # A snapshot taken before the failing write may stay (sound): the files themselves must be as they were.
     before="$(fingerprint "$work/run/C" | grep -v /LXSNAPS/)"
+    checked_before="$(in_office "$work/run" "$tools" check)"
     # shellcheck disable=SC2086
     # Its output goes through pipes to files the limit does not reach.
     { { (ulimit -f "$blocks"; in_office "$work/run" "$tools" ${words//OUT/$work/out}); echo $? >"$work/status"; } \
@@ -97,8 +103,11 @@ for row in "${cases[@]}"; do
         ;;
       *) fail "$name at $blocks KiB ended with status $status: $(cat "$work/out.txt" "$work/err.txt")" ;;
     esac
-    in_office "$work/run" "$tools" check >"$work/check.txt" || fail "$name at $blocks KiB: $(cat "$work/check.txt")"
     if [ "$status" = 1 ]; then
+      # The check finds the office as it found it before the run (in order, but for the miscounted one).
+      in_office "$work/run" "$tools" check >"$work/check.txt"
+      [ "$(cat "$work/check.txt")" = "$checked_before" ] ||
+        fail "$name at $blocks KiB: $(diff <(echo "$checked_before") "$work/check.txt")"
       # shellcheck disable=SC2086
       in_office "$work/run" "$tools" ${words//OUT/$work/out} >"$work/again.txt" 2>&1 ||
         fail "$name at $blocks KiB, run again: $(cat "$work/again.txt")"
