@@ -97,7 +97,7 @@ void AuditCopy::write(std::string_view bytes, bool printed_line) {
   checksum_.add(std::span(reinterpret_cast<const std::uint8_t*>(whole.data()), whole.size()));
   if (printed_line) ++lines_;
   if (entry) entry_ends_.push_back(size_);
-  if (const int error = record(false)) {
+  if (const int error = record()) {
     // The line its record could not follow goes out of the copy again.
     const fs::path file = file_;
     take_back(before);
@@ -105,8 +105,8 @@ void AuditCopy::write(std::string_view bytes, bool printed_line) {
   }
 }
 
-int AuditCopy::record(bool durable) noexcept {
-  return write_identity(file_, {file_.stem().string(), lines_, entry_ends_.size(), size_, checksum_.value()}, durable);
+int AuditCopy::record() noexcept {
+  return write_identity(file_, {file_.stem().string(), lines_, entry_ends_.size(), size_, checksum_.value()});
 }
 
 // The default printer's text form, from the one place that writes it.
@@ -121,7 +121,6 @@ void AuditCopy::deliver() {
   while (::fdatasync(fd_) != 0) {
     if (errno != EINTR) copy_failure(file_, "cannot be written", errno);
   }
-  if (const int error = record(true)) copy_failure(identity_path(file_), "cannot be written", error);
 }
 
 void AuditCopy::take_back(std::uintmax_t size) noexcept {
@@ -151,7 +150,7 @@ void AuditCopy::take_back(std::uintmax_t size) noexcept {
   checksum_.add(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   lines_ = kept_printout_of(bytes).printed_lines();
   while (!entry_ends_.empty() && entry_ends_.back() > size_) entry_ends_.pop_back();
-  (void)record(true);  // a record that cannot follow leaves the copy named by the check
+  (void)record();  // a record that cannot follow leaves the copy named by the check
 }
 
 KeptAuditCopy::KeptAuditCopy(Printer& printer, const fs::path& data_directory, const ClockReading& start)

@@ -60,7 +60,7 @@ class AuditCopy : public PrinterSink {
   // Appends `bytes` as one printed line (or a form feed), then the record.
   void write(std::string_view bytes, bool printed_line);
   // Writes what identifies the copy as it now stands; 0 or the errno.
-  int record(bool durable) noexcept;
+  int record() noexcept;
   void open();
   std::filesystem::path data_directory_;
   ClockReading start_;

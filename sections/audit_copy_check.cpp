@@ -41,15 +41,22 @@ std::optional<std::string> compare(const fs::path& copy, const std::string& show
     return shown + " is missing: its run printed " + plural(identity.lines, "line", "lines") + " (" +
            plural(identity.entries, "entry", "entries") + ") that no other copy holds";
   }
-  const auto text = file_text(copy, identity.bytes);
   std::error_code size_error;
   const std::uintmax_t size = fs::file_size(copy, size_error);
-  if (!text || size_error || size != identity.bytes) {
-    if (size_error || !fs::is_regular_file(copy, error)) return shown + " cannot be read as a file";
+  if (size_error || !fs::is_regular_file(copy, error)) return shown + " cannot be read as a file";
+  const auto text = file_text(copy, std::max(size, identity.bytes));
+  if (!text) return shown + " cannot be read as a file";
+  const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text->data()), text->size());
+  if (size > identity.bytes && data::crc32_of(bytes.first(identity.bytes)) == identity.checksum) {
+    // The record is written after each line, and not waited for on the disk.
+    return shown + " holds " + std::to_string(size - identity.bytes) +
+           " bytes after what its record says its run printed: lines added since, or its run stopped (a power "
+           "cut) before its record followed";
+  }
+  if (size != identity.bytes) {
     return shown + " is " + std::to_string(size) + " bytes, but its run printed " + std::to_string(identity.bytes) +
            ": it was edited or cut since";
   }
-  const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text->data()), text->size());
   if (data::crc32_of(bytes) != identity.checksum) {
     return shown + " is not what its run printed (its checksum differs): it was edited or damaged since";
   }

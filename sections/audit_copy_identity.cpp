@@ -64,7 +64,7 @@ std::filesystem::path identity_path(const std::filesystem::path& copy) {
   return path.replace_extension(kAuditIdentityExtension);
 }
 
-int write_identity(const std::filesystem::path& copy, const AuditCopyIdentity& identity, bool durable) {
+int write_identity(const std::filesystem::path& copy, const AuditCopyIdentity& identity) {
   const std::filesystem::path final_path = identity_path(copy);
   const std::filesystem::path part = final_path.string() + ".new";
   // One left by a stopped run is of no use; a link in its place is removed, never followed.
@@ -82,9 +82,6 @@ int write_identity(const std::filesystem::path& copy, const AuditCopyIdentity& i
       break;
     }
     rest.remove_prefix(static_cast<std::size_t>(written));
-  }
-  while (error == 0 && durable && ::fdatasync(fd) != 0) {
-    if (errno != EINTR) error = errno;
   }
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(part.c_str(), final_path.c_str()) != 0) error = errno;

@@ -41,8 +41,9 @@ std::optional<AuditCopyIdentity> parse_identity(std::string_view text);
 std::filesystem::path identity_path(const std::filesystem::path& copy);
 
 // Replaces the copy's record by `identity` through a new file renamed over
-// it, so that it is whole or as before; with `durable`, on the disk first.
-// Gives 0, or the errno of the refusal.
-int write_identity(const std::filesystem::path& copy, const AuditCopyIdentity& identity, bool durable);
+// it, so that it is whole or as before. Not waited for on the disk: after a
+// power cut the record may lag its copy by the last lines, which the check
+// tells apart from an edit. Gives 0, or the errno of the refusal.
+int write_identity(const std::filesystem::path& copy, const AuditCopyIdentity& identity);
 
 }  // namespace lx

@@ -158,7 +158,7 @@ TEST(ReprintAudit, ACopyMissingEditedOrDamagedIsNamedAndNotPrinted) {
        [](const fs::path& copy, const fs::path&, const fs::path&) {
          std::ofstream(copy, std::ios::binary | std::ios::app) << "an entry never typed\n";
        },
-       ".txt is " /* its size */},
+       ".txt holds 21 bytes after what its record says its run printed: lines added since, or its run stopped"},
       {"Garbage", [&write](const fs::path& copy, const fs::path&, const fs::path&) { write(copy, "\x01\xff garbage"); },
        ".txt is 10 bytes, but its run printed "},
       {"RecordRemoved", [](const fs::path&, const fs::path& record, const fs::path&) { fs::remove(record); },
