@@ -132,7 +132,8 @@ std::string take_snapshot_keeping(const fs::path& data_directory, const ClockRea
   std::error_code error;
   fs::create_directory(root, error);
   if (error) throw RuntimeError("Cannot make the folder " + root.string() + ": " + error.message());
-  for (const fs::path& unfinished : unfinished_snapshots(data_directory)) fs::remove_all(unfinished, error);
+  std::error_code ignored;  // one that cannot be removed stays, named by the check
+  for (const fs::path& unfinished : unfinished_snapshots(data_directory)) fs::remove_all(unfinished, ignored);
   const std::vector<CopySource> sources = snapshot_sources(data_directory, history_kept);
 
   const std::vector<std::string> names = snapshot_names(root);

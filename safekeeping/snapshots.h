@@ -36,8 +36,9 @@ std::vector<CopySource> office_files_to_copy(const std::filesystem::path& data_d
 // Copies the office's files into a new snapshot, each on the disk before this
 // returns, and removes the oldest beyond kSnapshotsKept. When the newest
 // snapshot already holds exactly these bytes, that one serves and nothing is
-// copied. The caller holds the office alone. Gives the snapshot's name; a failure (a full disk) throws
-// lx::RuntimeError with nothing changed in the data files.
+// copied. The caller holds the office alone. Gives the snapshot's name; a
+// failure (a full disk) throws lx::RuntimeError with nothing changed in the
+// data files.
 std::string take_snapshot(const std::filesystem::path& data_directory, const ClockReading& now,
                           std::string_view reason);
 

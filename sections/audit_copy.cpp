@@ -8,14 +8,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
 #include "platform/cp437.h"
-#include "platform/runtime_error.h"
 #include "platform/printers/printer_sinks.h"
+#include "platform/runtime_error.h"
 #include "records/disk_sync.h"
 #include "sections/audit_copy_identity.h"
 
@@ -193,13 +191,6 @@ KeptPrintout kept_printout_of(std::string_view text) {
     at = end + line_end.size();
   }
   return printout;
-}
-
-KeptPrintout read_audit_copy(const fs::path& copy) {
-  std::ifstream in(copy, std::ios::binary);
-  if (!in) throw RuntimeError("Cannot read " + copy.string() + " (" + std::strerror(errno) + ")");
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return kept_printout_of(text);
 }
 
 void reprint(Printer& printer, const KeptPrintout& printout) {

@@ -12,7 +12,8 @@
 //   LXAUDIT/20261225-104512.345-0004711-01.txt
 // An entry's line is on the disk before the entry is stored; a line the
 // printer could not take is taken back out. The copies belong to the batch
-// waiting: the posting removes them once the batch is posted.
+// waiting: the posting removes them once the batch is posted. Beside each,
+// its record says what its run printed (sections/audit_copy_identity.h).
 
 #include <cstdint>
 #include <filesystem>
@@ -99,8 +100,6 @@ struct KeptPrintout {
 };
 // The lines of a copy's text.
 KeptPrintout kept_printout_of(std::string_view text);
-// Fails with lx::RuntimeError when the copy cannot be read.
-KeptPrintout read_audit_copy(const std::filesystem::path& copy);
 // Hands a copy to the printer again.
 void reprint(Printer& printer, const KeptPrintout& printout);
 
