@@ -19,6 +19,8 @@ sh -c 'exit 0' & gone=$!; wait "$gone"
 cases=(
   "a folder in place of the lock|rm -f LXINUSE.LCK; mkdir LXINUSE.LCK"
   "a pipe in place of the office's heading|mkfifo ../../LXOFFICE.TXT"
+  "a folder in place of the backup folder's setting|mkdir ../../LXBACKUP.CFG"
+  "a folder in place of the mark of an import of clients|mkdir LXIMPORT.RUN"
   "a link to nothing in place of the lock|rm -f LXINUSE.LCK; ln -s nowhere LXINUSE.LCK"
   "a file in place of the audit copies' folder|echo x >LXAUDIT"
   "a file in place of the snapshots' folder|echo x >LXSNAPS"

@@ -9,6 +9,8 @@
 
 #include "books/office_heading.h"
 #include "sections/audit_copy.h"
+#include "safekeeping/backup_copy.h"
+#include "safekeeping/client_appending.h"
 #include "safekeeping/office_lock.h"
 #include "safekeeping/snapshots.h"
 
@@ -81,7 +83,9 @@ bool part_of_a_run_gone(const std::string& name) {
 std::vector<std::string> leftover_lines(const fs::path& program_directory, const fs::path& data_directory) {
   std::vector<std::string> lines;
   name_if_not_a_file(data_directory / data::kOfficeLockFileName, "the office's lock file", lines);
+  name_if_not_a_file(data_directory / data::kClientImportMarkName, "the mark of an import of clients", lines);
   name_if_not_a_file(program_directory / data::kOfficeHeadingName, "the office's heading", lines);
+  name_if_not_a_file(program_directory / data::kBackupSettingName, "the backup folder's setting", lines);
   name_if_not_a_folder(data::snapshots_folder(data_directory), "the snapshots' folder", lines);
   name_if_not_a_folder(audit_copy_folder(data_directory), "the audit trail's copies' folder", lines);
   name_if_not_a_folder(program_directory / "print", "the printouts' folder", lines);
