@@ -61,11 +61,19 @@ int run_reprint(const CommandLine& command_line) {
   Printer printer(tool_printer_sink(command_line));
   printer.set_width(132);
   std::size_t lines = 0;
-  for (const KeptPrintout* printout : printouts) {
-    reprint(printer, *printout);
-    lines += printout->printed_lines();
+  try {
+    for (const KeptPrintout* printout : printouts) {
+      reprint(printer, *printout);
+      lines += printout->printed_lines();
+    }
+    printer.flush();
+  } catch (const PrinterError& error) {
+    // The kept copies are only read: nothing of them is lost, and the same command prints them again.
+    err << "lxtools: reprint audit: " << visible_text(error.what())
+        << "\nThe audit trail was not printed again in full (a printout file keeps its whole pages only); the "
+           "copies are as they were: run it again once the printer takes it.\n";
+    return kExitProblem;
   }
-  printer.flush();
   // The printer's own file when it makes one, else the destination set.
   const std::optional<PrintoutFile> printout = printer.printout();
   const std::string destination =
