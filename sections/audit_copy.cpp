@@ -54,6 +54,7 @@ AuditCopy::AuditCopy(fs::path data_directory, const ClockReading& start)
 
 AuditCopy::~AuditCopy() {
   if (fd_ >= 0) ::close(fd_);
+  if (record_fd_ >= 0) ::close(record_fd_);
 }
 
 void AuditCopy::open() {
@@ -63,9 +64,17 @@ void AuditCopy::open() {
   if (error) copy_failure(folder, "cannot be made", error.value());
   for (int sequence = 1; sequence <= kMostRunsAtOnce; ++sequence) {
     const fs::path file = folder / copy_name(start_, sequence);
-    fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
+    // Read too, to count again what a line taken back leaves.
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd_ >= 0) {
       file_ = file;
+      const fs::path record_file = identity_path(file);
+      record_fd_ = ::open(record_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (record_fd_ < 0) {
+        const int refusal = errno;
+        take_back(0);
+        copy_failure(record_file, "cannot be made", refusal);
+      }
       data::try_sync_folder(folder);
       return;
     }
@@ -104,7 +113,7 @@ void AuditCopy::write(std::string_view bytes, bool printed_line) {
 }
 
 int AuditCopy::record() noexcept {
-  return write_identity(file_, {file_.stem().string(), lines_, entry_ends_.size(), size_, checksum_.value()});
+  return write_identity(record_fd_, {file_.stem().string(), lines_, entry_ends_.size(), size_, checksum_.value()});
 }
 
 // The default printer's text form, from the one place that writes it.
@@ -127,6 +136,8 @@ void AuditCopy::take_back(std::uintmax_t size) noexcept {
     // A run that printed nothing keeps no copy.
     ::close(fd_);
     fd_ = -1;
+    if (record_fd_ >= 0) ::close(record_fd_);
+    record_fd_ = -1;
     std::error_code ignored;
     fs::remove(identity_path(file_), ignored);
     fs::remove(file_, ignored);

@@ -67,6 +67,7 @@ class AuditCopy : public PrinterSink {
   ClockReading start_;
   std::filesystem::path file_;
   int fd_ = -1;
+  int record_fd_ = -1;  // the copy's record, written over with each line
   std::uintmax_t size_ = 0;
   // What identifies the copy (audit_copy_identity.h), kept up with each write.
   std::size_t lines_ = 0;

@@ -1,6 +1,6 @@
 #include "sections/audit_copy_identity.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -64,29 +64,23 @@ std::filesystem::path identity_path(const std::filesystem::path& copy) {
   return path.replace_extension(kAuditIdentityExtension);
 }
 
-int write_identity(const std::filesystem::path& copy, const AuditCopyIdentity& identity) {
-  const std::filesystem::path final_path = identity_path(copy);
-  const std::filesystem::path part = final_path.string() + ".new";
-  // One left by a stopped run is of no use; a link in its place is removed, never followed.
-  ::unlink(part.c_str());
-  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return errno;
+int write_identity(int fd, const AuditCopyIdentity& identity) {
   const std::string text = identity_text(identity);
-  std::string_view rest = text;
-  int error = 0;
-  while (!rest.empty() && error == 0) {
-    const ssize_t written = ::write(fd, rest.data(), rest.size());
+  for (;;) {
+    const ssize_t written = ::pwrite(fd, text.data(), text.size(), 0);
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      error = written < 0 ? errno : ENOSPC;
-      break;
-    }
-    rest.remove_prefix(static_cast<std::size_t>(written));
+    if (written < 0) return errno;
+    // A record the disk took only part of: the file-size limit or a full disk.
+    if (static_cast<std::size_t>(written) != text.size()) return ENOSPC;
+    break;
   }
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(part.c_str(), final_path.c_str()) != 0) error = errno;
-  if (error != 0) ::unlink(part.c_str());
-  return error;
+  // Only a record that grew shorter (a line taken back) is cut: a record
+  // only grows while its run prints.
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return errno;
+  if (status.st_size > static_cast<off_t>(text.size()) && ::ftruncate(fd, static_cast<off_t>(text.size())) != 0)
+    return errno;
+  return 0;
 }
 
 }  // namespace lx

@@ -40,10 +40,11 @@ std::optional<AuditCopyIdentity> parse_identity(std::string_view text);
 // "<folder>/<run>.sum" for the copy "<folder>/<run>.txt".
 std::filesystem::path identity_path(const std::filesystem::path& copy);
 
-// Replaces the copy's record by `identity` through a new file renamed over
-// it, so that it is whole or as before. Not waited for on the disk: after a
-// power cut the record may lag its copy by the last lines, which the check
-// tells apart from an edit. Gives 0, or the errno of the refusal.
-int write_identity(const std::filesystem::path& copy, const AuditCopyIdentity& identity);
+// Writes `identity` over the record open as `fd`, in one write from its
+// start, and cuts off what is left of a longer one. A record is far shorter
+// than a disk's sector, so a stop leaves it whole, old or new. Not waited for
+// on the disk: after a power cut the record may lag its copy by the last
+// lines, which the check tells apart from an edit. Gives 0 or the errno.
+int write_identity(int fd, const AuditCopyIdentity& identity);
 
 }  // namespace lx

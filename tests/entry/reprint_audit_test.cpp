@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "sections/audit_copy.h"
+#include "sections/audit_copy_check.h"
 #include "platform/printers/printer_sinks.h"
 #include "tests/entry/entry_flow.h"
 #include "tools/command_line.h"
@@ -255,6 +256,8 @@ TEST(ReprintAudit, ACopyThatCannotBeWrittenStopsTheEntryUnstored) {
   const std::vector<fs::path> copies = audit_copies(flow.data().data_directory());
   ASSERT_EQ(copies.size(), 1U);
   EXPECT_EQ(file_bytes(copies[0]), kept) << "the part of the refused line is taken back";
+  const AuditCopiesCheck check = check_audit_copies(flow.data().data_directory(), kStored);
+  EXPECT_TRUE(check.sound()) << "its record follows: " << (check.problems.empty() ? "" : check.problems.front());
   EXPECT_EQ(flow.printed().size(), 5U + kStored) << "the refused line never reached the printer";
 }
 
