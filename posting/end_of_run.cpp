@@ -18,8 +18,8 @@ void tell_unmatched_copies_removed(Host& host, std::size_t problems) {
   const std::array<std::string, 6> lines{
       "The kept copies of the audit trail did not all",
       "match the batch, and are removed with it:",
-      "  " + std::to_string(problems) + (problems == 1 ? " copy or entry" : " copies or entries") +
-          " missing, edited or damaged.",
+      "  " + std::to_string(problems) + (problems == 1 ? " copy" : " copies") +
+          " (or record) missing, edited or damaged.",
       "",
       "The printed audit trail is the only one left",
       "of this batch: keep it with the ledger sheets.",
@@ -55,7 +55,7 @@ Step end_of_run(PostingSession& session) {
   // that did not match it go too, and the operator is told.
   const AuditCopiesCheck copies = check_audit_copies(session.data_directory, session.entry_count);
   remove_audit_copies(session.data_directory);
-  if (!copies.copies.empty() && !copies.sound()) tell_unmatched_copies_removed(host, copies.problems.size());
+  if (!copies.copies_match()) tell_unmatched_copies_removed(host, copies.problems.size());
   host.console().cls();
   return Step::End;
 }

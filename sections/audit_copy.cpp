@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/office_files.h"
 #include "platform/printers/printer_sinks.h"
 #include "platform/runtime_error.h"
 #include "records/disk_sync.h"
@@ -59,26 +60,28 @@ AuditCopy::~AuditCopy() {
 
 void AuditCopy::open() {
   const fs::path folder = audit_copy_folder(data_directory_);
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) copy_failure(folder, "cannot be made", error.value());
-  for (int sequence = 1; sequence <= kMostRunsAtOnce; ++sequence) {
-    const fs::path file = folder / copy_name(start_, sequence);
-    // Read too, to count again what a line taken back leaves.
-    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd_ >= 0) {
-      file_ = file;
-      const fs::path record_file = identity_path(file);
-      record_fd_ = ::open(record_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-      if (record_fd_ < 0) {
-        const int refusal = errno;
-        take_back(0);
-        copy_failure(record_file, "cannot be made", refusal);
+  try {
+    files::ensure_folder(folder);
+    for (int sequence = 1; sequence <= kMostRunsAtOnce; ++sequence) {
+      const fs::path file = folder / copy_name(start_, sequence);
+      if (const std::optional<int> made = files::try_make_new(file, O_APPEND)) {
+        fd_ = *made;  // read too, to count again what a line taken back leaves
+        file_ = file;
+        try {
+          record_fd_ = files::make_new(identity_path(file));
+        } catch (...) {
+          take_back(0);
+          throw;
+        }
+        data::try_sync_folder(folder);
+        return;
       }
-      data::try_sync_folder(folder);
-      return;
     }
-    if (errno != EEXIST) copy_failure(file, "cannot be made", errno);
+  } catch (const files::FileRefused& refused) {
+    // Told on the program's own screen, as the printer's failures are.
+    throw PrinterError(refused.what());
+  } catch (const files::FileFailure& failed) {
+    copy_failure(failed.path(), "cannot be made", failed.error_number());
   }
   copy_failure(folder / copy_name(start_, kMostRunsAtOnce), "cannot be made", EEXIST);
 }

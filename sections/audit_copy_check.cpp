@@ -109,10 +109,10 @@ AuditCopiesCheck check_audit_copies(const fs::path& data_directory, int entries_
   }
   const auto waiting = static_cast<std::size_t>(std::max(entries_waiting, 0));
   if (check.entry_lines < waiting) {
-    check.problems.push_back("The copies hold the lines of " + std::to_string(check.entry_lines) + " of the batch's " +
-                             plural(waiting, "entry", "entries") +
-                             ": the lines of the others are in no copy (printed before copies were kept, or their "
-                             "copy and its record were removed)");
+    check.entries_without_copy = "The copies hold the lines of " + std::to_string(check.entry_lines) +
+                                 " of the batch's " + plural(waiting, "entry", "entries") +
+                                 ": the lines of the others are in no copy (printed before copies were kept, or "
+                                 "their copy and its record were removed)";
   }
   return check;
 }

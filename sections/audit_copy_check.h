@@ -22,11 +22,14 @@ struct CheckedAuditCopy {
 struct AuditCopiesCheck {
   std::vector<CheckedAuditCopy> copies;  // the sound and the unsound, oldest run first
   // One line each: a copy missing, one that does not match its record, a
-  // record damaged, a copy without one, and entries of the batch whose
-  // lines no copy holds.
+  // record damaged, a copy without one.
   std::vector<std::string> problems;
+  // Entries of the batch whose lines no copy holds (typed before copies were
+  // kept, or a copy removed with its record): no copy of theirs is wrong.
+  std::string entries_without_copy;
   std::size_t entry_lines = 0;  // the entries' lines the copies' records count
-  bool sound() const { return problems.empty(); }
+  bool copies_match() const { return problems.empty(); }
+  bool sound() const { return problems.empty() && entries_without_copy.empty(); }
 };
 
 // Only reads. `entries_waiting` is the batch's count (0 when none waits).

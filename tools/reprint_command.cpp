@@ -49,6 +49,7 @@ int run_reprint(const CommandLine& command_line) {
   }
   const auto name_problems = [&] {
     for (const std::string& problem : check.problems) err << "  " << visible_text(problem) << "\n";
+    if (!check.entries_without_copy.empty()) err << "  " << visible_text(check.entries_without_copy) << "\n";
   };
   if (printouts.empty()) {
     err << "lxtools: reprint audit: no copy of the audit trail is kept in "

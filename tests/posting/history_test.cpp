@@ -208,9 +208,12 @@ TEST(History, APostedBatchTakesItsKeptAuditTrailWithItAndSaysWhenItDidNotMatch) 
     std::string name;
     std::function<void(const std::filesystem::path& copy)> damage;
     bool told;
+    bool entry_line = true;  // false: the entry was typed where no copy was kept
   };
+  const auto as_printed = [](const std::filesystem::path&) {};
   const std::vector<Case> cases = {
-      {"AsPrinted", [](const std::filesystem::path&) {}, false},
+      {"AsPrinted", as_printed, false},
+      {"EntryWithoutCopy", as_printed, false, false},
       {"Edited", [](const std::filesystem::path& copy) { std::ofstream(copy, std::ios::app) << "a line added\n"; }, true},
       {"Removed", [](const std::filesystem::path& copy) { std::filesystem::remove(copy); }, true},
   };
@@ -224,7 +227,7 @@ TEST(History, APostedBatchTakesItsKeptAuditTrailWithItAndSaysWhenItDidNotMatch) 
       // The batch's one entry, its line kept as the daily input keeps it.
       AuditCopy kept(flow.data().data_directory(), ClockReading{2026, 12, 25, 10, 45, 12.345});
       kept.line("the run's header");
-      kept.next_line_is_entry();
+      if (c.entry_line) kept.next_line_is_entry();
       kept.line("the entry's line");
       kept.deliver();
       copy = kept.file();
@@ -234,7 +237,7 @@ TEST(History, APostedBatchTakesItsKeptAuditTrailWithItAndSaysWhenItDidNotMatch) 
     if (c.told) {
       const std::string page = flow.run_until_waiting();
       EXPECT_NE(page.find("The kept copies of the audit trail did not all"), std::string::npos) << page;
-      EXPECT_NE(page.find("1 copy or entry missing, edited or damaged."), std::string::npos) << page;
+      EXPECT_NE(page.find("1 copy (or record) missing, edited or damaged."), std::string::npos) << page;
     } else {
       EXPECT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
     }

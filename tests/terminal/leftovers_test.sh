@@ -4,6 +4,8 @@
 # in order. A snapshot that was never finished and a restore's work folder
 # are also removed by the next run that makes one.
 set -u
+# What the test plants is closed to others, as the office's own folders are.
+umask 077
 : "${LX_BIN_DIR:?LX_BIN_DIR must name the folder of the built programs}"
 tools="$LX_BIN_DIR/lxtools"
 fail() { echo "FAIL: $*"; exit 1; }
@@ -21,7 +23,6 @@ cases=(
   "a pipe in place of the office's heading|mkfifo ../../LXOFFICE.TXT"
   "a folder in place of the backup folder's setting|mkdir ../../LXBACKUP.CFG"
   "a folder in place of the mark of an import of clients|mkdir LXIMPORT.RUN"
-  "a link to nothing in place of the lock|rm -f LXINUSE.LCK; ln -s nowhere LXINUSE.LCK"
   "a file in place of the audit copies' folder|echo x >LXAUDIT"
   "a file in place of the snapshots' folder|echo x >LXSNAPS"
   "a file in place of the printouts' folder|echo x >../../print"

@@ -35,7 +35,6 @@ std::string shell_quoted(const fs::path& path) {
 std::string kind_of(fs::file_type type) {
   switch (type) {
     case fs::file_type::directory: return "a folder";
-    case fs::file_type::symlink: return "a link to nothing";
     case fs::file_type::fifo: return "a pipe";
     case fs::file_type::socket: return "a socket";
     case fs::file_type::block:
@@ -45,21 +44,20 @@ std::string kind_of(fs::file_type type) {
 }
 
 // Where one of the suite's files belongs: something else than an ordinary
-// file there (followed through a link, as the programs open it).
+// file there. A link is named by the check of rights and links.
 void name_if_not_a_file(const fs::path& path, std::string_view what, std::vector<std::string>& lines) {
   std::error_code unknown;
-  const fs::file_status own = fs::symlink_status(path, unknown);
-  if (!fs::exists(own)) return;
-  const fs::file_status followed = fs::status(path, unknown);
-  if (fs::is_regular_file(followed)) return;
-  const fs::file_type type = fs::exists(followed) ? followed.type() : fs::file_type::symlink;
-  lines.push_back(path.string() + " is " + kind_of(type) + ", not " + std::string(what) +
-                  ": the programs stop at it. Move it away: mv " + shell_quoted(path) + " " + shell_quoted(path.string() + ".moved"));
+  const fs::file_status standing = fs::symlink_status(path, unknown);
+  if (!fs::exists(standing) || fs::is_regular_file(standing) || fs::is_symlink(standing)) return;
+  lines.push_back(path.string() + " is " + kind_of(standing.type()) + ", not " + std::string(what) +
+                  ": the programs stop at it. Move it away: mv " + shell_quoted(path) + " " +
+                  shell_quoted(path.string() + ".moved"));
 }
 
 void name_if_not_a_folder(const fs::path& path, std::string_view what, std::vector<std::string>& lines) {
   std::error_code unknown;
-  if (!fs::exists(fs::symlink_status(path, unknown)) || fs::is_directory(fs::status(path, unknown))) return;
+  const fs::file_status standing = fs::symlink_status(path, unknown);
+  if (!fs::exists(standing) || fs::is_directory(standing) || fs::is_symlink(standing)) return;
   lines.push_back(path.string() + " is not a folder, but " + std::string(what) +
                   " belongs there: the programs stop at it. Move it away: mv " + shell_quoted(path) + " " +
                   shell_quoted(path.string() + ".moved"));
