@@ -130,6 +130,7 @@ std::optional<PrintoutFile> PdfPrinterSink::printout() const {
 void PdfPrinterSink::flush() {
   if (!unwritten_) return;
   unwritten_ = false;
+  before_waiting();  // drawing the document and putting it on the disk take a while
   std::vector<PrintedPage> sheets = sheets_of(pages_, lines_per_sheet(setup_.paper));
   if (pages_.back().empty()) sheets.pop_back();  // nothing was printed after the last form feed
 

@@ -58,6 +58,8 @@ void PathPrinterSink::take(int descriptor) {
 void PathPrinterSink::write(std::string_view bytes) {
   int error = 0;
   bool written = false;
+  // A file takes what is written at once; a device or a pipe may keep the program waiting.
+  if (!holds_pages_ && !takes_soon(fd_)) before_waiting();
   if (holds_pages_) page_start_ = ::lseek(fd_, 0, SEEK_END);
   if (pipe_like_) {
     const PipeSignalHold hold;
