@@ -1,10 +1,13 @@
 #include "posting/program.h"
 
+#include <string>
+
 #include "screens/message_box.h"
 #include "screens/program_switch.h"
 #include "screens/section_screens.h"
 #include "sections/section_startup.h"
 #include "screens/step_loop.h"
+#include "platform/runtime_error.h"
 #include "posting/posting_session.h"
 
 namespace lx::posting {
@@ -27,6 +30,13 @@ static_assert(declares_every_step(kSteps));
 RatesInForce read_rates_in_force(const data::RatesFile& rates) {
   const data::RateRecord record = rates.read(data::kRatesRecord);
   return {record.rate_month(), record.rate_year(), record.mileage_rate(), record.markup_percent()};
+}
+
+// Once the history or the journal has been written to, clients may be posted.
+std::string stopped_posting_text(const PostingSession& session) {
+  if (!session.history && !session.journal) return "Nothing was posted: the batch still waits to be posted.";
+  return "The posting stopped part-way: item 3 of the main menu finishes it once the cause is put right, and no "
+         "client is posted twice.";
 }
 
 }  // namespace
@@ -58,7 +68,13 @@ void run_watched(Host& host, const WriteWatch& watch) {
   PostingSession session(host, files.rates(), *files.ledger(), *files.entries(), files.location().directory,
                          files.ledger_count(), files.entry_count(), watch);
   session.rates_in_force = read_rates_in_force(files.rates());
-  run_steps(kSteps, session, Step::Journal);
+  try {
+    run_steps(kSteps, session, Step::Journal);
+  } catch (const RuntimeError& error) {
+    // Stopped by the disk (full, the file-size limit) or a file refused: the
+    // operator learns whether the books were touched and how to go on.
+    throw RuntimeError(std::string(error.what()) + ". " + stopped_posting_text(session));
+  }
   return_to_main_menu(host);
 }
 

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <exception>
 #include <iostream>
 #include <span>
 #include <string_view>
 
 #include "platform/terminal/program_help.h"
+#include "platform/terminal/terminal_signals.h"
 #include "tools/commands.h"
 #include "tools/exports/export_formats.h"
 #include "tools/visible_text.h"
@@ -170,9 +170,8 @@ int run_command_line(const CommandLine& command_line) {
 }
 
 int run_command_line(int argc, char** argv) {
-  // A file grown to the size limit fails its write (EFBIG), which the
-  // commands tell and take back, instead of ending the tool without a word.
-  std::signal(SIGXFSZ, SIG_IGN);
+  // A file-size limit stops a command as a full disk does: its files taken back, and a word why.
+  terminal::fail_writes_past_size_limit();
   CommandLine command_line{std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
                            terminal::process_environment, ::isatty(STDOUT_FILENO) == 1};
   const int status = run_command_line(command_line);

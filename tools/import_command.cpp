@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "sections/audit_trail.h"
+#include "platform/runtime_error.h"
 #include "records/rate_record.h"
 #include "safekeeping/client_appending.h"
 #include "safekeeping/snapshots.h"
@@ -154,13 +155,22 @@ int import_clients(const CommandLine& command_line, const ImportRequest& request
     return *done;
   }
   std::ostream& out = command_line.out;
-  const std::string snapshot = data::take_snapshot(office->directory, local_time_now(), "import clients");
-  data::LedgerFile ledger(data::data_file_path(office->directory, data::kLedgerFileName));
-  data::RatesFile rates(data::data_file_path(office->directory, data::kRatesFileName));
-  if (data::client_append_unfinished(office->directory)) {
-    data::settle_unfinished_append(office->directory, ledger, office->ledger_count);
+  std::string snapshot;
+  try {
+    snapshot = data::take_snapshot(office->directory, local_time_now(), "import clients");
+    data::LedgerFile ledger(data::data_file_path(office->directory, data::kLedgerFileName));
+    data::RatesFile rates(data::data_file_path(office->directory, data::kRatesFileName));
+    if (data::client_append_unfinished(office->directory)) {
+      data::settle_unfinished_append(office->directory, ledger, office->ledger_count);
+    }
+    data::append_clients(office->directory, ledger, rates, office->ledger_count, plan.added);
+  } catch (const RuntimeError& error) {
+    // The snapshot and the append each take back what they began.
+    command_line.err << "lxtools: " << command << ": " << visible_text(error.what())
+                     << "\nNothing was added: the client file holds the " << office->ledger_count
+                     << " clients it held; run the import again once the cause is put right.\n";
+    return kExitProblem;
   }
-  data::append_clients(office->directory, ledger, rates, office->ledger_count, plan.added);
   const int first = office->ledger_count + 1;
   const int last = office->ledger_count + static_cast<int>(adding);
   out << "Added " << count_of(adding, "client", "clients") << " as "
