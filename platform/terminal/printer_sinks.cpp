@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <strings.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +16,7 @@
 #include "platform/runtime_error.h"
 #include "platform/terminal/pdf_printer_sink.h"
 #include "platform/terminal/pipe_signal_hold.h"
+#include "platform/terminal/print_command.h"
 #include "platform/terminal/printer_destination.h"
 
 namespace lx::terminal {
@@ -136,15 +136,6 @@ void PathPrinterSink::deliver() { write_held(); }
 
 // --- a command ---
 
-namespace {
-
-std::string exit_reason(int status) {
-  return WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                           : "ended by signal " + std::to_string(WTERMSIG(status));
-}
-
-}  // namespace
-
 CommandPrinterSink::CommandPrinterSink(std::string command) : command_(std::move(command)) {}
 
 CommandPrinterSink::~CommandPrinterSink() {
@@ -159,18 +150,10 @@ CommandPrinterSink::~CommandPrinterSink() {
 void CommandPrinterSink::start_page() {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) fail("|" + command_, "cannot start the command", std::strerror(errno));
-  // The command's own output would land on the program's screen.
-  const std::string shell_command = "{ " + command_ + "\n} >/dev/null 2>&1";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
-  const char* argv[] = {"sh", "-c", shell_command.c_str(), nullptr};
-  pid_t child = 0;
-  const int error =
-      ::posix_spawn(&child, "/bin/sh", &actions, nullptr, const_cast<char* const*>(argv), ::environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t child = start_print_command(command_, ends[0]);
+  const int error = errno;
   ::close(ends[0]);
-  if (error != 0) {
+  if (child < 0) {
     ::close(ends[1]);
     fail("|" + command_, "cannot start the command", std::strerror(error));
   }
@@ -226,13 +209,9 @@ void CommandPrinterSink::deliver() {
 
 void CommandPrinterSink::end_page() {
   close_pipe();
-  int status = 0;
-  pid_t waited = 0;
-  do {
-    waited = ::waitpid(process_, &status, 0);
-  } while (waited < 0 && errno == EINTR);
+  const int status = wait_for_print_command(process_);
   process_ = 0;
-  if (waited < 0) fail("|" + command_, "the command failed", std::strerror(errno));
+  if (status < 0) fail("|" + command_, "the command failed", std::strerror(errno));
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("|" + command_, "the command failed", exit_reason(status));
 }
 
@@ -302,18 +281,26 @@ std::unique_ptr<PrinterSink> make_printer_sink(const std::optional<std::string>&
                                                const std::filesystem::path& spool_directory,
                                                const std::string& program_name, const std::tm& start,
                                                const PageSettings& page_settings) {
-  if (!destination || destination->empty()) {
-    return std::make_unique<SpoolPrinterSink>(spool_directory, program_name, start);
+  const std::optional<std::string> command =
+      page_settings.command && !page_settings.command->empty() ? page_settings.command : std::nullopt;
+  const bool unset = !destination || destination->empty();
+  if (command && (unset || is_pdf_word(*destination))) {
+    return PdfPrinterSink::per_run(spool_directory, program_name, start, page_setup_from(page_settings), command);
+  }
+  if (unset) return std::make_unique<SpoolPrinterSink>(spool_directory, program_name, start);
+  struct stat info {};
+  const bool device = ::stat(destination->c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+  const bool pdf_file = !device && (*destination)[0] != '|' && ends_with_pdf(*destination);
+  if (command && !pdf_file) {
+    throw RuntimeError("Printer settings LX_PDF_COMMAND and LX_PRINTER=\"" + *destination +
+                       "\" disagree: the command takes PDFs, LX_PRINTER names a text printer (unset it, or set it "
+                       "to pdf or a file ending in .pdf)");
   }
   if ((*destination)[0] == '|') return std::make_unique<CommandPrinterSink>(destination->substr(1));
   if (is_pdf_word(*destination)) {
     return PdfPrinterSink::per_run(spool_directory, program_name, start, page_setup_from(page_settings));
   }
-  struct stat info {};
-  const bool device = ::stat(destination->c_str(), &info) == 0 && S_ISCHR(info.st_mode);
-  if (!device && ends_with_pdf(*destination)) {
-    return PdfPrinterSink::to_file(*destination, page_setup_from(page_settings), program_name);
-  }
+  if (pdf_file) return PdfPrinterSink::to_file(*destination, page_setup_from(page_settings), program_name, command);
   return std::make_unique<PathPrinterSink>(*destination, device ? kDeviceEncoding : kTextFileEncoding);
 }
 
