@@ -19,13 +19,19 @@ inline constexpr ProgramFrame kListingsFrame{{2, 2, 24, 78, 2, 15, 7, 0, 0}, " F
 inline constexpr std::array<LedgerReport, 3> kListingsReports{{
     {.heading = "   ** Listing by FILE NUMBER **",
      .order = {.text = file_number_key},
-     .print_line = print_line_marked_over_limits},
+     .print_line = print_line_marked_over_limits,
+     .kind = "Account listing by file number",
+     .columns = kMarkedLineColumns},
     {.heading = "   ** Listing by FILE NAME **",
      .order = {.text = ledger_name_key},
-     .print_line = print_line_marked_over_limits},
+     .print_line = print_line_marked_over_limits,
+     .kind = "Account listing by name",
+     .columns = kMarkedLineColumns},
     {.heading = "   ** Listing by PAYMENT RESPONSIBILITY **",
      .order = {.text = responsibility_key},
-     .print_line = print_line_marked_over_limits},
+     .print_line = print_line_marked_over_limits,
+     .kind = "Account listing by payment responsibility",
+     .columns = kMarkedLineColumns},
 }};
 
 enum class Step {

@@ -5,6 +5,8 @@
 #include "common/section_screens.h"
 #include "common/section_startup.h"
 #include "common/step_loop.h"
+#include "platform/printout_title.h"
+#include "posting/ledger_sheet.h"
 #include "posting/posting_session.h"
 
 namespace lx::posting {
@@ -43,6 +45,7 @@ void run_watched(Host& host, const WriteWatch& watch) {
   host.console().reset();
   host.console().cls();
   host.printer().set_width(140);
+  host.printer().begin_printout(dated_printout(host.clock(), "Ledger sheets, posting of", kLedgerSheetColumns));
 
   SectionStartup startup;
   startup.needs.ledger_file = true;

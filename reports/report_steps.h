@@ -7,6 +7,7 @@
 #include "common/section_screens.h"
 #include "common/shell_sort.h"
 #include "platform/host.h"
+#include "platform/printout_title.h"
 #include "reports/account_lines.h"
 #include "reports/report.h"
 
@@ -57,6 +58,7 @@ void preview_report(ReportRun<Row>& run) {
 template <class Row>
 void print_report(ReportRun<Row>& run) {
   const Report<Row>& report = *run.report;
+  run.host.printer().begin_printout(dated_printout(run.host.clock(), report.kind, report.columns));
   if (report.print_heading != nullptr) {
     report.print_heading(run);
   } else {

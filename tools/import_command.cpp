@@ -12,6 +12,7 @@
 #include "common/audit_trail.h"
 #include "common/entry_storing.h"
 #include "platform/printer.h"
+#include "platform/printout_title.h"
 #include "records/rate_record.h"
 #include "safekeeping/client_appending.h"
 #include "safekeeping/entry_batch.h"
@@ -211,6 +212,7 @@ int import_entries(const CommandLine& command_line, const ImportRequest& request
   std::ostream& out = command_line.out;
   Printer printer(tool_printer_sink(command_line));
   printer.set_width(132);
+  printer.begin_printout(dated_printout(local_time_now(), "Audit trail, entries imported", kAuditTrailColumns));
   data::RatesFile rates_file(data::data_file_path(office->directory, data::kRatesFileName));
   data::EntryFile entries(data::data_file_path(office->directory, data::kEntryFileName));
   // As the daily input does: the header once, then each entry's line before

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "common/audit_copy.h"
+#include "common/audit_trail.h"
 #include "platform/printer.h"
+#include "platform/printout_title.h"
 #include "platform/runtime_error.h"
 #include "tools/commands.h"
 #include "tools/office_view.h"
@@ -53,6 +55,7 @@ int run_reprint(const CommandLine& command_line) {
   }
   Printer printer(tool_printer_sink(command_line));
   printer.set_width(132);
+  printer.begin_printout(dated_printout(local_time_now(), "Audit trail, reprinted", kAuditTrailColumns));
   std::size_t lines = 0;
   for (const KeptPrintout& printout : printouts) {
     reprint(printer, printout);

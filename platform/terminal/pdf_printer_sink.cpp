@@ -103,10 +103,9 @@ void PdfPrinterSink::begin_printout(const PrintoutKind& kind) {
 void PdfPrinterSink::line(std::string_view text) {
   if (failed_) return;
   check_destination_writable();
-  for (; blank_sheets_ > 0; --blank_sheets_) draw_sheet(false);
-  if (static_cast<int>(sheet_.lines.size()) == lines_per_sheet(setup_.paper)) {
-    draw_sheet(sheet_drawn_);  // a page longer than the sheet goes on on the next one
-  }
+  for (; blank_sheets_ > 0; --blank_sheets_) eject_sheet();
+  // A page longer than the sheet goes on on the next one.
+  if (static_cast<int>(sheet_.lines.size()) == lines_per_sheet(setup_.paper)) eject_sheet();
   sheet_.lines.emplace_back(text);
   handed_ = false;
 }
@@ -125,7 +124,7 @@ void PdfPrinterSink::form_feed() {
     ++blank_sheets_;
     return;
   }
-  draw_sheet(sheet_drawn_);
+  eject_sheet();
 }
 
 void PdfPrinterSink::flush() {
@@ -139,12 +138,17 @@ void PdfPrinterSink::flush() {
   hand_to_command();
 }
 
-// Draws the sheet being printed, `again` over its earlier drawing, and starts the next.
+// Draws the sheet being printed, `again` over its earlier drawing.
 void PdfPrinterSink::draw_sheet(bool again) {
   if (!document_) open_document();
   std::optional<std::string> failed = document_->draw(sheet_, again);
   if (failed) fail_sheet(*failed);
   if (file_.empty()) install(part_file_beside(file_name(printouts_)));
+}
+
+// The sheet being printed is drawn and ejected; the next one begins.
+void PdfPrinterSink::eject_sheet() {
+  draw_sheet(sheet_drawn_);
   sheet_ = {};
   sheet_drawn_ = false;
 }
@@ -185,13 +189,10 @@ void PdfPrinterSink::install(const std::filesystem::path& part) {
 }
 
 void PdfPrinterSink::end_printout() {
-  if (failed_ || !document_) {
-    sheet_ = {};
-    blank_sheets_ = 0;
-    return;
-  }
-  if (!sheet_.lines.empty()) draw_sheet(sheet_drawn_);
+  if (!failed_ && !sheet_.lines.empty()) eject_sheet();
+  sheet_ = {};
   blank_sheets_ = 0;
+  if (failed_ || !document_) return;
   last_pages_ = document_->pages();
   const bool synced = ::fsync(fd_) == 0;
   const int sync_error = errno;

@@ -67,6 +67,7 @@ class PdfPrinterSink : public PrinterSink {
   void check_destination_writable();
   std::filesystem::path file_name(int copy) const;
   void draw_sheet(bool again);
+  void eject_sheet();
   void open_document();
   void install(const std::filesystem::path& part);
   void end_printout();
