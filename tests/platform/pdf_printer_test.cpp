@@ -274,6 +274,80 @@ TEST_F(PdfPrinter, ColumnsAtTheAnnouncedPitchInsideTheSheetsEdges) {
   }
 }
 
+// A sheet's page as grey pixels, rendered by poppler.
+struct Rendering {
+  int width = 0, height = 0;
+  double dots_per_point = 1;
+  std::vector<unsigned char> pixels;
+  int at(double x_points, double y_points) const {
+    const auto x = static_cast<std::size_t>(x_points * dots_per_point);
+    const auto y = static_cast<std::size_t>(y_points * dots_per_point);
+    return pixels[y * static_cast<std::size_t>(width) + x];
+  }
+};
+
+Rendering rendered(const fs::path& pdf, int page, int dots_per_inch) {
+  Rendering image;
+  image.dots_per_point = dots_per_inch / 72.0;
+  int status = -1;
+  const fs::path base = pdf.parent_path() / "rendered";
+  lx::testing::run_output("pdftoppm -gray -r " + std::to_string(dots_per_inch) + " -f " + std::to_string(page) +
+                              " -l " + std::to_string(page) + " -singlefile '" + pdf.string() + "' '" + base.string() + "'",
+                          status);
+  EXPECT_EQ(status, 0);
+  std::ifstream in(base.string() + ".pgm", std::ios::binary);
+  std::string magic;
+  int most = 0;
+  in >> magic >> image.width >> image.height >> most;
+  in.get();
+  EXPECT_EQ(magic, "P5");
+  image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+  in.read(reinterpret_cast<char*>(image.pixels.data()), static_cast<std::streamsize>(image.pixels.size()));
+  return image;
+}
+
+// The type's own advance is the pitch: a rule of double lines and a bar of
+// full blocks join, column to column, into one unbroken line and bar as wide
+// as their columns, at each pitch and on each paper.
+TEST_F(PdfPrinter, BoxLinesAndBlocksJoinUnbroken) {
+  for (const int announced : {80, 96, 137}) {
+    for (const Paper paper : {Paper::A4, Paper::Letter}) {
+      const fs::path pdf = folder() / "joins.pdf";
+      const int columns = announced == 80 ? 80 : 40;
+      lx::testing::print_as_pdf({std::string(static_cast<std::size_t>(columns), '\xCD'), "", "\xDB\xDB\xDB\xDB\xDB\xDB"}, pdf,
+                                paper, announced);
+      const Rendering image = rendered(pdf, 1, 300);
+      const PageSetup setup{paper, 0, 0};
+      const TypeSetting type = type_setting(announced, columns, paper);
+      const double left = column_left(1, type, setup);
+      const double rule_end = column_left(columns + 1, type, setup);
+      const double bar_end = column_left(7, type, setup);
+      const std::string where = std::to_string(announced) + (paper == Paper::A4 ? " A4" : " Letter");
+      // Each of the rule's two strokes is a row of dark pixels somewhere in its line.
+      int dark_rows = 0;
+      for (double y = line_top(1, setup); y < line_top(2, setup); y += 1 / image.dots_per_point) {
+        int darkest_gap = 0;
+        for (double x = left + 1; x < rule_end - 1; x += 1 / image.dots_per_point) {
+          darkest_gap = std::max(darkest_gap, image.at(x, y));
+        }
+        if (darkest_gap < 128) ++dark_rows;
+      }
+      EXPECT_GE(dark_rows, 2) << "the double rule is broken at " << where;
+      // The rule ends where its last column does, not before.
+      bool reaches_its_end = false;
+      for (double y = line_top(1, setup); y < line_top(2, setup); y += 1 / image.dots_per_point) {
+        if (image.at(rule_end - 1, y) < 128) reaches_its_end = true;
+      }
+      EXPECT_TRUE(reaches_its_end) << where;
+      const double bar_middle = line_top(3, setup) + kLineHeight / 2;
+      for (double x = left + 1; x < bar_end - 1; x += 1 / image.dots_per_point) {
+        ASSERT_LT(image.at(x, bar_middle), 128) << "a gap in the bar at " << x << " pt, " << where;
+      }
+      EXPECT_GT(image.at(bar_end + 2, bar_middle), 200) << "the bar is six columns long, " << where;
+    }
+  }
+}
+
 // A bar is drawn over its room, as far as its share, on the sheet its line
 // lands on (here the second: the page runs past the first sheet).
 TEST_F(PdfPrinter, ABarIsDrawnAcrossItsShareOfItsRoom) {
