@@ -66,7 +66,16 @@ std::string to_unicode_map(const std::vector<char32_t>& characters) {
 }  // namespace
 
 PdfDocument::PdfDocument(int fd, const PrinterFont& font, const PageSetup& setup, int columns, std::string title)
-    : file_(fd), font_(font), setup_(setup), columns_(columns), title_(std::move(title)) {}
+    : file_(fd), font_(font), setup_(setup), columns_(columns), title_(std::move(title)) {
+  for (int byte = 0; byte < 256; ++byte) {
+    std::string hex;
+    append_hex4(hex, static_cast<unsigned>(cp437_to_unicode(static_cast<std::uint8_t>(byte))));
+    std::copy(hex.begin(), hex.end(), character_hex_[static_cast<std::size_t>(byte)].begin());
+    hex.clear();
+    append_hex4(hex, font_.glyph_of(static_cast<unsigned char>(byte)));
+    std::copy(hex.begin(), hex.end(), glyph_hex_[static_cast<std::size_t>(byte)].begin());
+  }
+}
 
 void PdfDocument::put_font() {
   font_object_ = file_.reserve();
@@ -107,7 +116,10 @@ std::string PdfDocument::content_of(const Sheet& sheet) const {
   const double descent = -m.descender * type.type_height / 1000;
   const double baseline_in_line = (kLineHeight - ascent - descent) / 2 + ascent;
 
-  std::string content = "BT\n/F1 1 Tf\n";
+  const std::string line_left = number(column_left(1, type, setup_));
+  std::string content;
+  content.reserve(sheet.lines.size() * 600);
+  content += "BT\n/F1 1 Tf\n";
   for (std::size_t n = 0; n < sheet.lines.size(); ++n) {
     std::string_view line = sheet.lines[n];
     while (!line.empty() && (line.back() == ' ' || line.back() == '\0')) line.remove_suffix(1);
@@ -116,10 +128,11 @@ std::string PdfDocument::content_of(const Sheet& sheet) const {
     // The line's text goes with its glyphs as it is, runs of blanks and all,
     // which a reader would otherwise guess from the gaps.
     content += "/Span << /ActualText <FEFF";
-    for (const char byte : line) append_hex4(content, static_cast<unsigned>(cp437_to_unicode(static_cast<std::uint8_t>(byte))));
-    content += "> >> BDC " + size + " " + number(column_left(1, type, setup_)) + " " + number(height - baseline) +
-               " Tm <";
-    for (const char byte : line) append_hex4(content, font_.glyph_of(static_cast<unsigned char>(byte)));
+    for (const char byte : line) content.append(character_hex_[static_cast<unsigned char>(byte)].data(), 4);
+    content += "> >> BDC ";
+    content += size;
+    content += " " + line_left + " " + number(height - baseline) + " Tm <";
+    for (const char byte : line) content.append(glyph_hex_[static_cast<unsigned char>(byte)].data(), 4);
     content += "> Tj EMC\n";
   }
   content += "ET\n";

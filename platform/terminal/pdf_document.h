@@ -6,6 +6,7 @@
 // included. After each sheet the file is a whole PDF of the sheets so far
 // (pdf_file.h), so that a run that stops part-way leaves them readable.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ class PdfDocument {
   };
   std::vector<Page> pages_;
   std::vector<int> leaves_;
+  // Each code-page-437 byte in hex: its character (UTF-16) and its glyph.
+  std::array<std::array<char, 4>, 256> character_hex_{};
+  std::array<std::array<char, 4>, 256> glyph_hex_{};
 };
 
 }  // namespace lx::terminal

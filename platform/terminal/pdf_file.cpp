@@ -17,9 +17,10 @@ constexpr std::string_view kHeader = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
 std::string compressed(std::string_view data) {
   uLongf size = compressBound(static_cast<uLong>(data.size()));
   std::string out(size, '\0');
-  // Level 6: pages of type compress five to ten times, fast enough to keep up with printing.
+  // The fastest level: a page of type still shrinks four to five times, and
+  // drawing keeps up with printing.
   compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-            static_cast<uLong>(data.size()), 6);
+            static_cast<uLong>(data.size()), Z_BEST_SPEED);
   out.resize(size);
   return out;
 }

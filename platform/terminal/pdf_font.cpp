@@ -38,6 +38,9 @@ std::string font_file(std::string_view destination) {
     path = reinterpret_cast<const char*>(file);
   }
   if (match != nullptr) FcPatternDestroy(match);
+  // The font caches fontconfig loaded are not needed again: a long run
+  // should not carry them.
+  FcFini();
   if (path.empty()) {
     font_failure(destination, "the font " + family + " is not installed (Debian: apt-get install fonts-dejavu-core)");
   }
@@ -62,12 +65,14 @@ int thousandths(int units, int units_per_em) {
 
 }  // namespace
 
-PrinterFont::PrinterFont(std::string_view destination) : font_(loaded(destination)) {
+PrinterFont::PrinterFont(std::string_view destination) {
+  // The whole font is needed only until its glyphs are taken out.
+  const TrueTypeFont font = loaded(destination);
   std::vector<std::uint16_t> wanted;
   std::map<std::uint16_t, std::uint16_t> embedded_glyph{{0, 0}};
   for (int byte = 1; byte < 256; ++byte) {
     const char32_t character = cp437_to_unicode(static_cast<std::uint8_t>(byte));
-    const std::uint16_t glyph = font_.glyph_of(character);
+    const std::uint16_t glyph = font.glyph_of(character);
     const auto [at, added] = embedded_glyph.emplace(glyph, static_cast<std::uint16_t>(wanted.size() + 1));
     if (added) {
       wanted.push_back(glyph);
@@ -76,10 +81,10 @@ PrinterFont::PrinterFont(std::string_view destination) : font_(loaded(destinatio
     glyph_of_byte_[byte] = at->second;
   }
   glyph_of_byte_[0] = glyph_of_byte_[static_cast<unsigned char>(' ')];
-  embedded_ = font_.subset(wanted);
-  const TrueTypeMetrics& units = font_.metrics();
+  embedded_ = font.subset(wanted);
+  const TrueTypeMetrics& units = font.metrics();
   const int em = units.units_per_em;
-  advance_ = thousandths(font_.advance_of(font_.glyph_of(U'0')), em);
+  advance_ = thousandths(font.advance_of(font.glyph_of(U'0')), em);
   metrics_ = {1000,
               thousandths(units.ascender, em),
               thousandths(units.descender, em),
@@ -89,7 +94,5 @@ PrinterFont::PrinterFont(std::string_view destination) : font_(loaded(destinatio
               thousandths(units.x_max, em),
               thousandths(units.y_max, em)};
 }
-
-bool PrinterFont::has_glyph(char32_t code_point) const { return font_.glyph_of(code_point) != 0; }
 
 }  // namespace lx::terminal

@@ -20,8 +20,8 @@ class PrinterFont {
   // `destination` names the printer in the message when the font is missing.
   explicit PrinterFont(std::string_view destination);
 
-  bool has_glyph(char32_t code_point) const;
-  // The embedded font's glyph that prints a code-page-437 byte (NUL prints as a blank).
+  // The embedded font's glyph that prints a code-page-437 byte (NUL prints
+  // as a blank; 0, the missing-character box, where the font has none).
   std::uint16_t glyph_of(unsigned char byte) const { return glyph_of_byte_[byte]; }
   // The character each embedded glyph stands for, from glyph 1 on (for the
   // text a reader copies or searches).
@@ -34,7 +34,6 @@ class PrinterFont {
   TrueTypeMetrics metrics() const { return metrics_; }
 
  private:
-  TrueTypeFont font_;
   std::uint16_t glyph_of_byte_[256] = {};
   std::vector<char32_t> characters_;
   std::string embedded_;

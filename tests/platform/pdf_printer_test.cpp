@@ -205,8 +205,7 @@ TEST_F(PdfPrinter, EveryCodePage437CharacterIsInTheEmbeddedFontAndReadsBack) {
   const PrinterFont font("test");
   std::string every_character;
   for (int byte = 1; byte < 256; ++byte) {
-    const char32_t glyph = cp437_to_unicode(static_cast<std::uint8_t>(byte));
-    EXPECT_TRUE(font.has_glyph(glyph)) << "byte " << byte;
+    EXPECT_NE(font.glyph_of(static_cast<unsigned char>(byte)), 0) << "byte " << byte;
     if (byte > 32) every_character += static_cast<char>(byte);
   }
   const fs::path pdf = folder() / "glyphs.pdf";
