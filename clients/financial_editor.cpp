@@ -11,9 +11,9 @@
 #include "clients/client_session.h"
 #include "clients/record_fields.h"
 #include "clients/client_screen.h"
-#include "common/picture.h"
-#include "common/screen_text.h"
-#include "common/window.h"
+#include "screens/picture.h"
+#include "screens/screen_text.h"
+#include "screens/window.h"
 #include "platform/host.h"
 
 namespace lx::clients {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "common/screen_text.h"
-#include "common/window.h"
+#include "screens/screen_text.h"
+#include "screens/window.h"
 #include "records/data_location.h"
 #include "mainmenu/menu_texts.h"
 #include "platform/host.h"

@@ -1,3 +1,7 @@
+// Copying the office's files into a snapshot or backup folder: each copy
+// synced and read back against its original, LXCOPY.TXT written last, and
+// the reading of such a folder's list against what it holds.
+
 #include "safekeeping/copy_folder.h"
 
 #include <fcntl.h>

@@ -3,11 +3,11 @@
 #include <ostream>
 #include <utility>
 
-#include "common/section_startup.h"
+#include "sections/section_startup.h"
 #include "platform/terminal/program_paths.h"
 #include "safekeeping/section_files.h"
 #include "tools/commands.h"
-#include "tools/office_view.h"
+#include "tools/office/office_view.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {
@@ -18,6 +18,11 @@ ClockReading local_time_now() {
   ::localtime_r(&now, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
           static_cast<double>(local.tm_sec)};
+}
+
+data::CalendarDate today() {
+  const ClockReading now = local_time_now();
+  return {now.year, now.month, now.day};
 }
 
 std::string since_text(const ClockReading& now) {

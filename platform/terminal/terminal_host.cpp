@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "platform/runtime_error.h"
-#include "platform/terminal/printer_sinks.h"
+#include "platform/printers/printer_sinks.h"
 #include "platform/terminal/terminal_handover.h"
 #include "platform/terminal/terminal_signals.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/printer.h"
+#include "platform/pdf/pdf_page_setup.h"
 #include "platform/scripted_host.h"
-#include "platform/terminal/pdf_page_setup.h"
 
 namespace lx::testing {
 
