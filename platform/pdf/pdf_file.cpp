@@ -87,9 +87,9 @@ std::optional<std::string> PdfFile::commit(std::string_view trailer) {
   offsets_.clear();
   if (error != 0) {
     // Back to the last whole update; the objects put are gone with it.
-    if (::ftruncate(fd_, committed_) != 0) {
-    }
-    return std::string(std::strerror(error));
+    const std::string reason = std::strerror(error);
+    if (::ftruncate(fd_, committed_) != 0) return reason + "; the part written could not be taken back";
+    return reason;
   }
   committed_ = at;
   last_xref_ = xref;

@@ -9,6 +9,7 @@
 set -u
 : "${TMUX_LIB_TIMEOUT:=30}"  # generous: a loaded two-core machine must pass too
 . "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/posting_lib.sh"
 tmux_require
 tmux_require_programs lxpost lxdemo-office
 skip() { echo "SKIP: $1"; exit 77; }
@@ -79,24 +80,8 @@ home="$TMUX_LIB_HOME"
 "$LX_BIN_DIR/lxdemo-office" "$home/office" >/dev/null || fail "no demo office"
 
 step "the demo office's batch posted, LX_PDF_COMMAND the only printer setting"
-tmux_type "LX_HOME=$home/office LX_DRIVE_C=$home/office/C LX_PDF_COMMAND='lp -d lxtest -t $title' lxpost; echo posting\" \"ended with \$?"
-tmux_keys Enter
-tmux_wait_for "NEVER RUN THIS SECTION TWICE" || exit 1
-tmux_keys Right Enter
-tmux_wait_for "Tap any Key When Ready" || exit 1
-tmux_keys Space
-while :; do
-  screen="$(tmux_capture)"
-  case "$screen" in
-    *"old daily data is erased"*) break ;;
-    *"Tap ANY Key When Ready to PRINT"*) tmux_keys Enter; tmux_wait_gone "Tap ANY Key When Ready to PRINT" || exit 1 ;;
-    *"Which ROW on the Ledger Sheet"*) tmux_keys Enter; tmux_wait_for "Tap ANY Key When Ready to PRINT" || exit 1 ;;
-    *"If you are SURE this account is being printed for the first time"*)
-      tmux_keys Space; tmux_wait_gone "If you are SURE this account" || exit 1 ;;
-    *"CHANGE PAPER"*) tmux_keys Enter; tmux_wait_gone "CHANGE PAPER" || exit 1 ;;
-    *) tmux_wait_change "$screen" || exit 1 ;;
-  esac
-done
+start_demo_posting "LX_HOME=$home/office LX_DRIVE_C=$home/office/C LX_PDF_COMMAND='lp -d lxtest -t $title' lxpost"
+answer_posting_sheets
 tmux_keys Enter
 # The posting goes back to the main menu, which names the PDF and its pages.
 tmux_wait_for '[There may be a slight pause]' || exit 1
