@@ -65,7 +65,10 @@ void preview_report(ReportRun<Row>& run) {
 template <class Row>
 void print_report(ReportRun<Row>& run) {
   const Report<Row>& report = *run.report;
-  run.host.printer().begin_printout(dated_printout(run.host.clock(), report.kind, report.columns));
+  // Dated as the report's figures are: today, or the day it was asked for.
+  const data::CalendarDate day = run.context.as_of;
+  run.host.printer().begin_printout(
+      dated_printout({.year = day.year, .month = day.month, .day = day.day}, report.kind, report.columns));
   if (report.print_heading != nullptr) {
     report.print_heading(run);
   } else {
