@@ -7,23 +7,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace lx::terminal {
 namespace {
 
 // The header, its second line binary so that no program takes the file for text.
 constexpr std::string_view kHeader = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
-
-std::string compressed(std::string_view data) {
-  uLongf size = compressBound(static_cast<uLong>(data.size()));
-  std::string out(size, '\0');
-  // The fastest level: a page of type still shrinks four to five times, and
-  // drawing keeps up with printing.
-  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-            static_cast<uLong>(data.size()), Z_BEST_SPEED);
-  out.resize(size);
-  return out;
-}
 
 std::string xref_entry(off_t offset) {
   char entry[24];
@@ -32,6 +22,43 @@ std::string xref_entry(off_t offset) {
 }
 
 }  // namespace
+
+// One deflate stream for every stream of the file, reset for each: setting
+// one up costs more than compressing a page.
+class PdfFile::Compressor {
+ public:
+  Compressor() {
+    // The fastest level: a page of type still shrinks four to five times,
+    // and drawing keeps up with printing.
+    ready_ = deflateInit(&stream_, Z_BEST_SPEED) == Z_OK;
+  }
+  ~Compressor() {
+    if (ready_) deflateEnd(&stream_);
+  }
+  Compressor(const Compressor&) = delete;
+  Compressor& operator=(const Compressor&) = delete;
+
+  // `data` compressed; whole, or nothing when zlib cannot (out of memory).
+  std::string_view compressed(std::string_view data) {
+    if (!ready_ || deflateReset(&stream_) != Z_OK) return {};
+    out_.resize(deflateBound(&stream_, static_cast<uLong>(data.size())));
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream_.avail_in = static_cast<uInt>(data.size());
+    stream_.next_out = reinterpret_cast<Bytef*>(out_.data());
+    stream_.avail_out = static_cast<uInt>(out_.size());
+    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) return {};
+    return std::string_view(out_).substr(0, out_.size() - stream_.avail_out);
+  }
+
+ private:
+  z_stream stream_{};
+  bool ready_ = false;
+  std::string out_;
+};
+
+PdfFile::PdfFile(int fd) : fd_(fd), compressor_(std::make_unique<Compressor>()) {}
+
+PdfFile::~PdfFile() = default;
 
 int PdfFile::reserve() { return next_number_++; }
 
@@ -44,11 +71,13 @@ void PdfFile::put(int number, std::string_view body) {
 }
 
 void PdfFile::put_stream(int number, std::string_view data, std::string_view dictionary) {
-  const std::string packed = compressed(data);
-  std::string body = "<< /Length " + std::to_string(packed.size()) + " /Filter /FlateDecode";
+  const std::string_view packed = compressor_->compressed(data);
+  const bool flate = !packed.empty();  // else stored as it is
+  const std::string_view kept = flate ? packed : data;
+  std::string body = "<< /Length " + std::to_string(kept.size()) + (flate ? " /Filter /FlateDecode" : "");
   if (!dictionary.empty()) body += " " + std::string(dictionary);
   body += " >>\nstream\n";
-  body += packed;
+  body += kept;
   body += "\nendstream";
   put(number, body);
 }

@@ -8,6 +8,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,10 @@ namespace lx::terminal {
 class PdfFile {
  public:
   // Writes to `fd`, an empty file open for writing (not owned).
-  explicit PdfFile(int fd) : fd_(fd) {}
+  explicit PdfFile(int fd);
+  ~PdfFile();
+  PdfFile(const PdfFile&) = delete;
+  PdfFile& operator=(const PdfFile&) = delete;
 
   // A new object's number, for objects that refer to each other.
   int reserve();
@@ -38,6 +42,8 @@ class PdfFile {
   off_t last_xref_ = -1;     // where the last update's cross-reference section starts
   std::string pending_;      // the update being put together
   std::vector<std::pair<int, off_t>> offsets_;  // of the objects in it
+  class Compressor;
+  std::unique_ptr<Compressor> compressor_;
 };
 
 }  // namespace lx::terminal
