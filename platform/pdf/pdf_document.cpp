@@ -47,20 +47,48 @@ std::string to_unicode_map(const std::vector<char32_t>& characters) {
       "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
       "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
       "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+      "1 begincodespacerange\n<00> <FF>\nendcodespacerange\n";
   for (std::size_t first = 0; first < characters.size(); first += 100) {
     const std::size_t end = std::min(characters.size(), first + 100);
     map += std::to_string(end - first) + " beginbfchar\n";
     for (std::size_t i = first; i < end; ++i) {
-      map += '<';
-      append_hex4(map, static_cast<unsigned>(i + 1));
-      map += "> <";
+      char code[8];
+      std::snprintf(code, sizeof code, "<%02X> <", static_cast<unsigned>(i + 1));
+      map += code;
       append_hex4(map, static_cast<unsigned>(characters[i]));
       map += ">\n";
     }
     map += "endbfchar\n";
   }
   return map + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+// Each glyph is drawn with a code of one byte, its number in the embedded
+// font: a line's codes are as long as its text.
+constexpr std::string_view kOneByteCodes =
+    "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+    "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> def\n"
+    "/CMapName /LX-OneByte-Identity def\n/CMapType 1 def\n"
+    "1 begincodespacerange\n<00> <FF>\nendcodespacerange\n"
+    "1 begincidrange\n<00> <FF> 0\nendcidrange\n"
+    "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+
+// A string of bytes as a literal string, its delimiters and escape escaped.
+void append_literal(std::string& out, std::string_view bytes) {
+  out += '(';
+  for (const char byte : bytes) {
+    if (byte == '(' || byte == ')' || byte == '\\') out += '\\';
+    if (byte == '\r') {
+      out += "\\r";
+      continue;
+    }
+    out += byte;
+  }
+  out += ')';
+}
+
+bool plain_text(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char byte) { return byte >= ' ' && byte < 127; });
 }
 
 }  // namespace
@@ -71,9 +99,7 @@ PdfDocument::PdfDocument(int fd, const PrinterFont& font, const PageSetup& setup
     std::string hex;
     append_hex4(hex, static_cast<unsigned>(cp437_to_unicode(static_cast<std::uint8_t>(byte))));
     std::copy(hex.begin(), hex.end(), character_hex_[static_cast<std::size_t>(byte)].begin());
-    hex.clear();
-    append_hex4(hex, font_.glyph_of(static_cast<unsigned char>(byte)));
-    std::copy(hex.begin(), hex.end(), glyph_hex_[static_cast<std::size_t>(byte)].begin());
+    glyph_code_[static_cast<std::size_t>(byte)] = static_cast<char>(font_.glyph_of(static_cast<unsigned char>(byte)));
   }
 }
 
@@ -83,9 +109,10 @@ void PdfDocument::put_font() {
   const int descriptor = file_.reserve();
   const int program = file_.reserve();
   const int to_unicode = file_.reserve();
+  const int encoding = file_.reserve();
   const TrueTypeMetrics m = font_.metrics();
   file_.put(font_object_, "<< /Type /Font /Subtype /Type0 /BaseFont " + std::string(kFontName) +
-                              " /Encoding /Identity-H /DescendantFonts [" + reference(descendant) +
+                              " /Encoding " + reference(encoding) + " /DescendantFonts [" + reference(descendant) +
                               "] /ToUnicode " + reference(to_unicode) + " >>");
   file_.put(descendant, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + std::string(kFontName) +
                             " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
@@ -101,6 +128,9 @@ void PdfDocument::put_font() {
                             reference(program) + " >>");
   file_.put_stream(program, font_.embedded(), "/Length1 " + std::to_string(font_.embedded().size()));
   file_.put_stream(to_unicode, to_unicode_map(font_.characters()));
+  file_.put_stream(encoding, kOneByteCodes,
+                   "/Type /CMap /CMapName /LX-OneByte-Identity"
+                   " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>");
 }
 
 std::string PdfDocument::content_of(const Sheet& sheet) const {
@@ -127,13 +157,21 @@ std::string PdfDocument::content_of(const Sheet& sheet) const {
     const double baseline = line_top(static_cast<int>(n) + 1, setup_) + baseline_in_line;
     // The line's text goes with its glyphs as it is, runs of blanks and all,
     // which a reader would otherwise guess from the gaps.
-    content += "/Span << /ActualText <FEFF";
-    for (const char byte : line) content.append(character_hex_[static_cast<unsigned char>(byte)].data(), 4);
-    content += "> >> BDC ";
+    content += "/Span << /ActualText ";
+    if (plain_text(line)) {
+      append_literal(content, line);
+    } else {
+      content += "<FEFF";
+      for (const char byte : line) content.append(character_hex_[static_cast<unsigned char>(byte)].data(), 4);
+      content += '>';
+    }
+    content += " >> BDC ";
     content += size;
-    content += " " + line_left + " " + number(height - baseline) + " Tm <";
-    for (const char byte : line) content.append(glyph_hex_[static_cast<unsigned char>(byte)].data(), 4);
-    content += "> Tj EMC\n";
+    content += " " + line_left + " " + number(height - baseline) + " Tm ";
+    codes_.clear();
+    for (const char byte : line) codes_ += glyph_code_[static_cast<unsigned char>(byte)];
+    append_literal(content, codes_);
+    content += " Tj EMC\n";
   }
   content += "ET\n";
   for (const SheetBar& bar : sheet.bars) {

@@ -63,9 +63,10 @@ class PdfDocument {
   };
   std::vector<Page> pages_;
   std::vector<int> leaves_;
-  // Each code-page-437 byte in hex: its character (UTF-16) and its glyph.
+  // Each code-page-437 byte's character (UTF-16, in hex) and its glyph's code.
   std::array<std::array<char, 4>, 256> character_hex_{};
-  std::array<std::array<char, 4>, 256> glyph_hex_{};
+  std::array<char, 256> glyph_code_{};
+  mutable std::string codes_;  // a line's glyph codes; its room kept from line to line
 };
 
 }  // namespace lx::terminal
