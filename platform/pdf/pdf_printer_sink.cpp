@@ -9,6 +9,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 #include "platform/printers/print_command.h"
 #include "platform/printers/printer_destination.h"
@@ -25,6 +26,13 @@ std::filesystem::path folder_of(const std::filesystem::path& file) {
 // Hidden beside the PDF's name, and of this process alone.
 std::filesystem::path part_file_beside(const std::filesystem::path& file) {
   return folder_of(file) / ("." + file.filename().string() + "." + std::to_string(::getpid()) + ".part");
+}
+
+// The part file made anew: one this process left is taken away first (a
+// link planted under its name only removed, never written through).
+int make_part(const std::filesystem::path& part) {
+  ::unlink(part.c_str());
+  return files::make_new(part);
 }
 
 // "sheets.pdf", "sheets-2.pdf", ...
@@ -83,15 +91,17 @@ std::filesystem::path PdfPrinterSink::file_name(int copy) const {
 void PdfPrinterSink::check_destination_writable() {
   if (checked_) return;
   checked_ = true;
-  if (named_file_.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(directory_, error);
-    if (error) printer_failure(destination(), "cannot create the folder", error.message());
-  }
   const std::filesystem::path part = part_file_beside(file_name(1));
-  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) printer_failure(destination(), "cannot open", std::strerror(errno));
-  ::close(fd);
+  try {
+    if (named_file_.empty()) files::ensure_folder(directory_);
+    ::close(make_part(part));
+  } catch (const files::FileRefused& refused) {
+    throw PrinterError(refused.what());
+  } catch (const files::FileFailure& failed) {
+    printer_failure(destination(), named_file_.empty() && failed.path() == directory_ ? "cannot create the folder"
+                                                                                      : "cannot open",
+                    files::failure_reason(failed.error_number()));
+  }
   ::unlink(part.c_str());
 }
 
@@ -156,8 +166,13 @@ void PdfPrinterSink::eject_sheet() {
 void PdfPrinterSink::open_document() {
   ++printouts_;
   const std::filesystem::path part = part_file_beside(file_name(printouts_));
-  fd_ = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd_ < 0) printer_failure(destination(), "cannot open", std::strerror(errno));
+  try {
+    fd_ = make_part(part);
+  } catch (const files::FileRefused& refused) {
+    throw PrinterError(refused.what());
+  } catch (const files::FileFailure& failed) {
+    printer_failure(destination(), "cannot open", files::failure_reason(failed.error_number()));
+  }
   document_ = std::make_unique<PdfDocument>(fd_, font_, setup_, kind_.columns, kind_.title);
   file_.clear();
 }

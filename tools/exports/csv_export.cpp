@@ -18,6 +18,7 @@
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "records/money.h"
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 #include "reports/csv_table.h"
 #include "tools/exports/csv_export.h"
@@ -202,13 +203,11 @@ std::string rows_said(std::size_t rows, std::string_view one, std::string_view m
 ExportReport export_csv(const OfficeView& office, const std::filesystem::path& folder, CsvFigures figures) {
   if (!office.resolved.ready()) throw RuntimeError(office.resolved.problem.empty() ? "The data directory is not known"
                                                                                    : office.resolved.problem);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) throw RuntimeError("Cannot make the folder " + folder.string() + ": " + error.message());
+  files::ensure_folders(folder);
 
   ExportReport report;
   const auto write = [&](std::string_view name, const CsvTable& table, const std::string& said) {
-    write_whole_file(folder / name, table.text());
+    files::replace_file(folder / name, table.text());
     report.written.push_back((folder / name).string() + "  " + said);
   };
   const CsvTable clients = clients_table(office, figures, report);
