@@ -28,6 +28,7 @@
 
 #include "bench/support/bench_office.h"
 #include "bench/support/peak_memory.h"
+#include "bench/support/scripted_posting.h"
 #include "bench/support/timing.h"
 #include "books/posting_history.h"
 #include "safekeeping/posting_journal.h"
@@ -47,32 +48,6 @@ constexpr int kEntries = 10000;
 constexpr int kRounds = 7;
 
 using lx::bench::Clock;
-
-// Keys from a list, a clock that only moves when asked, the printer to a file.
-class BenchHost : public lx::Host {
- public:
-  BenchHost(std::filesystem::path home, std::unique_ptr<lx::PrinterSink> printer)
-      : Host(std::move(printer)), home_(std::move(home)) {}
-  void key(std::string k) { keys_.push_back(std::move(k)); }
-  std::string inkey() override {
-    if (keys_.empty()) throw std::runtime_error("the posting waits for a key the benchmark did not script");
-    std::string k = std::move(keys_.front());
-    keys_.pop_front();
-    return k;
-  }
-  lx::ClockReading clock() override { return {}; }
-  void pause(double) override {}
-  void tone(double, double) override {}
-  std::filesystem::path program_directory() override { return home_; }
-  std::optional<std::string> setting(std::string_view name) override {
-    if (name == "LX_DRIVE_C") return (home_ / "C").string();
-    return std::nullopt;
-  }
-
- private:
-  std::filesystem::path home_;
-  std::deque<std::string> keys_;
-};
 
 // A small deterministic generator, so every run posts the same batch.
 struct Generator {
@@ -135,30 +110,9 @@ std::filesystem::path make_office(const std::filesystem::path& home) {
   return data;
 }
 
-// The sheets to a text file, or to a PDF for a printout named *.pdf.
-std::unique_ptr<lx::PrinterSink> printer_for(const std::filesystem::path& printout) {
-  if (printout.extension() == ".pdf") return lx::terminal::PdfPrinterSink::to_file(printout, {}, "LXPOST");
-  return std::make_unique<lx::terminal::PathPrinterSink>(printout, lx::terminal::kTextFileEncoding);
-}
-
 // Returns the seconds the printer took at the end of the run (the PDF's drawing).
 double run_posting(const std::filesystem::path& home, const std::filesystem::path& printout) {
-  BenchHost host(home, printer_for(printout));
-  host.key(std::string(1, '\0') + static_cast<char>(77));  // Continue at the first warning
-  host.key("\r");
-  host.key(" ");  // the printer is ready
-  for (int i = 0; i < kClients; ++i) {
-    host.key("\r");  // the automatic starting line
-    host.key("\r");  // print
-  }
-  host.key("\r");  // the final warning
-  try {
-    lx::posting::run(host);
-  } catch (const lx::ProgramExit&) {
-  }
-  const Clock::time_point end = Clock::now();
-  host.printer().flush();
-  return lx::bench::seconds_since(end);
+  return lx::bench::run_scripted_posting(home, printout, kClients);
 }
 
 // The three sorts of the posting over the same tables, without their screens.

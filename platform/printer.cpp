@@ -122,7 +122,13 @@ void Printer::flush() {
   sink_->flush();
 }
 
+void Printer::notify_before_waiting(std::function<void()> notice) {
+  before_waiting_ = notice;
+  sink_->notify_before_waiting(std::move(notice));
+}
+
 void Printer::deliver() {
+  if (before_waiting_) before_waiting_();
   if (copy_ != nullptr) copy_->deliver();
   sink_->deliver();
 }

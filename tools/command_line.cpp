@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <span>
@@ -169,6 +170,9 @@ int run_command_line(const CommandLine& command_line) {
 }
 
 int run_command_line(int argc, char** argv) {
+  // A file grown to the size limit fails its write (EFBIG), which the
+  // commands tell and take back, instead of ending the tool without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   CommandLine command_line{std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
                            terminal::process_environment, ::isatty(STDOUT_FILENO) == 1};
   const int status = run_command_line(command_line);

@@ -139,6 +139,8 @@ void PdfPrinterSink::form_feed() {
 
 void PdfPrinterSink::flush() {
   if (failed_) return;
+  // Putting the printout on the disk and handing it on take a while.
+  if (fd_ >= 0 || !sheet_.lines.empty()) before_waiting();
   if (!sheet_.lines.empty()) {
     draw_sheet(sheet_drawn_);
     // Still the sheet being printed: a line printed after this goes on it.
@@ -209,6 +211,7 @@ void PdfPrinterSink::end_printout() {
   blank_sheets_ = 0;
   if (failed_ || !document_) return;
   last_pages_ = document_->pages();
+  before_waiting();
   const bool synced = ::fsync(fd_) == 0;
   const int sync_error = errno;
   ::close(fd_);

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "platform/cp437.h"
 #include "platform/runtime_error.h"
@@ -57,6 +58,7 @@ void CommandPrinterSink::fail_ended(int status) {
 
 void CommandPrinterSink::line(std::string_view text) {
   if (pipe_ < 0) start_page();
+  if (!takes_soon(pipe_)) before_waiting();
   int error = 0;
   if (write_fully(pipe_, cp437_to_utf8(text) + "\n", error)) return;
   int status = 0;
@@ -66,6 +68,7 @@ void CommandPrinterSink::line(std::string_view text) {
 
 void CommandPrinterSink::deliver() {
   if (pipe_ < 0) return;
+  int waited_ms = 0;
   for (;;) {
     int status = 0;
     const pid_t ended = ::waitpid(process_, &status, WNOHANG);
@@ -81,16 +84,31 @@ void CommandPrinterSink::deliver() {
     }
     if (ended == process_) fail_ended(status);
     if (!counted) return;  // nothing to ask: the command has it as far as can be known
-    const timespec pause{0, 10'000'000};
+    if (waited_ms >= kUnnoticedWaitMs) before_waiting();
+    constexpr int kLookEveryMs = 10;
+    const timespec pause{0, kLookEveryMs * 1'000'000};
     ::nanosleep(&pause, nullptr);
+    waited_ms += kLookEveryMs;
   }
 }
 
 void CommandPrinterSink::end_page() {
   close_pipe();
-  const int status = wait_for_print_command(process_);
+  int status = 0;
+  // The command has its page once it ends: a short while is waited for
+  // without a word, a longer one with the screen shown.
+  pid_t waited = ::waitpid(process_, &status, WNOHANG);
+  for (int ms = 0; waited == 0 && ms < kUnnoticedWaitMs; ++ms) {
+    const timespec pause{0, 1'000'000};
+    ::nanosleep(&pause, nullptr);
+    waited = ::waitpid(process_, &status, WNOHANG);
+  }
+  if (waited == 0) before_waiting();
+  while (waited == 0 || (waited < 0 && errno == EINTR)) {
+    waited = ::waitpid(process_, &status, 0);
+  }
   process_ = 0;
-  if (status < 0) printer_failure("|" + command_, "the command failed", std::strerror(errno));
+  if (waited < 0) printer_failure("|" + command_, "the command failed", std::strerror(errno));
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) printer_failure("|" + command_, "the command failed", exit_reason(status));
 }
 

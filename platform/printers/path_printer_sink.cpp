@@ -58,6 +58,8 @@ void PathPrinterSink::take(int descriptor) {
 void PathPrinterSink::write(std::string_view bytes) {
   int error = 0;
   bool written = false;
+  // A file takes what is written at once; a device or a pipe may keep the program waiting.
+  if (!holds_pages_ && !takes_soon(fd_)) before_waiting();
   if (pipe_like_) {
     const PipeSignalHold hold;
     written = write_fully(fd_, bytes, error);

@@ -141,6 +141,7 @@ data::OfficeFiles check_input(const OfficeView& office) {
     files.history = data::read_posting_history(office.resolved.directory);
     files.client_append_unfinished = data::client_append_unfinished(office.resolved.directory);
     files.orphan_entries = data::orphan_entry_names(office.resolved.directory);
+    files.orphan_imports = data::orphan_imports(office.resolved.directory);
     const auto journal_path = data::posting_journal_path(office.resolved.directory);
     std::error_code unknown;
     // Anything but an ordinary file there (a pipe) could hang a plain read.
