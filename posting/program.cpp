@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "platform/printout_title.h"
+#include "posting/ledger_sheet.h"
 #include "screens/message_box.h"
 #include "screens/program_switch.h"
 #include "screens/section_screens.h"
-#include "sections/section_startup.h"
 #include "screens/step_loop.h"
 #include "platform/runtime_error.h"
+#include "sections/section_startup.h"
 #include "posting/posting_session.h"
 
 namespace lx::posting {
@@ -53,6 +55,7 @@ void run_watched(Host& host, const WriteWatch& watch) {
   host.console().reset();
   host.console().cls();
   host.printer().set_width(140);
+  host.printer().begin_printout(dated_printout(host.clock(), "Ledger sheets, posting of", kLedgerSheetColumns));
 
   SectionStartup startup;
   startup.needs.ledger_file = true;

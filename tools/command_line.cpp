@@ -120,7 +120,7 @@ int show_help(const CommandLine& command_line) {
   }
   out << "\n"
          "Settings: LX_HOME (the program directory), LX_DRIVE_<letter>, LX_PRINTER, LX_PAPER,\n"
-         "          LX_PDF_OFFSET (the PDF printer), NO_COLOR.\n"
+         "          LX_PDF_OFFSET, LX_PDF_COMMAND (the PDF printer), NO_COLOR.\n"
          "Exit status: 0 done (all in order), 1 something is wrong, 2 the command line is wrong.\n";
   return kExitSuccess;
 }

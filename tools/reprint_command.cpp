@@ -9,7 +9,9 @@
 
 #include "sections/audit_copy.h"
 #include "sections/audit_copy_check.h"
+#include "sections/audit_trail.h"
 #include "platform/printer.h"
+#include "platform/printout_title.h"
 #include "platform/runtime_error.h"
 #include "tools/commands.h"
 #include "tools/office/office_view.h"
@@ -61,6 +63,7 @@ int run_reprint(const CommandLine& command_line) {
   }
   Printer printer(tool_printer_sink(command_line));
   printer.set_width(132);
+  printer.begin_printout(dated_printout(local_time_now(), "Audit trail, reprinted", kAuditTrailColumns));
   std::size_t lines = 0;
   try {
     for (const KeptPrintout* printout : printouts) {
