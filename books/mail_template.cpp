@@ -58,6 +58,8 @@ MailTemplate mail_template(const std::filesystem::path& program_directory) {
     files::write_new_file(path, kTemplate);
     written = true;
   }
+  // Anything but an ordinary file there (a pipe) would hang a plain read.
+  if (!std::filesystem::is_regular_file(path, error)) throw RuntimeError(path.string() + " is not an ordinary file.");
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   if (in) text << in.rdbuf();

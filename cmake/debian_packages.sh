@@ -9,8 +9,8 @@
 lx_package_installed() {
   case "$1" in
     cmake | g++ | pkg-config) command -v "$1" >/dev/null ;;
-    libcairo2-dev) [ -f /usr/include/cairo/cairo-pdf.h ] && [ -f /usr/include/cairo/cairo-ft.h ] ;;
     libfontconfig-dev) [ -f /usr/include/fontconfig/fontconfig.h ] ;;
+    libcairo2-dev) [ -f /usr/include/cairo/cairo-pdf.h ] ;;
     libpango1.0-dev) [ -f /usr/include/pango-1.0/pango/pangocairo.h ] ;;
     libgmime-3.0-dev) [ -f /usr/include/gmime-3.0/gmime/gmime.h ] ;;
     msmtp-mta) command -v msmtp >/dev/null && [ -e /usr/sbin/sendmail ] ;;
@@ -28,9 +28,10 @@ lx_missing_packages() {
   local -a wanted=()
   for group in "$@"; do
     case "$group" in
-      # The programs, the PDF printer's library and font, the checksum library, the
-      # statement letters' typesetting (Pango) and their e-mail (GMime).
-      build) wanted+=(cmake g++ pkg-config libcairo2-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev libpango1.0-dev
+      # The programs, the PDF printer's font and the library that finds it,
+      # the compression library (the PDF's pages and the checksums), and the
+      # statement letters' typesetting (Pango over cairo) and their e-mail (GMime).
+      build) wanted+=(cmake g++ pkg-config libfontconfig-dev fonts-dejavu-core zlib1g-dev libcairo2-dev libpango1.0-dev
         libgmime-3.0-dev) ;;
       # The tests, which read the PDF printouts back and mail statements through
       # msmtp to an SMTP server of their own.

@@ -105,6 +105,12 @@ void Printer::bar_line(const BarChartLine& bar) {
   sink_->bar_line(bar);
 }
 
+void Printer::begin_printout(const PrintoutKind& kind) {
+  if (!pending_.empty()) end_line();
+  if (copy_ != nullptr) copy_->begin_printout(kind);
+  sink_->begin_printout(kind);
+}
+
 void Printer::form_feed() {
   if (!pending_.empty()) end_line();
   if (copy_ != nullptr) copy_->form_feed();

@@ -33,9 +33,20 @@ struct PrintoutFile {
   int pages = 0;
 };
 
+// What a printout is, told before its first line: its title, the kind and
+// the date ("Ledger sheets, posting of 2026-12-31"), and the columns of the
+// widest line it prints, which set the pitch of a printer that has several.
+struct PrintoutKind {
+  std::string title;
+  int columns = 80;
+};
+
 class PrinterSink {
  public:
   virtual ~PrinterSink() = default;
+  // A new printout begins: one that makes files makes this one a file of its
+  // own (the one before ends there), set for its columns.
+  virtual void begin_printout(const PrintoutKind& /*kind*/) {}
   // One finished line, code-page-437 bytes, without its line end.
   virtual void line(std::string_view text) = 0;
   // A line of a bar chart. A sink that draws only type prints the bar as a
@@ -75,6 +86,8 @@ class Printer {
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
 
+  // A printout begins (the pending line, if any, is printed first).
+  void begin_printout(const PrintoutKind& kind);
   // 132 or 140 columns; text reaching the width is wrapped onto a new line.
   void set_width(int columns);
   int width() const { return width_; }

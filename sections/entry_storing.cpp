@@ -16,6 +16,7 @@ StoredEntry print_and_store_entry(Printer& printer, const RatesInForce& rates, c
   data::PendingEntryFile pending = data::PendingEntryFile::write(batch.lock, batch.directory, pending_record);
   const std::uintmax_t copy_before = batch.audit_copy != nullptr ? batch.audit_copy->size() : 0;
   try {
+    if (batch.audit_copy != nullptr) batch.audit_copy->next_line_is_entry();
     print_audit_line(printer, rates, entry);
     printer.deliver();
   } catch (const PrinterError&) {
@@ -54,7 +55,10 @@ ImportStoring::ImportStoring(const RatesInForce& rates, std::span<const ValuedEn
       file_(data::PendingEntryFile::write(batch.lock, batch.directory, pending_)) {}
 
 void ImportStoring::print_lines(Printer& printer) {
-  for (const ValuedEntry& entry : entries_) print_audit_line(printer, rates_, entry);
+  for (const ValuedEntry& entry : entries_) {
+    if (batch_.audit_copy != nullptr) batch_.audit_copy->next_line_is_entry();
+    print_audit_line(printer, rates_, entry);
+  }
   printer.deliver();
   file_.mark_printed(pending_);
   pending_.printed = true;

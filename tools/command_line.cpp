@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <exception>
 #include <iostream>
 #include <span>
 #include <string_view>
 
 #include "platform/terminal/program_help.h"
+#include "platform/terminal/terminal_signals.h"
 #include "tools/commands.h"
 #include "tools/exports/export_formats.h"
 #include "tools/visible_text.h"
@@ -130,7 +130,8 @@ int show_help(const CommandLine& command_line) {
   }
   out << "\n"
          "Settings: LX_HOME (the program directory), LX_DRIVE_<letter>, LX_PRINTER, LX_PAPER,\n"
-         "          LX_PDF_OFFSET (the PDF printer), LX_SENDMAIL (the mail command), NO_COLOR.\n"
+         "          LX_PDF_OFFSET, LX_PDF_COMMAND (the PDF printer), LX_SENDMAIL (the mail command),\n"
+         "          NO_COLOR.\n"
          "Exit status: 0 done (all in order), 1 something is wrong, 2 the command line is wrong.\n";
   return kExitSuccess;
 }
@@ -180,9 +181,8 @@ int run_command_line(const CommandLine& command_line) {
 }
 
 int run_command_line(int argc, char** argv) {
-  // A file grown to the size limit fails its write (EFBIG), which the
-  // commands tell and take back, instead of ending the tool without a word.
-  std::signal(SIGXFSZ, SIG_IGN);
+  // A file-size limit stops a command as a full disk does: its files taken back, and a word why.
+  terminal::fail_writes_past_size_limit();
   CommandLine command_line{std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
                            terminal::process_environment, ::isatty(STDOUT_FILENO) == 1};
   const int status = run_command_line(command_line);

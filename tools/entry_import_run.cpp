@@ -9,10 +9,12 @@
 #include <system_error>
 
 #include "platform/printer.h"
+#include "platform/printout_title.h"
 #include "records/read_only_file.h"
 #include "safekeeping/entry_batch.h"
 #include "safekeeping/pending_entry.h"
 #include "sections/audit_copy.h"
+#include "sections/audit_trail.h"
 #include "sections/entry_storing.h"
 #include "tools/commands.h"
 #include "tools/import_words.h"
@@ -134,6 +136,7 @@ int apply_entry_import(const CommandLine& command_line, const std::string& sourc
   const std::string count = count_of(plan.entries.size(), "entry", "entries");
   Printer printer(tool_printer_sink(command_line));
   printer.set_width(132);
+  printer.begin_printout(dated_printout(local_time_now(), "Audit trail, entries imported", kAuditTrailColumns));
   // As the daily input does: the header, then the lines; but the entries are
   // pending together from before the first line until all are stored.
   KeptAuditCopy kept_copy(printer, office.directory, local_time_now());

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "sections/audit_trail.h"
+#include "platform/runtime_error.h"
 #include "records/rate_record.h"
 #include "safekeeping/client_appending.h"
 #include "safekeeping/snapshots.h"
@@ -163,30 +164,44 @@ int import_clients(const CommandLine& command_line, const ImportRequest& request
     return *done;
   }
   std::ostream& out = command_line.out;
-  const std::string snapshot = data::take_snapshot(office->directory, local_time_now(), "import clients");
+  std::string snapshot;
+  try {
+    snapshot = data::take_snapshot(office->directory, local_time_now(), "import clients");
+    if (plan.updates) {
+      data::write_contacts(office->directory, plan.contacts);
+    } else {
+      data::LedgerFile ledger(data::data_file_path(office->directory, data::kLedgerFileName));
+      data::RatesFile rates(data::data_file_path(office->directory, data::kRatesFileName));
+      if (data::client_append_unfinished(office->directory)) {
+        data::settle_unfinished_append(office->directory, ledger, office->ledger_count);
+      }
+      // The details of clients an unfinished append never counted go with its records.
+      data::ClientContacts contacts = plan.contacts;
+      std::erase_if(contacts, [&](const auto& entry) {
+        const auto named = [&](const data::ClientLedger& client) { return data::contact_key(client.file_number) == entry.first; };
+        return std::none_of(office->clients.begin(), office->clients.end(), named) &&
+               std::none_of(plan.added.begin(), plan.added.end(), named);
+      });
+      const bool contacts_changed = plan.contacts_changed || contacts.size() != office->view.contacts.contacts.size();
+      data::append_clients(office->directory, ledger, rates, office->ledger_count, plan.added, [&] {
+        if (contacts_changed) data::write_contacts(office->directory, contacts);
+      });
+    }
+  } catch (const RuntimeError& error) {
+    // The snapshot, the append and the contacts' file each take back what they began.
+    command_line.err << "lxtools: " << command << ": " << visible_text(error.what())
+                     << (plan.updates ? std::string("\nNothing was changed")
+                                      : "\nNothing was added: the client file holds the " +
+                                            std::to_string(office->ledger_count) + " clients it held")
+                     << "; run the import again once the cause is put right.\n";
+    return kExitProblem;
+  }
   if (plan.updates) {
-    data::write_contacts(office->directory, plan.contacts);
     out << "Updated the contact details in " << visible_text(data::contacts_path(office->directory).string())
         << ". The files as they were before are snapshot " << visible_text(snapshot)
         << "; undo with: lxtools restore " << visible_text(snapshot) << "\n";
     return kExitSuccess;
   }
-  data::LedgerFile ledger(data::data_file_path(office->directory, data::kLedgerFileName));
-  data::RatesFile rates(data::data_file_path(office->directory, data::kRatesFileName));
-  if (data::client_append_unfinished(office->directory)) {
-    data::settle_unfinished_append(office->directory, ledger, office->ledger_count);
-  }
-  // The details of clients an unfinished append never counted go with its records.
-  data::ClientContacts contacts = plan.contacts;
-  std::erase_if(contacts, [&](const auto& entry) {
-    const auto named = [&](const data::ClientLedger& client) { return data::contact_key(client.file_number) == entry.first; };
-    return std::none_of(office->clients.begin(), office->clients.end(), named) &&
-           std::none_of(plan.added.begin(), plan.added.end(), named);
-  });
-  const bool contacts_changed = plan.contacts_changed || contacts.size() != office->view.contacts.contacts.size();
-  data::append_clients(office->directory, ledger, rates, office->ledger_count, plan.added, [&] {
-    if (contacts_changed) data::write_contacts(office->directory, contacts);
-  });
   const int first = office->ledger_count + 1;
   const int last = office->ledger_count + static_cast<int>(adding);
   out << "Added " << count_of(adding, "client", "clients") << " as "

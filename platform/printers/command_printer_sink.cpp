@@ -1,7 +1,6 @@
 #include "platform/printers/command_printer_sink.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,18 +11,10 @@
 
 #include "platform/cp437.h"
 #include "platform/runtime_error.h"
+#include "platform/printers/print_command.h"
 #include "platform/printers/printer_destination.h"
 
 namespace lx::terminal {
-
-namespace {
-
-std::string exit_reason(int status) {
-  return WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                           : "ended by signal " + std::to_string(WTERMSIG(status));
-}
-
-}  // namespace
 
 CommandPrinterSink::CommandPrinterSink(std::string command) : command_(std::move(command)) {}
 
@@ -39,18 +30,10 @@ CommandPrinterSink::~CommandPrinterSink() {
 void CommandPrinterSink::start_page() {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) printer_failure("|" + command_, "cannot start the command", std::strerror(errno));
-  // The command's own output would land on the program's screen.
-  const std::string shell_command = "{ " + command_ + "\n} >/dev/null 2>&1";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
-  const char* argv[] = {"sh", "-c", shell_command.c_str(), nullptr};
-  pid_t child = 0;
-  const int error =
-      ::posix_spawn(&child, "/bin/sh", &actions, nullptr, const_cast<char* const*>(argv), ::environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t child = start_print_command(command_, ends[0]);
+  const int error = errno;
   ::close(ends[0]);
-  if (error != 0) {
+  if (child < 0) {
     ::close(ends[1]);
     printer_failure("|" + command_, "cannot start the command", std::strerror(error));
   }

@@ -63,6 +63,7 @@ TerminalOptions TerminalOptions::from(const Environment& environment) {
     if (options.page_settings.locale && !options.page_settings.locale->empty()) break;
   }
   options.page_settings.offset = environment("LX_PDF_OFFSET");
+  options.page_settings.command = environment("LX_PDF_COMMAND");
   options.program_name = running_program_name();
   return options;
 }

@@ -32,7 +32,7 @@ struct TerminalOptions {
 
   // From the environment: NO_COLOR, COLORTERM, TERM, LX_BLINK, LX_SOUND,
   // LX_HOME / XDG_DATA_HOME / HOME, LX_PRINTER, LX_PAPER, LC_ALL / LC_PAPER /
-  // LANG, LX_PDF_OFFSET, and /proc/self/exe.
+  // LANG, LX_PDF_OFFSET, LX_PDF_COMMAND, and /proc/self/exe.
   static TerminalOptions from(const Environment& environment);
 };
 

@@ -15,6 +15,7 @@
 #include "safekeeping/snapshots.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
+#include "tools/office/leftovers.h"
 
 namespace lx::tools {
 namespace {
@@ -210,6 +211,10 @@ CheckReport check_report(const OfficeView& office) {
     }
     for (std::string& finding : data::rights_findings(office.resolved.directory)) {
       lines.push_back(std::move(finding));
+      ++report.findings;
+    }
+    for (std::string& leftover : leftover_lines(office.location_file.path().parent_path(), office.resolved.directory)) {
+      lines.push_back(std::move(leftover));
       ++report.findings;
     }
   }
