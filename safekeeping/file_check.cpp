@@ -448,7 +448,8 @@ void check_contacts(const OfficeFiles& files, CheckState& state) {
   }
   // An append stopped before its count leaves the details of clients not yet counted; the next import settles them.
   if (!state.ledgers_known || files.client_append_unfinished) return;
-  for (const auto& [file_number, contact] : files.contacts.contacts) {
+  for (const auto& entry : files.contacts.contacts) {
+    const std::string& file_number = entry.first;
     const bool known = std::any_of(state.live_ledgers.begin(), state.live_ledgers.end(), [&](const ClientLedger& ledger) {
       return contact_key(ledger.file_number) == file_number;
     });
