@@ -89,7 +89,8 @@ struct Style {
 
 class Pen {
  public:
-  explicit Pen(cairo_t* cr) : cr_(cr), context_(pango_cairo_create_context(cr)) {
+  Pen(cairo_t* cr, PangoFontMap* fonts) : cr_(cr), context_(pango_font_map_create_context(fonts)) {
+    pango_cairo_update_context(cr, context_);
     // The PDF's user space is in points: a 9-point face must measure 9 units.
     pango_cairo_context_set_resolution(context_, 72);
   }
@@ -276,8 +277,8 @@ std::vector<PagePlan> plan_pages(std::size_t row_count, const Heights& heights) 
 
 class LetterDrawing {
  public:
-  LetterDrawing(cairo_t* cr, const StatementLetter& letter, const Sheet& sheet)
-      : cr_(cr), pen_(cr), letter_(letter), sheet_(sheet), rows_(table_rows(letter.statement)) {
+  LetterDrawing(cairo_t* cr, PangoFontMap* fonts, const StatementLetter& letter, const Sheet& sheet)
+      : cr_(cr), pen_(cr, fonts), letter_(letter), sheet_(sheet), rows_(table_rows(letter.statement)) {
     lefts_ = column_lefts(sheet_, widths_);
   }
 
@@ -543,6 +544,9 @@ struct SurfaceDone {
 struct ContextDone {
   void operator()(cairo_t* cr) const { cairo_destroy(cr); }
 };
+struct FontMapDone {
+  void operator()(PangoFontMap* fonts) const { g_object_unref(fonts); }
+};
 
 }  // namespace
 
@@ -583,7 +587,11 @@ std::string statement_pdf(const StatementLetter& letter, terminal::Paper paper) 
     {
       std::unique_ptr<cairo_t, ContextDone> cr(cairo_create(surface.get()));
       cairo_set_source_rgb(cr.get(), 0, 0, 0);
-      LetterDrawing(cr.get(), letter, sheet).draw();
+      // A font map of the letter's own, let go with it: fonts held on between
+      // letters would keep the font library's caches from the PDF printer,
+      // which lets go of them when it has found its font.
+      const std::unique_ptr<PangoFontMap, FontMapDone> fonts(pango_cairo_font_map_new());
+      LetterDrawing(cr.get(), fonts.get(), letter, sheet).draw();
       if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
         throw RuntimeError(std::string("Cannot draw the statement: ") + cairo_status_to_string(cairo_status(cr.get())));
       }
