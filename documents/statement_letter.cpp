@@ -544,9 +544,7 @@ struct SurfaceDone {
 struct ContextDone {
   void operator()(cairo_t* cr) const { cairo_destroy(cr); }
 };
-struct FontMapDone {
-  void operator()(PangoFontMap* fonts) const { g_object_unref(fonts); }
-};
+
 
 }  // namespace
 
@@ -572,7 +570,16 @@ StatementLetter statement_letter(const data::OfficeHeading& office, const data::
   return letter;
 }
 
+LetterFonts::LetterFonts() : font_map_(pango_cairo_font_map_new()) {}
+
+LetterFonts::~LetterFonts() { g_object_unref(font_map_); }
+
 std::string statement_pdf(const StatementLetter& letter, terminal::Paper paper) {
+  const LetterFonts fonts;
+  return statement_pdf(letter, paper, fonts);
+}
+
+std::string statement_pdf(const StatementLetter& letter, terminal::Paper paper, const LetterFonts& fonts) {
   const Sheet sheet = sheet_of(paper);
   std::string bytes;
   {
@@ -587,11 +594,7 @@ std::string statement_pdf(const StatementLetter& letter, terminal::Paper paper) 
     {
       std::unique_ptr<cairo_t, ContextDone> cr(cairo_create(surface.get()));
       cairo_set_source_rgb(cr.get(), 0, 0, 0);
-      // A font map of the letter's own, let go with it: fonts held on between
-      // letters would keep the font library's caches from the PDF printer,
-      // which lets go of them when it has found its font.
-      const std::unique_ptr<PangoFontMap, FontMapDone> fonts(pango_cairo_font_map_new());
-      LetterDrawing(cr.get(), fonts.get(), letter, sheet).draw();
+      LetterDrawing(cr.get(), static_cast<PangoFontMap*>(fonts.font_map()), letter, sheet).draw();
       if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
         throw RuntimeError(std::string("Cannot draw the statement: ") + cairo_status_to_string(cairo_status(cr.get())));
       }

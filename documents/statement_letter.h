@@ -40,8 +40,25 @@ struct WindowArea {
 };
 WindowArea envelope_window(terminal::Paper paper);
 
+// The fonts of a run of letters: found once for all of them, and let go when
+// the run ends, so that nothing holds the font library's caches after it
+// (the PDF printer lets go of them once it has found its own font).
+class LetterFonts {
+ public:
+  LetterFonts();
+  ~LetterFonts();
+  LetterFonts(const LetterFonts&) = delete;
+  LetterFonts& operator=(const LetterFonts&) = delete;
+  void* font_map() const { return font_map_; }
+
+ private:
+  void* font_map_;  // a PangoFontMap, kept out of this header
+};
+
 // The PDF's bytes (fonts embedded, title and author set). A failure of the
 // drawing library throws lx::RuntimeError.
+std::string statement_pdf(const StatementLetter& letter, terminal::Paper paper, const LetterFonts& fonts);
+// The same with fonts of its own, for a single letter.
 std::string statement_pdf(const StatementLetter& letter, terminal::Paper paper);
 
 // "statement-0012-2026-12-31.pdf": the file's name for a client's statement.

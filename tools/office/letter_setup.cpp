@@ -15,7 +15,7 @@ const data::ClientContact& LetterSetup::contact_of(const data::ClientAccount& ac
 
 std::string LetterSetup::pdf(const data::ClientAccount& account, const data::StatementDates& dates) const {
   return documents::statement_pdf(documents::statement_letter(office, account, contact_of(account), dates, aging_edges),
-                                  paper);
+                                  paper, *fonts);
 }
 
 std::optional<std::vector<int>> aging_edges_of(std::string_view text) {

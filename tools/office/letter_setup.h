@@ -6,6 +6,7 @@
 // start from here.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ struct LetterSetup {
   data::ClientContacts contacts;
   terminal::Paper paper = terminal::Paper::A4;
   std::vector<int> aging_edges;
+  // Found once for the run's letters, let go with the setup.
+  std::shared_ptr<const documents::LetterFonts> fonts = std::make_shared<const documents::LetterFonts>();
   // The client's statement as its letter's PDF.
   std::string pdf(const data::ClientAccount& account, const data::StatementDates& dates) const;
   const data::ClientContact& contact_of(const data::ClientAccount& account) const;
