@@ -81,9 +81,15 @@ constexpr std::array<Command, 12> kCommands{{
      "[--as-of DATE] [--by-balance] [--csv FILE]: the aged list of what the clients owe (by file\n"
      "          number, or the largest balance first; as CSV into FILE). Dates as 2026-12-31",
      0, run_aging, kOwnOptions},
-    {"import", "clients|entries FILE.csv [--apply] [--encoding utf-8|cp437|latin-1]: add clients from a\n"
-               "          spreadsheet (a snapshot taken first), or entries to the batch from a time tracker\n"
-               "          (each printed on the audit trail); a dry run unless --apply", 2, run_import, 3},
+    {"import", "clients|entries FILE.csv [--apply] [OPTION ...]: add clients from a spreadsheet\n"
+               "          (a snapshot taken first), or entries to the batch from a time tracker's export\n"
+               "          (each printed on the audit trail); a dry run unless --apply. Options:\n"
+               "          --encoding utf-8|cp1252|latin-1|cp437, --delimiter comma|semicolon|tab\n"
+               "          (else found from the header), --map 'HEADING=COLUMN,...' (an empty COLUMN\n"
+               "          leaves it out), --strict (every warning refuses); for entries also\n"
+               "          --date-format DD/MM/YYYY|MM/DD/YYYY (else ISO dates) and --month (rows of\n"
+               "          other months left out, not refused)",
+     2, run_import, kOwnOptions},
     {"read", "LXACCTS.DAT|LXDRIVE.DAT|LXSCHED.DAT|LXENTRY.DAT: the full-screen reader opened on that\n"
              "          file, as the utility area's keys 1 to 4 open it; Esc goes back to the main menu",
      1, run_read},
