@@ -18,6 +18,7 @@
 #include "records/disk_sync.h"
 #include "records/file_error.h"
 #include "platform/cp437.h"
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 #include "books/posting_history.h"
 
@@ -75,8 +76,7 @@ void PostingHistoryWriter::open() {
   path_ = posting_history_path(data_directory_);
   std::error_code unknown;
   created_ = !std::filesystem::exists(path_, unknown);
-  descriptor_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0644);
-  if (descriptor_ < 0) throw_file_error("Cannot open the posting history", path_, errno);
+  descriptor_ = files::open_to_write(path_, O_APPEND);
 }
 
 void PostingHistoryWriter::append(std::string_view block) {

@@ -4,11 +4,13 @@
 // no-records screen), the program's steps over rows of any type (the
 // reports' own loading reads them), and back to the main menu.
 
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "screens/program_switch.h"
 #include "screens/step_loop.h"
+#include "books/history_reading.h"
 #include "reports/report.h"
 #include "safekeeping/section_files.h"
 
@@ -21,6 +23,8 @@ struct ReportProgram {
   std::string_view unusable_advice;
   // Choices 1 to n of its menu.
   std::span<const Report<Row>> reports;
+  // Its reports read the posting history (run.context.history); read once, at the start.
+  bool reads_history = false;
 };
 
 // The open files, or (never returning) a notice or the no-records screen,
@@ -38,6 +42,11 @@ void run_report_program(Host& host, const ReportProgram<Row>& program, const Ste
   ReportRun<Row> run(host, program.frame, *files.ledger(), files.ledger_count(), report_flag_amount(files),
                      program.reports);
   run.context = report_context_today(host);
+  std::optional<data::HistoryReading> history;
+  if (program.reads_history) {
+    history = data::read_posting_history(files.location().directory);
+    run.context.history = &*history;
+  }
   run_steps(steps, run, first);
   return_to_main_menu(host);
 }

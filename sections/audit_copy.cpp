@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "platform/cp437.h"
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 #include "platform/printers/printer_sinks.h"
 #include "records/disk_sync.h"
@@ -58,18 +59,22 @@ AuditCopy::~AuditCopy() {
 
 void AuditCopy::open() {
   const fs::path folder = audit_copy_folder(data_directory_);
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) copy_failure(folder, "cannot be made", error.value());
-  for (int sequence = 1; sequence <= kMostRunsAtOnce; ++sequence) {
-    const fs::path file = folder / copy_name(start_, sequence);
-    fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
-    if (fd_ >= 0) {
-      file_ = file;
-      data::try_sync_folder(folder);
-      return;
+  try {
+    files::ensure_folder(folder);
+    for (int sequence = 1; sequence <= kMostRunsAtOnce; ++sequence) {
+      const fs::path file = folder / copy_name(start_, sequence);
+      if (const std::optional<int> made = files::try_make_new(file, O_APPEND)) {
+        fd_ = *made;
+        file_ = file;
+        data::try_sync_folder(folder);
+        return;
+      }
     }
-    if (errno != EEXIST) copy_failure(file, "cannot be made", errno);
+  } catch (const files::FileRefused& refused) {
+    // Told on the program's own screen, as the printer's failures are.
+    throw PrinterError(refused.what());
+  } catch (const files::FileFailure& failed) {
+    copy_failure(failed.path(), "cannot be made", failed.error_number());
   }
   copy_failure(folder / copy_name(start_, kMostRunsAtOnce), "cannot be made", EEXIST);
 }

@@ -91,6 +91,10 @@ data::SectionFiles start_section(Host& host, const SectionStartup& startup) {
                                kBackToMenuKeyHint);
     return_to_main_menu(host);
   }
+  if (start.status == data::SectionStatus::FileRefused) {
+    tell_operator_data_problem(host, kFileRefusedTitle, start.problem, kFileRefusedAdvice, kBackToMenuKeyHint);
+    return_to_main_menu(host);
+  }
   if (start.status == data::SectionStatus::NoDataFiles) {
     tell_operator_data_problem(host, kNoDataFilesTitle, start.problem,
                                "Nothing was made there. Check the data drive and path (item 7, SETUP).",

@@ -44,6 +44,9 @@ inline constexpr std::string_view kRestoreNotFinishedTitle = " Restore Not Finis
 inline constexpr std::string_view kCountsDamagedTitle = " Client Count Damaged ";
 inline constexpr std::string_view kNoDataFilesTitle = " No Data Files ";
 
+inline constexpr std::string_view kFileRefusedTitle = " Cannot Write ";
+inline constexpr std::string_view kFileRefusedAdvice = "Nothing has been changed.";
+
 inline constexpr std::string_view kFilesInUseTitle = " Files in Use ";
 inline constexpr std::string_view kFilesInUseAdvice = "Nothing has been changed. Try again once it has ended.";
 // What the operator of a program kept out reads: which program holds the

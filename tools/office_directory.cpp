@@ -5,6 +5,7 @@
 
 #include "sections/section_startup.h"
 #include "platform/terminal/program_paths.h"
+#include "safekeeping/office_rights.h"
 #include "safekeeping/section_files.h"
 #include "tools/commands.h"
 #include "tools/office/office_view.h"
@@ -59,6 +60,13 @@ std::optional<data::OfficeLock> take_office_lock(const CommandLine& command_line
                                                  std::string_view nothing_done) {
   const data::OfficeHolder me = data::holder_for_this_run(terminal::running_program_name(), command_line.environment, use, since_text(now));
   data::OfficeLockAttempt attempt = data::OfficeLock::take(directory, me);
+  if (attempt.granted() && use != data::OfficeUse::ReadsOnly) {
+    // Every file the command may write is tried before it writes any.
+    if (const auto refusal = data::office_write_refusal(directory)) {
+      command_line.err << "lxtools: " << command << ": " << nothing_done << ". " << visible_text(*refusal) << "\n";
+      return std::nullopt;
+    }
+  }
   if (attempt.granted()) return std::move(*attempt.lock);
   command_line.err << "lxtools: " << command << ": " << visible_text(files_in_use_problem(attempt.holder)) << " "
                    << nothing_done << "; try again when it has ended.\n";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "books/office_heading.h"
+#include "platform/office_files.h"
 #include "records/client_lookup.h"
 #include "tools/commands.h"
 #include "tools/exports/export_files.h"
@@ -223,7 +224,7 @@ int run_aging(const CommandLine& command_line) {
       open->books.accounts, as_of, request.by_balance ? data::AgedOrder::ByBalance : data::AgedOrder::ByFileNumber);
   if (request.csv_file) {
     refuse_office_file(open_office(location_context(command_line)), *request.csv_file);
-    write_whole_file(*request.csv_file, aged_list_csv(clients));
+    files::replace_file(*request.csv_file, aged_list_csv(clients));
     command_line.out << visible_text(*request.csv_file) << "  " << clients.size()
                      << (clients.size() == 1 ? " client" : " clients") << " with a balance due\n";
     return kExitSuccess;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 #include "platform/pdf/pdf_document.h"
 #include "platform/printers/printer_destination.h"
@@ -24,6 +25,13 @@ std::filesystem::path folder_of(const std::filesystem::path& file) {
 // Hidden beside the PDF's name, and of this process alone.
 std::filesystem::path part_file_beside(const std::filesystem::path& file) {
   return folder_of(file) / ("." + file.filename().string() + "." + std::to_string(::getpid()) + ".part");
+}
+
+// The part file made anew: one this process left is taken away first (a
+// link planted under its name only removed, never written through).
+int make_part(const std::filesystem::path& part) {
+  ::unlink(part.c_str());
+  return files::make_new(part);
 }
 
 }  // namespace
@@ -64,15 +72,17 @@ std::string PdfPrinterSink::destination() const {
 void PdfPrinterSink::check_destination_writable() {
   if (checked_) return;
   checked_ = true;
-  if (named_file_.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(directory_, error);
-    if (error) printer_failure(destination(), "cannot create the folder", error.message());
-  }
   const std::filesystem::path part = part_file();
-  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) printer_failure(destination(), "cannot open", std::strerror(errno));
-  ::close(fd);
+  try {
+    if (named_file_.empty()) files::ensure_folder(directory_);
+    ::close(make_part(part));
+  } catch (const files::FileRefused& refused) {
+    throw PrinterError(refused.what());
+  } catch (const files::FileFailure& failed) {
+    printer_failure(destination(), named_file_.empty() && failed.path() == directory_ ? "cannot create the folder"
+                                                                                      : "cannot open",
+                    files::failure_reason(failed.error_number()));
+  }
   ::unlink(part.c_str());
 }
 
@@ -124,8 +134,14 @@ void PdfPrinterSink::flush() {
   if (pages_.back().empty()) sheets.pop_back();  // nothing was printed after the last form feed
 
   const std::filesystem::path part = part_file();
-  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) printer_failure(destination(), "cannot open", std::strerror(errno));
+  int fd = -1;
+  try {
+    fd = make_part(part);
+  } catch (const files::FileRefused& refused) {
+    throw PrinterError(refused.what());
+  } catch (const files::FileFailure& failed) {
+    printer_failure(destination(), "cannot open", files::failure_reason(failed.error_number()));
+  }
   PdfDocument document{sheets, setup_, pitch_for(widest_), program_name_ + " printout"};
   for (const PageBar& placed : bars_) {
     document.bars.push_back({sheet_line_of(pages_, placed.page, placed.line, lines_per_sheet(setup_.paper)),

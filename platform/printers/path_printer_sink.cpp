@@ -24,6 +24,11 @@ constexpr std::size_t kHeldBytesLimit = 64 * 1024;
 PathPrinterSink::PathPrinterSink(std::filesystem::path path, PrintEncoding encoding)
     : path_(std::move(path)), encoding_(encoding) {}
 
+PathPrinterSink::PathPrinterSink(std::filesystem::path path, PrintEncoding encoding, int descriptor)
+    : path_(std::move(path)), encoding_(encoding) {
+  take(descriptor);
+}
+
 PathPrinterSink::~PathPrinterSink() {
   // What a run that stopped early printed is still handed on; its errors
   // have nowhere to go any more.
@@ -36,8 +41,13 @@ PathPrinterSink::~PathPrinterSink() {
 
 void PathPrinterSink::open() {
   const int flags = encoding_.utf8 ? (O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC) : (O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  fd_ = ::open(path_.c_str(), flags, 0644);
-  if (fd_ < 0) printer_failure(path_.string(), "cannot open", std::strerror(errno));
+  const int fd = ::open(path_.c_str(), flags, 0644);
+  if (fd < 0) printer_failure(path_.string(), "cannot open", std::strerror(errno));
+  take(fd);
+}
+
+void PathPrinterSink::take(int descriptor) {
+  fd_ = descriptor;
   struct stat info {};
   if (::fstat(fd_, &info) == 0) {
     holds_pages_ = encoding_.utf8 && S_ISREG(info.st_mode);

@@ -29,6 +29,8 @@ std::string encoded_line(std::string_view text, const PrintEncoding& encoding);
 class PathPrinterSink : public PrinterSink {
  public:
   PathPrinterSink(std::filesystem::path path, PrintEncoding encoding);
+  // For a file already made and open as `descriptor`, which the sink closes.
+  PathPrinterSink(std::filesystem::path path, PrintEncoding encoding, int descriptor);
   ~PathPrinterSink() override;
   PathPrinterSink(const PathPrinterSink&) = delete;
   PathPrinterSink& operator=(const PathPrinterSink&) = delete;
@@ -40,6 +42,7 @@ class PathPrinterSink : public PrinterSink {
 
  private:
   void open();
+  void take(int descriptor);
   void put(std::string_view bytes, bool page_ends);
   void write_held();
   void write(std::string_view bytes);

@@ -1,7 +1,10 @@
 #include "platform/printers/spool_printer_sink.h"
 
-#include <system_error>
+#include <fcntl.h>
 
+#include <optional>
+
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 
 #include "platform/printers/printer_destination.h"
@@ -13,16 +16,33 @@ SpoolPrinterSink::SpoolPrinterSink(std::filesystem::path directory, std::string 
 
 PathPrinterSink& SpoolPrinterSink::open() {
   if (sink_) return *sink_;
-  std::error_code error;
-  std::filesystem::create_directories(directory_, error);
-  if (error) printer_failure(directory_.string(), "cannot create the folder", error.message());
-  // Two runs started in the same second each get their own file.
-  file_ = spool_file_name(directory_, program_name_, start_, 1, ".txt");
-  for (int copy = 2; std::filesystem::exists(file_, error) && copy < 1000; ++copy) {
-    file_ = spool_file_name(directory_, program_name_, start_, copy, ".txt");
+  try {
+    // The printouts' own folder: never a link to somewhere else.
+    files::ensure_folder(directory_);
+  } catch (const files::FileRefused& refused) {
+    throw PrinterError(refused.what());
+  } catch (const files::FileFailure& failed) {
+    printer_failure(directory_.string(), "cannot create the folder", failed.what());
   }
-  sink_ = std::make_unique<PathPrinterSink>(file_, kTextFileEncoding);
-  return *sink_;
+  // Two runs started in the same second each get their own file, made new
+  // (never through a link planted under the name).
+  for (int copy = 1; copy < 1000; ++copy) {
+    const std::filesystem::path name = spool_file_name(directory_, program_name_, start_, copy, ".txt");
+    std::optional<int> made;
+    try {
+      made = files::try_make_new(name, O_APPEND);
+    } catch (const files::FileRefused& refused) {
+      throw PrinterError(refused.what());
+    } catch (const files::FileFailure& failed) {
+      printer_failure(name.string(), "cannot open", failed.what());
+    }
+    if (made) {
+      file_ = name;
+      sink_ = std::make_unique<PathPrinterSink>(file_, kTextFileEncoding, *made);
+      return *sink_;
+    }
+  }
+  printer_failure(directory_.string(), "cannot open", "every name for this run's printout is taken");
 }
 
 void SpoolPrinterSink::line(std::string_view text) {

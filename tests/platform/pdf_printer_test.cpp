@@ -327,7 +327,12 @@ TEST_F(PdfPrinter, AReadOnlyFolderStopsAtTheFirstLine) {
     try {
       sink->line("x");
     } catch (const RuntimeError& error) {
-      return std::string(error.what()).find(": cannot open (Permission denied)") != std::string::npos ? 0 : 2;
+      // The folder is named with its owner and rights, and the command that lets the account write there.
+      return std::string(error.what()).find(locked.string() + " belongs to ") != std::string::npos &&
+                     std::string(error.what()).find("Put it right with: chmod u+w " + locked.string()) !=
+                         std::string::npos
+                 ? 0
+                 : 2;
     }
     return 1;
   });

@@ -4,9 +4,7 @@
 
 #include "tools/exports/csv_export.h"
 
-#include <system_error>
-
-#include "platform/runtime_error.h"
+#include "platform/office_files.h"
 #include "reports/csv_table.h"
 
 namespace lx::tools {
@@ -15,15 +13,13 @@ ExportReport export_csv(const OfficeView& office, const std::filesystem::path& f
                         CsvMark mark) {
   ExportReport report;
   const std::vector<OfficeTable> tables = office_tables(office, figures, report);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) throw RuntimeError("Cannot make the folder " + folder.string() + ": " + error.message());
+  files::ensure_folders(folder);
   for (const OfficeTable& table : tables) {
     CsvTable csv(table.header);
     for (const auto& row : table.rows) csv.add(row);
     const std::filesystem::path file = folder / (table.name + ".csv");
     // The byte-order mark tells a desktop spreadsheet the file is UTF-8.
-    write_whole_file(file, (mark == CsvMark::ByteOrderMark ? "\xEF\xBB\xBF" : "") + csv.text());
+    files::replace_file(file, (mark == CsvMark::ByteOrderMark ? "\xEF\xBB\xBF" : "") + csv.text());
     report.written.push_back(file.string() + "  " + table_said(table));
   }
   return report;

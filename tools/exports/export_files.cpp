@@ -1,8 +1,5 @@
 #include "tools/exports/export_files.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "books/posting_history.h"
@@ -30,27 +27,6 @@ void refuse_office_file(const OfficeView& office, const std::filesystem::path& f
     if (std::filesystem::weakly_canonical(path, error) == target) {
       throw RuntimeError(file.string() + " is one of the office's own files; nothing was written");
     }
-  }
-}
-
-void write_whole_file(const std::filesystem::path& path, const std::string& text) {
-  const std::filesystem::path part = path.string() + ".part";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (!out) throw RuntimeError("Cannot write " + path.string() + ": " + std::strerror(errno));
-    out << text;
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(part, ignored);
-      throw RuntimeError("Cannot write " + path.string() + " (is the disk full?)");
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(part, path, error);
-  if (error) {
-    std::filesystem::remove(part, error);
-    throw RuntimeError("Cannot write " + path.string() + ": " + error.message());
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What every export shares: the report of what it wrote and left out, the
-// refusal to write over one of the office's own files, and writing a file
-// whole or not at all.
+// What every export shares: the report of what it wrote and left out, and the
+// refusal to write over one of the office's own files. (A file is written
+// whole or not at all by files::replace_file, platform/office_files.h.)
 
 #include <filesystem>
 #include <string>
@@ -20,9 +20,5 @@ struct ExportReport {
 // What the tool writes for the office must never go over one of the office's
 // own files (the history above all): throws lx::RuntimeError when `file` is one.
 void refuse_office_file(const OfficeView& office, const std::filesystem::path& file);
-
-// Writes `text` to `path` through a file beside it, so that a stop leaves
-// either the old file or the new one. Throws lx::RuntimeError naming it.
-void write_whole_file(const std::filesystem::path& path, const std::string& text);
 
 }  // namespace lx::tools

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "books/posting_history.h"
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 #include "tools/exports/journal_export.h"
 #include "tools/office/receivables_books.h"
@@ -82,7 +83,7 @@ ExportReport export_journal(const OfficeView& office, const std::filesystem::pat
                      ",\n; opened with each client's balance due before its first posting.\n\n"
                      "commodity $\n    format $1000.00\n\ntag hours\n\n";
   for (const std::string& account : accounts) head += "account " + account + "\n";
-  write_whole_file(file, head + "\n" + text);
+  files::replace_file(file, head + "\n" + text);
   std::string said = file.string() + "  " + std::to_string(history.transactions.size()) + " transactions, " +
                      std::to_string(clients_opened) + " opening balances";
   if (differences != 0) said += ", " + std::to_string(differences) + " balances changed outside the posting";

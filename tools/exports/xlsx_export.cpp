@@ -1,11 +1,13 @@
 #include "tools/exports/xlsx_export.h"
 
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 #include "records/calendar_date.h"
 #include "tools/exports/office_tables.h"
@@ -82,7 +84,12 @@ ExportReport export_xlsx(const OfficeView& office, const std::filesystem::path& 
     }
   }
   // Written beside the file, then put in its place: a stop leaves the old file or the new one.
+  // The part is made first as the suite makes its files (never through a link),
+  // then filled by the library.
   const std::filesystem::path part = file.string() + ".part";
+  std::error_code ignored;
+  std::filesystem::remove(part, ignored);
+  ::close(files::make_new(part));
   std::string problem;
   {
     Workbook book(part);
@@ -106,11 +113,15 @@ ExportReport export_xlsx(const OfficeView& office, const std::filesystem::path& 
     }
     problem = book.close();
   }
-  std::error_code error;
-  if (problem.empty()) std::filesystem::rename(part, file, error);
-  if (!problem.empty() || error) {
-    std::filesystem::remove(part, error);
-    throw RuntimeError("Cannot write " + file.string() + ": " + (problem.empty() ? error.message() : problem));
+  if (!problem.empty()) {
+    std::filesystem::remove(part, ignored);
+    throw RuntimeError("Cannot write " + file.string() + ": " + problem);
+  }
+  try {
+    files::replace_with(part, file);
+  } catch (...) {
+    std::filesystem::remove(part, ignored);
+    throw;
   }
   std::string said = file.string() + " ";
   for (std::size_t t = 0; t < tables.size(); ++t) said += (t == 0 ? " " : ", ") + table_said(tables[t]);

@@ -10,6 +10,7 @@
 #include "records/data_location.h"
 #include "books/posting_history.h"
 #include "safekeeping/client_appending.h"
+#include "safekeeping/office_rights.h"
 #include "safekeeping/pending_entry.h"
 #include "safekeeping/snapshots.h"
 #include "platform/cp437.h"
@@ -197,6 +198,10 @@ CheckReport check_report(const OfficeView& office) {
   if (office.resolved.ready()) {
     if (const auto stopped = data::stopped_restore(office.resolved.directory)) {
       lines.push_back(data::stopped_restore_text(*stopped));
+      ++report.findings;
+    }
+    for (std::string& finding : data::rights_findings(office.resolved.directory)) {
+      lines.push_back(std::move(finding));
       ++report.findings;
     }
   }
