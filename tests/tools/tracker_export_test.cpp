@@ -20,8 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The fixture's office (JAN 1990; 100 SMITH at 60, 200 JONES at 80; Acme
-// Ltd 12, Baker & Sons 0013, Cole 31; two entries waiting) and two clients
-// whose names begin alike.
+// Ltd 12, Baker & Sons 0013, Cole 31; two entries waiting), two clients
+// whose names begin alike, and an erased professional's slot.
 class TrackerExport : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -29,6 +29,7 @@ class TrackerExport : public ::testing::Test {
     session.data().write_ledger(4, lx::testing::ledger_record("Kowalski Bakery", "40", "SELF"));
     session.data().write_ledger(5, lx::testing::ledger_record("Kowalski Law", "41", "SELF"));
     session.data().set_ledger_count(5);
+    session.data().write_professional(3, "___", "_____", 0);  // a slot as the erase leaves it
   }
 
   fs::path file(const std::string& text) {
@@ -112,7 +113,8 @@ TEST_F(TrackerExport, ClientsAndProfessionalsByNameAreRefusedWhenUnknownOrAmbigu
                                       "1990-01-05,Kowalski Bakery,100,1\r\n"
                                       "1990-01-05,Kowalski Bakery Ltd,100,1\r\n"
                                       "1990-01-05,12,BROOK,1\r\n"
-                                      "1990-01-05,12,XYZ,1\r\n");
+                                      "1990-01-05,12,XYZ,1\r\n"
+                                      "1990-01-05,12,___,1\r\n");
   EXPECT_EQ(result.status, 1) << result.out;
   for (const std::string line : {
            "  line 2: refused: the client \"KOWALSKI\" could be any of 2: 40 Kowalski Bakery, 41 Kowalski Law; give "
@@ -121,6 +123,7 @@ TEST_F(TrackerExport, ClientsAndProfessionalsByNameAreRefusedWhenUnknownOrAmbigu
            "  line 4: refused: no client has the file number or a name beginning KOWALSKI BAKERY LTD\n",
            "  line 5: refused: the professional \"BROOK\" is none of the office's (100 SMITH, 200 JONES)\n",
            "  line 6: refused: the professional \"XYZ\" is none of the office's (100 SMITH, 200 JONES)\n",
+           "  line 7: refused: the professional \"___\" is none of the office's (100 SMITH, 200 JONES)\n",
            "Nothing was written"}) {
     EXPECT_NE(result.out.find(line), std::string::npos) << line << "\n" << result.out;
   }

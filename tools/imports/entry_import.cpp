@@ -149,6 +149,13 @@ std::string day_of(RowReader& reader, const RatesInForce& rates, std::optional<O
 
 std::string trimmed_capitals(std::string_view text) { return capitals(data::trimmed(text)); }
 
+// A slot's identifier or name as the rates keep it: empty for an unused slot,
+// which the erase fills with underscores.
+std::string slot_text(std::string_view text) {
+  const std::string kept = trimmed_capitals(text);
+  return kept.find_first_not_of('_') == std::string::npos ? std::string() : kept;
+}
+
 // The records whose text `of` gives is `given` exactly, else those it
 // begins with; the daily input's own look-up comes before.
 template <typename Item, typename Text>
@@ -156,7 +163,7 @@ std::vector<const Item*> named(std::span<const Item> items, const std::string& g
   std::vector<const Item*> exact;
   std::vector<const Item*> beginning;
   for (const Item& item : items) {
-    const std::string name = trimmed_capitals(of(item));
+    const std::string name = slot_text(of(item));
     if (name.empty()) continue;
     if (name == given) exact.push_back(&item);
     if (name.starts_with(given)) beginning.push_back(&item);
@@ -208,7 +215,7 @@ const AuditProfessional* professional_of(RowReader& reader, const std::string& t
   const bool a_figure = !given.empty() && given.front() >= '0' && given.front() <= '9';
   if (!cancels(given)) {
     for (const AuditProfessional& slot : slots) {
-      const std::string id = trimmed_capitals(slot.id);
+      const std::string id = slot_text(slot.id);
       if (id.empty()) continue;
       if (id == given || (a_figure && text_value(slot.id) == text_value(given))) return &slot;
     }
@@ -218,7 +225,7 @@ const AuditProfessional* professional_of(RowReader& reader, const std::string& t
     found = named(slots, given, [](const AuditProfessional& p) { return std::string_view(p.name); });
     if (found.empty()) {
       for (const AuditProfessional& slot : slots) {
-        const std::string name = trimmed_capitals(slot.name);
+        const std::string name = slot_text(slot.name);
         if (name.empty()) continue;
         const std::string words = " " + given + " ";
         if (words.find(" " + name + " ") != std::string::npos) found.push_back(&slot);
@@ -228,7 +235,7 @@ const AuditProfessional* professional_of(RowReader& reader, const std::string& t
   if (found.size() == 1) return found.front();
   std::string known;
   for (const AuditProfessional& slot : slots) {
-    if (trimmed_capitals(slot.id).empty()) continue;
+    if (slot_text(slot.id).empty()) continue;
     known += (known.empty() ? "" : ", ") + shown(slot.id.substr(0, 3)) + " " + shown(slot.name);
   }
   if (found.empty()) {
