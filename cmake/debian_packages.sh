@@ -9,7 +9,6 @@
 lx_package_installed() {
   case "$1" in
     cmake | g++ | pkg-config) command -v "$1" >/dev/null ;;
-    libcairo2-dev) [ -f /usr/include/cairo/cairo-pdf.h ] && [ -f /usr/include/cairo/cairo-ft.h ] ;;
     libfontconfig-dev) [ -f /usr/include/fontconfig/fontconfig.h ] ;;
     zlib1g-dev) [ -f /usr/include/zlib.h ] ;;
     libxlsxwriter-dev) [ -f /usr/include/xlsxwriter.h ] ;;
@@ -26,9 +25,10 @@ lx_missing_packages() {
   local -a wanted=()
   for group in "$@"; do
     case "$group" in
-      # The programs, the PDF printer's library and font, the checksum library
-      # and the spreadsheet export's library.
-      build) wanted+=(cmake g++ pkg-config libcairo2-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev libxlsxwriter-dev) ;;
+      # The programs, the PDF printer's font and the library that finds it,
+      # the compression library (the PDF's pages and the checksums) and the
+      # spreadsheet export's library.
+      build) wanted+=(cmake g++ pkg-config libfontconfig-dev fonts-dejavu-core zlib1g-dev libxlsxwriter-dev) ;;
       # The tests, which read the PDF printouts and the spreadsheet back.
       test) wanted+=(libgtest-dev poppler-utils python3-openpyxl) ;;
     esac

@@ -9,12 +9,14 @@ namespace lx {
 
 class ScriptedHost::CaptureSink : public PrinterSink {
  public:
+  void begin_printout(const PrintoutKind& kind) override { printouts.push_back({kind, lines.size()}); }
   void line(std::string_view text) override { lines.emplace_back(text); }
   void form_feed() override { lines.emplace_back("\f"); }
   void deliver() override {
     if (!failure.empty()) throw PrinterError(failure);
   }
   std::vector<std::string> lines;
+  std::vector<AnnouncedPrintout> printouts;
   std::string failure;
 };
 
@@ -30,6 +32,10 @@ ScriptedHost::ScriptedHost(CaptureSink* capture, std::filesystem::path program_d
 }
 
 const std::vector<std::string>& ScriptedHost::printed_lines() const { return capture_->lines; }
+
+const std::vector<ScriptedHost::AnnouncedPrintout>& ScriptedHost::announced_printouts() const {
+  return capture_->printouts;
+}
 
 void ScriptedHost::fail_printer_delivery(std::string message) { capture_->failure = std::move(message); }
 

@@ -1,10 +1,15 @@
 #include "posting/program.h"
 
+#include <string>
+
+#include "platform/printout_title.h"
+#include "posting/ledger_sheet.h"
 #include "screens/message_box.h"
 #include "screens/program_switch.h"
 #include "screens/section_screens.h"
-#include "sections/section_startup.h"
 #include "screens/step_loop.h"
+#include "platform/runtime_error.h"
+#include "sections/section_startup.h"
 #include "posting/posting_session.h"
 
 namespace lx::posting {
@@ -29,6 +34,13 @@ RatesInForce read_rates_in_force(const data::RatesFile& rates) {
   return {record.rate_month(), record.rate_year(), record.mileage_rate(), record.markup_percent()};
 }
 
+// Once the history or the journal has been written to, clients may be posted.
+std::string stopped_posting_text(const PostingSession& session) {
+  if (!session.history && !session.journal) return "Nothing was posted: the batch still waits to be posted.";
+  return "The posting stopped part-way: item 3 of the main menu finishes it once the cause is put right, and no "
+         "client is posted twice.";
+}
+
 }  // namespace
 
 bool warning_continues(Host& host, std::span<const std::string> lines) {
@@ -43,6 +55,7 @@ void run_watched(Host& host, const WriteWatch& watch) {
   host.console().reset();
   host.console().cls();
   host.printer().set_width(140);
+  host.printer().begin_printout(dated_printout(host.clock(), "Ledger sheets, posting of", kLedgerSheetColumns));
 
   SectionStartup startup;
   startup.needs.ledger_file = true;
@@ -58,7 +71,13 @@ void run_watched(Host& host, const WriteWatch& watch) {
   PostingSession session(host, files.rates(), *files.ledger(), *files.entries(), files.location().directory,
                          files.ledger_count(), files.entry_count(), watch);
   session.rates_in_force = read_rates_in_force(files.rates());
-  run_steps(kSteps, session, Step::Journal);
+  try {
+    run_steps(kSteps, session, Step::Journal);
+  } catch (const RuntimeError& error) {
+    // Stopped by the disk (full, the file-size limit) or a file refused: the
+    // operator learns whether the books were touched and how to go on.
+    throw RuntimeError(std::string(error.what()) + ". " + stopped_posting_text(session));
+  }
   return_to_main_menu(host);
 }
 

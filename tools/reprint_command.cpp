@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "sections/audit_copy.h"
+#include "sections/audit_copy_check.h"
+#include "sections/audit_trail.h"
 #include "platform/printer.h"
+#include "platform/printout_title.h"
 #include "platform/runtime_error.h"
 #include "tools/commands.h"
 #include "tools/office/office_view.h"
@@ -36,29 +39,45 @@ int run_reprint(const CommandLine& command_line) {
            "to print again. Nothing was printed.\n";
     return kExitProblem;
   }
+  // Only copies that match what their runs printed are printed again; every
+  // other one, and entries whose lines no copy holds, are named.
+  const AuditCopiesCheck check = check_audit_copies(*directory, office.entry_count.value);
   std::vector<std::string> runs;
-  std::vector<KeptPrintout> printouts;
-  for (const std::filesystem::path& copy : audit_copies(*directory)) {
-    KeptPrintout printout = read_audit_copy(copy);
-    if (printout.lines.empty()) continue;
-    runs.push_back(copy.stem().string());
-    printouts.push_back(std::move(printout));
+  std::vector<const KeptPrintout*> printouts;
+  for (const CheckedAuditCopy& copy : check.copies) {
+    if (!copy.sound || copy.printout.lines.empty()) continue;
+    runs.push_back(copy.run);
+    printouts.push_back(&copy.printout);
   }
+  const auto name_problems = [&] {
+    for (const std::string& problem : check.problems) err << "  " << visible_text(problem) << "\n";
+    if (!check.entries_without_copy.empty()) err << "  " << visible_text(check.entries_without_copy) << "\n";
+  };
   if (printouts.empty()) {
     err << "lxtools: reprint audit: no copy of the audit trail is kept in "
         << visible_text(audit_copy_folder(*directory).string())
         << " for the batch waiting (runs that printed before copies were kept, or with the copies removed). "
            "Nothing was printed.\n";
+    name_problems();
     return kExitProblem;
   }
   Printer printer(tool_printer_sink(command_line));
   printer.set_width(132);
+  printer.begin_printout(dated_printout(local_time_now(), "Audit trail, reprinted", kAuditTrailColumns));
   std::size_t lines = 0;
-  for (const KeptPrintout& printout : printouts) {
-    reprint(printer, printout);
-    lines += printout.printed_lines();
+  try {
+    for (const KeptPrintout* printout : printouts) {
+      reprint(printer, *printout);
+      lines += printout->printed_lines();
+    }
+    printer.flush();
+  } catch (const PrinterError& error) {
+    // The kept copies are only read: nothing of them is lost, and the same command prints them again.
+    err << "lxtools: reprint audit: " << visible_text(error.what())
+        << "\nThe audit trail was not printed again in full (a printout file keeps its whole pages only); the "
+           "copies are as they were: run it again once the printer takes it.\n";
+    return kExitProblem;
   }
-  printer.flush();
   // The printer's own file when it makes one, else the destination set.
   const std::optional<PrintoutFile> printout = printer.printout();
   const std::string destination =
@@ -69,7 +88,10 @@ int run_reprint(const CommandLine& command_line) {
       << " from " << runs.size() << (runs.size() == 1 ? " run" : " runs") << ", oldest first, to "
       << visible_text(destination) << ":\n";
   for (const std::string& run : runs) out << "  " << visible_text(run) << "\n";
-  return kExitSuccess;
+  if (check.sound()) return kExitSuccess;
+  err << "lxtools: reprint audit: the audit trail printed again is not the batch's whole trail:\n";
+  name_problems();
+  return kExitProblem;
 }
 
 }  // namespace lx::tools

@@ -72,6 +72,8 @@ constexpr std::string_view kSettings =
     "                     run in <program directory>/print)\n"
     "  LX_PAPER           the PDF printer's paper, A4 or Letter\n"
     "  LX_PDF_OFFSET      the PDF printer's shift, RIGHT,DOWN in mm\n"
+    "  LX_PDF_COMMAND     a command each finished PDF is handed to on its standard\n"
+    "                     input, such as lp -d laser\n"
     "  LX_SOUND           off silences the bell\n"
     "  NO_COLOR           monochrome;  COLORTERM=truecolor  the exact PC colours\n";
 

@@ -407,6 +407,7 @@ EntryImportPlan plan_entry_import(const CsvReading& csv, const ImportOptions& op
   if (notes.refused != 0) return plan;
   const std::vector<data::FileNumberKey> index = data::file_number_index(clients);
   std::vector<ValuedEntry> entries;
+  std::vector<int> lines;
   double receipts = 0;
   std::map<OtherMonth, std::size_t> other_months;
   std::size_t first_other_line = 0;
@@ -428,6 +429,7 @@ EntryImportPlan plan_entry_import(const CsvReading& csv, const ImportOptions& op
                   bare_number_text(entry->amount_charged, Precision::Double));
     if (entry->type == 'R') receipts += entry->amount_charged;
     entries.push_back(std::move(*entry));
+    lines.push_back(static_cast<int>(row.line));
   }
   if (!other_months.empty()) tell_other_months(notes, other_months, first_other_line, rates, options.month_only);
   const std::size_t total = static_cast<std::size_t>(waiting) + entries.size();
@@ -437,6 +439,7 @@ EntryImportPlan plan_entry_import(const CsvReading& csv, const ImportOptions& op
   }
   if (notes.refused == 0) {
     plan.entries = std::move(entries);
+    plan.lines = std::move(lines);
     plan.receipts = receipts;
   }
   return plan;
