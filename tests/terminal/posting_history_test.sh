@@ -104,6 +104,13 @@ if command -v hledger >/dev/null 2>&1; then
     fail "the tables were not exported"
   hledger -f "$home/books.journal" check --strict >"$home/strict.txt" 2>&1 ||
     fail "hledger check --strict refuses the journal: $(cat "$home/strict.txt")"
+  if command -v ledger >/dev/null 2>&1; then
+    for strictness in --pedantic --strict; do
+      ledger "$strictness" -f "$home/books.journal" balance >"$home/strict.txt" 2>&1 ||
+        fail "ledger $strictness refuses the journal: $(cat "$home/strict.txt")"
+      ! grep -q Warning "$home/strict.txt" || fail "ledger $strictness warns: $(cat "$home/strict.txt")"
+    done
+  fi
   hledger -f "$home/books.journal" balance assets:receivable --flat --no-total >"$home/balances.txt" ||
     fail "hledger could not read the journal"
   # Every client's balance due, to the cent, against hledger's receivable of its file number.
