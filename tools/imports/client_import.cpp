@@ -288,12 +288,14 @@ void plan_contact_updates(const CsvReading& csv, const Columns& columns, TextEnc
 
 std::span<const KnownColumn> client_columns() { return kColumns; }
 
-ClientImportPlan plan_client_import(const CsvReading& csv, TextEncoding encoding,
+ClientImportPlan plan_client_import(const CsvReading& csv, const ImportOptions& options,
                                     std::span<const data::ClientLedger> office, const data::ClientContacts& contacts) {
   ClientImportPlan plan;
   plan.contacts = contacts;
   ImportNotes& notes = plan.notes;
-  const auto columns = read_header(csv, kColumns, notes);
+  notes.strict = options.strict;
+  const TextEncoding encoding = options.encoding;
+  const auto columns = read_header(csv, {kColumns, options.mapped, false}, notes);
   if (!columns) return plan;
   if (!columns->has("ledger_name")) {
     const bool updates = std::any_of(kColumns.begin(), kColumns.end(),
