@@ -103,7 +103,7 @@ int run_mail(const CommandLine& command_line) {
     }
     const documents::StatementLetter letter =
         documents::statement_letter(setup->office, *account, contact, choice->dates, setup->aging_edges);
-    const std::string pdf = documents::statement_pdf(letter, setup->paper, *setup->fonts);
+    const std::string pdf = documents::statement_pdf(letter, setup->paper, setup->run_fonts());
     const std::map<std::string, std::string> fields{
         {"name", account->name},
         {"file_number", account->file_number},

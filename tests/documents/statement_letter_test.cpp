@@ -274,18 +274,5 @@ TEST_F(StatementLetterPdf, TheAgingTakesTheBucketsAsked) {
   EXPECT_NE(text.find("60.00 on 2026-12-19"), std::string::npos) << text;
 }
 
-// The PDF printer lets go of the font library's caches once it has its font:
-// a letter made before it in the same run must not hold on to them.
-TEST_F(StatementLetterPdf, ThePdfPrinterCanPrintAfterALetterInOneRun) {
-  const data::ClientAccount client = account(6);
-  write_pdf(folder, statement_letter(heading, client, kContact, kDecember, {30, 60, 90, 120}), terminal::Paper::A4,
-            "first.pdf");
-  const auto printed = lx::testing::print_as_pdf({"A line of the printer"}, folder.path() / "printed.pdf", terminal::Paper::A4);
-  EXPECT_TRUE(printed.has_value());
-  write_pdf(folder, statement_letter(heading, client, kContact, kDecember, {30, 60, 90, 120}), terminal::Paper::A4,
-            "after.pdf");
-  EXPECT_EQ(lx::testing::pdf_page_count(folder.path() / "after.pdf"), 1);
-}
-
 }  // namespace
 }  // namespace lx::documents

@@ -13,9 +13,14 @@ const data::ClientContact& LetterSetup::contact_of(const data::ClientAccount& ac
   return found == contacts.end() ? kNone : found->second;
 }
 
+const documents::LetterFonts& LetterSetup::run_fonts() const {
+  if (!fonts) fonts = std::make_shared<const documents::LetterFonts>();
+  return *fonts;
+}
+
 std::string LetterSetup::pdf(const data::ClientAccount& account, const data::StatementDates& dates) const {
   return documents::statement_pdf(documents::statement_letter(office, account, contact_of(account), dates, aging_edges),
-                                  paper, *fonts);
+                                  paper, run_fonts());
 }
 
 std::optional<std::vector<int>> aging_edges_of(std::string_view text) {

@@ -24,8 +24,9 @@ struct LetterSetup {
   data::ClientContacts contacts;
   terminal::Paper paper = terminal::Paper::A4;
   std::vector<int> aging_edges;
-  // Found once for the run's letters, let go with the setup.
-  std::shared_ptr<const documents::LetterFonts> fonts = std::make_shared<const documents::LetterFonts>();
+  // Found once for the run's letters, at its first, and let go with the setup.
+  mutable std::shared_ptr<const documents::LetterFonts> fonts;
+  const documents::LetterFonts& run_fonts() const;
   // The client's statement as its letter's PDF.
   std::string pdf(const data::ClientAccount& account, const data::StatementDates& dates) const;
   const data::ClientContact& contact_of(const data::ClientAccount& account) const;

@@ -4,7 +4,14 @@
 // feed), under the office's lock as the summaries take it; what stopped it,
 // or what it printed, is told on the file choice.
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -157,6 +164,53 @@ std::vector<std::string> typed_file_numbers(const std::string& typed) {
   return numbers;
 }
 
+// Runs `work` in a child process and says why it failed, if it did. The
+// letters are typeset there: the font library's caches the typesetting fills
+// are then never this program's, whose PDF printer lets go of them once it
+// has found its own font (which the typesetter's fonts would not survive).
+std::optional<std::string> in_a_child(const std::function<void()>& work) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return std::string("Cannot start the letters: ") + std::strerror(errno);
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return std::string("Cannot start the letters: ") + std::strerror(errno);
+  }
+  if (child == 0) {
+    ::close(ends[0]);
+    std::string said;
+    try {
+      work();
+    } catch (const std::exception& error) {
+      said = error.what();
+    }
+    std::size_t written = 0;
+    while (written < said.size()) {
+      const ssize_t put = ::write(ends[1], said.data() + written, said.size() - written);
+      if (put <= 0) break;
+      written += static_cast<std::size_t>(put);
+    }
+    ::_exit(said.empty() ? 0 : 1);
+  }
+  ::close(ends[1]);
+  std::string said;
+  char buffer[1024];
+  for (;;) {
+    const ssize_t got = ::read(ends[0], buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    said.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(ends[0]);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
+  if (!said.empty()) return said;
+  return std::string("The letters were stopped part-way; lxtools statements --issued lists those made.");
+}
+
 }  // namespace
 
 Step write_letters(ToolsSession& run) {
@@ -207,16 +261,18 @@ Step write_letters(ToolsSession& run) {
     return Step::ChooseFile;
   }
   const std::filesystem::path folder = host.program_directory() / "print" / ("statements-" + data::iso_date(as_of));
-  try {
+  const LetterSetup& setup = *reading.setup;
+  const std::optional<std::string> failed = in_a_child([&] {
     files::ensure_folders(folder);
     for (const data::ClientAccount* account : chosen) {
-      const std::string bytes = reading.setup->pdf(*account, period.dates);
+      const std::string bytes = setup.pdf(*account, period.dates);
       const std::filesystem::path path = folder / documents::statement_file_name(account->file_number, as_of);
       files::replace_file(path, bytes);
       data::keep_issued(directory, host.clock(), account->file_number, as_of, bytes, "folder " + path.string());
     }
-  } catch (const std::exception& error) {
-    run.notice = std::string(error.what());
+  });
+  if (failed) {
+    run.notice = *failed;
     return Step::ChooseFile;
   }
   run.notice = (period.ahead ? "The billing month begins after the date: this month's. " : "") +
