@@ -13,8 +13,10 @@
 #include "clients/client_screen.h"
 #include "common/picture.h"
 #include "common/screen_text.h"
+#include "common/tunes.h"
 #include "common/window.h"
 #include "platform/host.h"
+#include "records/money.h"
 
 namespace lx::clients {
 
@@ -110,7 +112,20 @@ void correct_totals(ClientSession& run) {
     say(host, total.row, 39, kOnBlue, picture_double(total.present_picture, value));
     say(host, total.row, 55, kOnBlue, total.prompt);
     if (total.blinking_dots) say(host, total.row, 37, kBlinkOnBlue, "..");
-    apply_typed(value, enter_text(host, total.row, 64, kOnBlue));
+    for (;;) {
+      const std::string typed = enter_text(host, total.row, 64, kOnBlue);
+      // The posting carries the balance on in singles: beyond this its cents would change.
+      if (total.field != &ClientLedger::balance_due || data::keeps_its_cents(text_value(typed))) {
+        apply_typed(value, typed);
+        break;
+      }
+      beep_tune(host);
+      std::string note = "  A balance is kept to the cent up to " + std::string(data::kLargestKeptAmount) +
+                         " only: type it again.";
+      note.resize(72, ' ');
+      say(host, 9, 5, kOnWhite, note);
+      say(host, total.row, 64, kOnBlue, std::string(12, ' '));
+    }
     say(host, total.row, 64, kOnBlue, picture_double(total.new_picture, value));
   }
 }

@@ -169,7 +169,7 @@ TEST(ImportEntries, AFullBatchIsRefused) {
   std::ofstream(csv, std::ios::binary) << kHeader << "1990-01-05,12,,T,1,,,\r\n";
   const auto result = session.command({"import", "entries", csv.string()});
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.out.find("  line 2: refused: the batch would hold 32768 entries, more than the 32767 it can count: "
+  EXPECT_NE(result.out.find("  line 2: refused: the batch would hold 32768 entries, more than the 32767 a batch holds: "
                             "post it first\n"),
             std::string::npos)
       << result.out;
