@@ -5,6 +5,7 @@
 
 #include "tools/commands.h"
 #include "tools/office_export.h"
+#include "tools/office_refusal.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {
@@ -24,6 +25,7 @@ int run_export(const CommandLine& command_line) {
     return kExitUsage;
   }
   const OfficeView office = open_office(location_context(command_line));
+  if (tell_office_refusal(office, command_line.err, "export " + kind)) return kExitProblem;
   const ExportReport report =
       kind == "csv" ? export_csv(office, target, exact ? CsvFigures::AsStored : CsvFigures::AsPrinted)
                     : export_journal(office, target);

@@ -13,6 +13,7 @@
 #include "records/client_lookup.h"
 #include "tools/commands.h"
 #include "tools/office_export.h"
+#include "tools/office_refusal.h"
 #include "tools/receivables.h"
 #include "tools/receivables_books.h"
 #include "tools/visible_text.h"
@@ -116,6 +117,7 @@ std::optional<OpenBooks> open_books(const CommandLine& command_line, std::string
                                                           local_time_now(), "Nothing was made");
   if (!lock) return std::nullopt;
   const OfficeView office = open_office(location_context(command_line));
+  if (tell_office_refusal(office, command_line.err, command)) return std::nullopt;
   ReceivablesBooks books = read_receivables(office);
   if (!books.problems.empty()) {
     for (const std::string& problem : books.problems) command_line.err << "lxtools: " << command << ": " << visible_text(problem) << "\n";

@@ -11,6 +11,7 @@
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 #include "tools/commands.h"
+#include "tools/office_refusal.h"
 #include "tools/office_view.h"
 #include "tools/tool_printer.h"
 #include "tools/visible_text.h"
@@ -26,6 +27,7 @@ int run_reprint(const CommandLine& command_line) {
   const auto directory = office_data_directory(command_line, "reprint audit");
   if (!directory) return kExitProblem;
   const OfficeView office = open_office(location_context(command_line));
+  if (tell_office_refusal(office, err, "reprint audit")) return kExitProblem;
   if (office.entry_count.damaged) {
     err << "lxtools: reprint audit: the count of the batch in LXSCHED.DAT cannot be right; lxtools check names it. "
            "Nothing was printed.\n";
