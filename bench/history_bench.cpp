@@ -23,8 +23,9 @@
 #include "records/daily_entry.h"
 #include "books/posting_history.h"
 #include "records/rate_record.h"
-#include "tools/office_export.h"
-#include "tools/office_view.h"
+#include "tools/exports/csv_export.h"
+#include "tools/exports/journal_export.h"
+#include "tools/office/office_view.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ int main() {
 
   const lx::tools::OfficeView office = lx::tools::open_office(lx::bench::location_context(home));
   start = Clock::now();
-  lx::tools::export_journal(office, home / "books.journal");
+  lx::tools::export_journal(office, home / "books.journal", lx::data::CalendarDate{2027, 1, 4});
   const double journal_time = seconds_since(start);
   start = Clock::now();
   lx::tools::export_csv(office, home / "csv");

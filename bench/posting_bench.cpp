@@ -34,8 +34,8 @@
 #include "records/daily_entry.h"
 #include "records/rate_record.h"
 #include "platform/host.h"
-#include "platform/terminal/pdf_printer_sink.h"
-#include "platform/terminal/printer_sinks.h"
+#include "platform/pdf/pdf_printer_sink.h"
+#include "platform/printers/printer_sinks.h"
 #include "posting/batch_tables.h"
 #include "posting/program.h"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/support/timing.h"
-#include "common/shell_sort.h"
+#include "screens/shell_sort.h"
 #include "posting/batch_tables.h"
 
 namespace {

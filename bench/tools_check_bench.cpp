@@ -15,7 +15,7 @@
 #include "bench/support/bench_office.h"
 #include "bench/support/peak_memory.h"
 #include "bench/support/timing.h"
-#include "tools/office_view.h"
+#include "tools/office/office_view.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 namespace lx::data {
 namespace {
 
-constexpr std::string_view kReceivable = "assets:receivable:";
 constexpr std::string_view kRounding = "Rounding to the balance due";
 constexpr std::string_view kHours = "hours: ";
 constexpr std::string_view kNoChargeHours = "no charge, hours: ";
@@ -24,7 +23,7 @@ struct AccountReading {
 Cents receivable_moved(const HistoryTransaction& transaction) {
   Cents moved = 0;
   for (const HistoryPosting& posting : transaction.postings) {
-    if (posting.account.starts_with(kReceivable)) moved += posting.amount;
+    if (posting.account.starts_with(kReceivableAccount)) moved += posting.amount;
   }
   return moved;
 }
@@ -113,6 +112,7 @@ std::vector<ClientAccount> client_accounts(std::span<const ClientLedger> ledgers
     account.file_number = history_words(ledger.file_number);
     account.name = history_words(ledger.ledger_name);
     account.responsibility = history_words(ledger.responsibility);
+    account.receivable = receivable_account(ledger.file_number, ledger.ledger_name);
     account.closed = ledger.closed();
     account.balance_due = printed_cents(ledger.balance_due, Precision::Double);
   }

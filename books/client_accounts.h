@@ -42,6 +42,7 @@ struct ClientAccount {
   std::string file_number;     // UTF-8, blanks trimmed
   std::string name;            // UTF-8, blanks trimmed
   std::string responsibility;  // who pays, UTF-8, blanks trimmed
+  std::string receivable;      // its receivable account, under the name the client file gives it now
   bool closed = false;
   // The client file's balance due; none when it is not an amount.
   std::optional<Cents> balance_due;

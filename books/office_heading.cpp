@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 
 namespace lx::data {
@@ -30,11 +31,11 @@ OfficeHeading office_heading(const std::filesystem::path& program_directory) {
   OfficeHeading heading;
   const std::filesystem::path path = program_directory / kOfficeHeadingName;
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << kTemplate;
-    out.flush();
-    if (!out) throw RuntimeError(file_problem("Cannot write the office's heading", path));
+  const std::filesystem::file_status standing = std::filesystem::symlink_status(path, error);
+  // The heading is the suite's own file: a link in its place is not taken for it.
+  if (std::filesystem::is_symlink(standing)) throw files::FileRefused(files::link_refusal_text(path), path, ELOOP);
+  if (!std::filesystem::exists(standing)) {
+    files::write_new_file(path, kTemplate);
     heading.template_written = true;
   }
   std::ifstream in(path, std::ios::binary);

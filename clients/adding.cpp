@@ -5,8 +5,8 @@
 
 #include "clients/client_session.h"
 #include "clients/client_screen.h"
-#include "common/tunes.h"
-#include "common/window.h"
+#include "screens/tunes.h"
+#include "screens/window.h"
 #include "platform/host.h"
 #include "platform/runtime_error.h"
 #include "safekeeping/client_appending.h"

@@ -6,9 +6,9 @@
 #include "clients/client_session.h"
 #include "clients/elapsed_wait.h"
 #include "clients/client_screen.h"
-#include "common/shell_sort.h"
-#include "common/tunes.h"
-#include "common/window.h"
+#include "screens/shell_sort.h"
+#include "screens/tunes.h"
+#include "screens/window.h"
 #include "records/table_loading.h"
 #include "platform/host.h"
 

@@ -5,8 +5,8 @@
 
 #include "clients/client_session.h"
 #include "clients/client_screen.h"
-#include "common/screen_text.h"
-#include "common/window.h"
+#include "screens/screen_text.h"
+#include "screens/window.h"
 #include "platform/host.h"
 
 namespace lx::clients {

@@ -2,8 +2,8 @@
 // The program frame every step of the client master list draws first, and
 // the windows several of its steps share.
 
-#include "common/screen_text.h"
-#include "common/window.h"
+#include "screens/screen_text.h"
+#include "screens/window.h"
 
 namespace lx::clients {
 

@@ -1,3 +1,3 @@
-#include "platform/terminal_runner.h"
+#include "platform/terminal/terminal_runner.h"
 #include "clients/program.h"
 int main(int argc, char** argv) { return lx::run_on_terminal(lx::clients::run, argc, argv); }

@@ -4,11 +4,11 @@
 
 #include "clients/client_screen.h"
 #include "clients/client_session.h"
-#include "common/program_switch.h"
-#include "common/section_screens.h"
-#include "common/section_startup.h"
-#include "common/step_loop.h"
-#include "common/window.h"
+#include "screens/program_switch.h"
+#include "screens/section_screens.h"
+#include "sections/section_startup.h"
+#include "screens/step_loop.h"
+#include "screens/window.h"
 #include "platform/host.h"
 
 namespace lx::clients {

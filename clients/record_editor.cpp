@@ -10,8 +10,8 @@
 #include "clients/elapsed_wait.h"
 #include "clients/record_fields.h"
 #include "clients/client_screen.h"
-#include "common/tunes.h"
-#include "common/window.h"
+#include "screens/tunes.h"
+#include "screens/window.h"
 #include "platform/host.h"
 #include "records/field_codec.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "clients/client_screen.h"
-#include "common/window.h"
+#include "screens/window.h"
 #include "records/client_lookup.h"
 #include "records/table_loading.h"
 #include "platform/host.h"

@@ -6,8 +6,8 @@
 #include "clients/client_session.h"
 #include "clients/record_search.h"
 #include "clients/client_screen.h"
-#include "common/number_entry.h"
-#include "common/window.h"
+#include "screens/number_entry.h"
+#include "screens/window.h"
 #include "platform/host.h"
 
 namespace lx::clients {

@@ -7,6 +7,7 @@
 #include "records/daily_entry.h"
 #include "records/data_location.h"
 #include "records/rate_record.h"
+#include "platform/office_files.h"
 
 namespace lx::demo_office {
 
@@ -217,8 +218,8 @@ data::DailyEntry entry_of(const Entry& typed) {
 
 void write_demo_office(const std::filesystem::path& program_directory, const std::filesystem::path& drive_c_folder) {
   const std::filesystem::path data_directory = drive_c_folder / kPath;
-  std::filesystem::create_directories(program_directory);
-  std::filesystem::create_directories(data_directory);
+  files::ensure_folders(program_directory);
+  files::ensure_folders(data_directory);
   for (std::string_view name : {data::kRatesFileName, data::kLedgerFileName, data::kEntryFileName})
     std::filesystem::remove(data_directory / name);
 

@@ -1,7 +1,7 @@
 // Dollar amounts as typed: miscellaneous charges, flat fees, and paid-out
 // costs with the office's mark-up.
 
-#include "common/picture.h"
+#include "screens/picture.h"
 #include "entry/entry_screen.h"
 #include "entry/figures.h"
 #include "entry/help_windows.h"

@@ -1,7 +1,7 @@
 #include "entry/audit_print.h"
 
-#include "common/audit_trail.h"
-#include "common/tunes.h"
+#include "sections/audit_trail.h"
+#include "screens/tunes.h"
 #include "entry/entry_screen.h"
 #include "platform/host.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "common/centre.h"
-#include "common/key_codes.h"
-#include "common/tunes.h"
+#include "screens/centre.h"
+#include "screens/key_codes.h"
+#include "screens/tunes.h"
 #include "records/client_lookup.h"
 #include "records/table_loading.h"
 #include "entry/entry_screen.h"

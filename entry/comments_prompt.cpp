@@ -1,7 +1,7 @@
 // The subject of the entry: typed comments, the miles of a mileage entry,
 // or the check register number of a receipt.
 
-#include "common/tunes.h"
+#include "screens/tunes.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
 #include "entry/help_windows.h"

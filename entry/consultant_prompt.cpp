@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "common/tunes.h"
+#include "screens/tunes.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
 #include "entry/help_windows.h"

@@ -1,7 +1,7 @@
 // The day of the entry, the calendar at -1, and THE END of the run.
 
-#include "common/calendar.h"
-#include "common/tunes.h"
+#include "screens/calendar.h"
+#include "screens/tunes.h"
 #include "entry/audit_print.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "common/message_box.h"
-#include "common/video.h"
+#include "screens/message_box.h"
+#include "screens/video.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
 #include "platform/host.h"

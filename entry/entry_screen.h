@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/screen_text.h"
-#include "common/window.h"
+#include "screens/screen_text.h"
+#include "screens/window.h"
 #include "records/entry_value.h"
 
 namespace lx::entry {

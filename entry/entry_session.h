@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/audit_trail.h"
+#include "sections/audit_trail.h"
 #include "records/client_ledger.h"
 #include "records/client_lookup.h"
 #include "records/daily_entry.h"
@@ -96,7 +96,7 @@ struct EntrySession {
   // File numbers of every client in record order; grows with the file.
   std::vector<data::FileNumberKey> client_table;
 
-  // The run's kept copy of what it prints (common/audit_copy.h).
+  // The run's kept copy of what it prints (sections/audit_copy.h).
   AuditCopy* audit_copy = nullptr;
 
   bool printing = false;

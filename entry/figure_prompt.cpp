@@ -1,4 +1,4 @@
-#include "common/tunes.h"
+#include "screens/tunes.h"
 #include "entry/entry_screen.h"
 #include "entry/figures.h"
 #include "platform/host.h"

@@ -1,6 +1,6 @@
 // The figures of the entry's type; a letter outside the list is refused.
 
-#include "common/tunes.h"
+#include "screens/tunes.h"
 #include "entry/figures.h"
 #include "platform/host.h"
 

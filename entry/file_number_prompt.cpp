@@ -1,7 +1,7 @@
 // The client's file number: Enter for the last one, -1 and -2 for the
 // searches, and the look-up by numeric value in the client table.
 
-#include "common/tunes.h"
+#include "screens/tunes.h"
 #include "records/client_lookup.h"
 #include "entry/client_search.h"
 #include "entry/entry_screen.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "common/help_text.h"
+#include "screens/help_text.h"
 #include "entry/entry_screen.h"
 
 namespace lx::entry {

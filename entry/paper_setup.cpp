@@ -1,8 +1,8 @@
 // The compressed-print note and the lines question: how many audit lines
 // still fit on the sheet in the printer.
 
-#include "common/section_screens.h"
-#include "common/tunes.h"
+#include "screens/section_screens.h"
+#include "screens/tunes.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
 #include "platform/host.h"

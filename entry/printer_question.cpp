@@ -1,7 +1,7 @@
 // Printing on or off. Off needs two confirmations: without the audit trail
 // no entry of the run is stored.
 
-#include "common/tunes.h"
+#include "screens/tunes.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
 #include "platform/host.h"

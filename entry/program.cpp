@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "common/audit_copy.h"
-#include "common/message_box.h"
-#include "common/program_switch.h"
-#include "common/section_startup.h"
-#include "common/setup_notice.h"
-#include "common/step_loop.h"
+#include "sections/audit_copy.h"
+#include "screens/message_box.h"
+#include "screens/program_switch.h"
+#include "sections/section_startup.h"
+#include "screens/setup_notice.h"
+#include "screens/step_loop.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
 #include "entry/unstored_entries.h"

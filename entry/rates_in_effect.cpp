@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "common/picture.h"
+#include "screens/picture.h"
 #include "entry/audit_print.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/picture.h"
-#include "common/tunes.h"
+#include "screens/picture.h"
+#include "screens/tunes.h"
 #include "entry/entry_screen.h"
 #include "entry/figures.h"
 #include "entry/help_windows.h"

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/picture.h"
-#include "common/tunes.h"
+#include "screens/picture.h"
+#include "screens/tunes.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
 #include "platform/host.h"

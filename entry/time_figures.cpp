@@ -1,8 +1,8 @@
 // Hours: the time of a T entry with its range question, and the hours
 // involved of no-charge and flat-fee entries.
 
-#include "common/picture.h"
-#include "common/tunes.h"
+#include "screens/picture.h"
+#include "screens/tunes.h"
 #include "entry/entry_screen.h"
 #include "entry/figures.h"
 #include "entry/help_windows.h"

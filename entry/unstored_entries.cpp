@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/entry_storing.h"
-#include "common/picture.h"
-#include "common/setup_notice.h"
+#include "sections/entry_storing.h"
+#include "screens/picture.h"
+#include "screens/setup_notice.h"
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
 #include "platform/host.h"

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "common/section_screens.h"
-#include "common/step_loop.h"
+#include "screens/section_screens.h"
+#include "screens/step_loop.h"
 #include "reports/ledger_report_lines.h"
 #include "reports/report.h"
 #include "reports/report_steps.h"
@@ -18,12 +18,15 @@ inline constexpr ProgramFrame kListingsFrame{{2, 2, 24, 78, 2, 15, 7, 0, 0}, " F
 // Choices 1 to 3 of the menu; closed files are listed too.
 inline constexpr std::array<LedgerReport, 3> kListingsReports{{
     {.heading = "   ** Listing by FILE NUMBER **",
+     .load = load_ledger_rows,
      .order = {.text = file_number_key},
      .print_line = print_line_marked_over_limits},
     {.heading = "   ** Listing by FILE NAME **",
+     .load = load_ledger_rows,
      .order = {.text = ledger_name_key},
      .print_line = print_line_marked_over_limits},
     {.heading = "   ** Listing by PAYMENT RESPONSIBILITY **",
+     .load = load_ledger_rows,
      .order = {.text = responsibility_key},
      .print_line = print_line_marked_over_limits},
 }};
@@ -46,7 +49,7 @@ void clear_and_eject_page(LedgerReportRun& run);
 inline constexpr StepTable<LedgerReportRun, Step, 7> kListingsSteps{{
     {.step = Step::PrinterNote, .action = show_report_printer_note<data::ClientLedger>, .next = Step::Menu},
     {.step = Step::Menu, .action = ask_sort_key, .next = Step::Loading},
-    {.step = Step::Loading, .action = load_ledger_rows, .next = Step::Choice},
+    {.step = Step::Loading, .action = load_report_rows<data::ClientLedger>, .next = Step::Choice},
     {.step = Step::Choice, .perform = take_choice},
     {.step = Step::Sorting, .action = sort_report_rows<data::ClientLedger>, .next = Step::Printing},
     {.step = Step::Printing, .action = print_report<data::ClientLedger>, .next = Step::FormFeed},

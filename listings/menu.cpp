@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "common/section_screens.h"
-#include "common/tunes.h"
+#include "screens/section_screens.h"
+#include "screens/tunes.h"
 #include "listings/listings_reports.h"
 #include "platform/host.h"
 

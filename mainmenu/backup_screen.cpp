@@ -9,13 +9,13 @@
 #include <system_error>
 #include <vector>
 
-#include "common/centre.h"
-#include "common/key_codes.h"
-#include "common/screen_text.h"
-#include "common/section_startup.h"
-#include "common/video.h"
-#include "common/window.h"
-#include "common/word_wrap.h"
+#include "screens/centre.h"
+#include "screens/key_codes.h"
+#include "screens/screen_text.h"
+#include "sections/section_startup.h"
+#include "screens/video.h"
+#include "screens/window.h"
+#include "screens/word_wrap.h"
 #include "safekeeping/backup_copy.h"
 #include "records/data_directory.h"
 #include "safekeeping/office_lock.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "common/key_codes.h"
-#include "common/screen_text.h"
+#include "screens/key_codes.h"
+#include "screens/screen_text.h"
 #include "platform/host.h"
 #include "platform/number_text.h"
 

@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "common/help_text.h"
-#include "common/screen_text.h"
-#include "common/window.h"
+#include "screens/help_text.h"
+#include "screens/screen_text.h"
+#include "screens/window.h"
 #include "mainmenu/menu_texts.h"
 #include "platform/host.h"
 

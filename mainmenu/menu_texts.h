@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "common/window.h"
+#include "screens/window.h"
 
 namespace lx::mainmenu {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "common/centre.h"
-#include "common/screen_text.h"
-#include "common/video.h"
-#include "common/window.h"
+#include "screens/centre.h"
+#include "screens/screen_text.h"
+#include "screens/video.h"
+#include "screens/window.h"
 #include "mainmenu/menu_texts.h"
 #include "platform/host.h"
 

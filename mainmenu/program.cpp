@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "common/key_codes.h"
-#include "common/program_switch.h"
-#include "common/step_loop.h"
-#include "common/video.h"
+#include "screens/key_codes.h"
+#include "screens/program_switch.h"
+#include "screens/step_loop.h"
+#include "screens/video.h"
 #include "mainmenu/backup_screen.h"
 #include "mainmenu/idle_display.h"
 #include "mainmenu/menu_screen.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/message_box.h"
-#include "common/video.h"
-#include "common/window.h"
+#include "screens/message_box.h"
+#include "screens/video.h"
+#include "screens/window.h"
 #include "mainmenu/menu_texts.h"
 #include "platform/host.h"
 

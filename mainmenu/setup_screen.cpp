@@ -3,11 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "common/screen_text.h"
-#include "common/window.h"
+#include "screens/screen_text.h"
+#include "screens/setup_notice.h"
+#include "screens/window.h"
+#include "sections/section_startup.h"
 #include "records/data_location.h"
 #include "mainmenu/menu_texts.h"
 #include "platform/host.h"
+#include "platform/office_files.h"
 
 namespace lx::mainmenu {
 
@@ -54,7 +57,11 @@ bool ask_and_store(Host& host) {
 
 void run_setup(Host& host) {
   // The file is closed before the screen is shown again after a refused drive.
-  while (!ask_and_store(host)) {
+  try {
+    while (!ask_and_store(host)) {
+    }
+  } catch (const files::FileRefused& refused) {
+    tell_operator_data_problem(host, kFileRefusedTitle, refused.what(), kFileRefusedAdvice, kBackToMenuKeyHint);
   }
 }
 

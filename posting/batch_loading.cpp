@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_text.h"
-#include "common/section_screens.h"
-#include "common/window.h"
+#include "screens/screen_text.h"
+#include "screens/section_screens.h"
+#include "screens/window.h"
 #include "records/table_loading.h"
 #include "platform/host.h"
 #include "posting/posting_session.h"

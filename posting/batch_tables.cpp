@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/shell_sort.h"
+#include "screens/shell_sort.h"
 #include "platform/number_text.h"
 
 namespace lx::posting {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/setup_notice.h"
+#include "screens/setup_notice.h"
 #include "records/field_codec.h"
 #include "safekeeping/snapshots.h"
 #include "platform/host.h"

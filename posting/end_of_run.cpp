@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "common/audit_copy.h"
-#include "common/section_screens.h"
+#include "sections/audit_copy.h"
+#include "screens/section_screens.h"
 #include "platform/host.h"
 #include "posting/posting_session.h"
 

@@ -5,7 +5,6 @@
 
 #include "books/posting_history.h"
 #include "platform/host.h"
-#include "platform/number_text.h"
 #include "posting/posting_session.h"
 
 namespace lx::posting {
@@ -16,10 +15,9 @@ namespace {
 data::CalendarDate undated_entries_date(PostingSession& session) {
   const RatesInForce& rates = session.rates_in_force;
   if (const auto first = data::first_of_month(rates.month, rates.year)) return *first;
-  const std::string today = session.host.date_text();  // "MM-DD-YYYY"
-  const data::CalendarDate date{static_cast<int>(text_value(today.substr(6))), static_cast<int>(text_value(today)),
-                                static_cast<int>(text_value(today.substr(3)))};
-  return data::parse_iso_date(data::iso_date(date)).value_or(data::CalendarDate{2000, 1, 1});
+  const ClockReading now = session.host.clock();
+  const data::CalendarDate today{now.year, now.month, now.day};
+  return data::is_real_date(today) ? today : data::CalendarDate{2000, 1, 1};
 }
 
 data::PostingHistoryWriter& history_writer(PostingSession& session) {

@@ -5,10 +5,10 @@
 #include <utility>
 #include <string_view>
 
-#include "common/picture.h"
-#include "common/screen_text.h"
-#include "common/tunes.h"
-#include "common/window.h"
+#include "screens/picture.h"
+#include "screens/screen_text.h"
+#include "screens/tunes.h"
+#include "screens/window.h"
 #include "posting/batch_tables.h"
 #include "platform/host.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "books/posting_history.h"
-#include "common/section_screens.h"
+#include "screens/section_screens.h"
 #include "records/client_ledger.h"
 #include "records/daily_entry.h"
 #include "safekeeping/posting_journal.h"

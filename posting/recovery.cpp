@@ -6,11 +6,11 @@
 #include <span>
 #include <string>
 
-#include "common/message_box.h"
-#include "common/screen_text.h"
-#include "common/section_screens.h"
-#include "common/setup_notice.h"
-#include "common/window.h"
+#include "screens/message_box.h"
+#include "screens/screen_text.h"
+#include "screens/section_screens.h"
+#include "screens/setup_notice.h"
+#include "screens/window.h"
 #include "records/field_codec.h"
 #include "platform/host.h"
 #include "posting/posting_session.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "common/screen_text.h"
-#include "common/section_screens.h"
-#include "common/tunes.h"
-#include "common/window.h"
+#include "screens/screen_text.h"
+#include "screens/section_screens.h"
+#include "screens/tunes.h"
+#include "screens/window.h"
 #include "records/field_codec.h"
 #include "platform/host.h"
 #include "posting/posting_session.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "common/entry_storing.h"
-#include "common/section_screens.h"
-#include "common/setup_notice.h"
-#include "common/tunes.h"
+#include "sections/entry_storing.h"
+#include "screens/section_screens.h"
+#include "screens/setup_notice.h"
+#include "screens/tunes.h"
 #include "platform/host.h"
 #include "posting/posting_session.h"
 #include "safekeeping/pending_entry.h"

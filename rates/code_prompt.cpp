@@ -1,7 +1,7 @@
 // The opening screens: the printer note, the code prompt with its code
 // screen, and the erase confirmation.
 
-#include "common/text_entry.h"
+#include "screens/text_entry.h"
 #include "rates/rates_session.h"
 #include "rates/screen_output.h"
 

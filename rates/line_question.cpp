@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "common/help_text.h"
-#include "common/text_entry.h"
+#include "screens/help_text.h"
+#include "screens/text_entry.h"
 #include "rates/rates_session.h"
 #include "rates/screen_output.h"
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/section_startup.h"
-#include "common/step_loop.h"
+#include "sections/section_startup.h"
+#include "screens/step_loop.h"
 #include "rates/program.h"
 #include "rates/rates_session.h"
 

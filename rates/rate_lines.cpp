@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "common/text_entry.h"
+#include "screens/text_entry.h"
 #include "rates/rates_session.h"
 #include "rates/screen_output.h"
 #include "platform/number_text.h"

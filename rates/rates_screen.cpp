@@ -5,10 +5,10 @@
 #include <array>
 #include <string>
 
-#include "common/message_box.h"
-#include "common/picture.h"
-#include "common/program_switch.h"
-#include "common/text_entry.h"
+#include "screens/message_box.h"
+#include "screens/picture.h"
+#include "screens/program_switch.h"
+#include "screens/text_entry.h"
 #include "records/table_loading.h"
 #include "platform/suite_programs.h"
 #include "rates/rates_session.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/screen_text.h"
-#include "common/window.h"
+#include "screens/screen_text.h"
+#include "screens/window.h"
 #include "platform/host.h"
 
 namespace lx::rates {

@@ -3,17 +3,12 @@
 #include <chrono>
 #include <cstdio>
 
+#include "records/field_codec.h"
+
 namespace lx::data {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\0' || c == '\r'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 char capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -30,14 +25,6 @@ std::optional<int> year_number(std::string_view year) {
 }
 
 }  // namespace
-
-bool is_leap_year(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
-
-int days_in_month(int month, int year) {
-  constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) return 0;
-  return month == 2 && is_leap_year(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
-}
 
 bool is_real_date(const CalendarDate& date) {
   return date.year >= 1000 && date.year <= 9999 && date.day >= 1 && date.day <= days_in_month(date.month, date.year);

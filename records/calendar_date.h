@@ -8,19 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/calendar_months.h"
+
 namespace lx::data {
 
-inline constexpr std::array<std::string_view, 12> kMonthNames{
-    "January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
-    "December"};
 // The three letters an entry and the rates store for a month.
 inline constexpr std::array<std::string_view, 12> kMonthAbbreviations{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
-// Divisible by 400, or by 4 and not by 100.
-bool is_leap_year(int year);
-// Days in a month (1 to 12) of a year; 0 for a month outside 1 to 12.
-int days_in_month(int month, int year);
+// The month names and lengths, from the host layer where the calendar window finds them too.
+using lx::days_in_month;
+using lx::kMonthNames;
+using lx::is_leap_year;
 
 struct CalendarDate {
   int year = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/cp437.h"
 #include "platform/host.h"
+#include "platform/office_files.h"
 
 namespace lx::data {
 namespace {
@@ -112,6 +113,14 @@ DataLocationResult folder_missing(DataLocationResult result, std::filesystem::pa
   return result;
 }
 
+// A folder that cannot be made is found not to be one right after, and said so.
+void make_folders_quietly(const std::filesystem::path& folder) {
+  try {
+    files::ensure_folders(folder);
+  } catch (const RuntimeError&) {
+  }
+}
+
 }  // namespace
 
 DataLocationResult resolve_data_directory(Host& host) { return resolve_data_directory(host, MissingFolders::Make); }
@@ -173,7 +182,7 @@ DataLocationResult resolve_location(const LocationContext& context, const DataLo
     }
   } else {
     folder = context.program_directory / std::string(1, letter);
-    if (missing == MissingFolders::Make) std::filesystem::create_directories(folder, error);
+    if (missing == MissingFolders::Make) make_folders_quietly(folder);
     if (missing == MissingFolders::Report && !std::filesystem::exists(folder, error)) {
       return folder_missing(result, folder, split.components);
     }
@@ -191,7 +200,7 @@ DataLocationResult resolve_location(const LocationContext& context, const DataLo
     if (!existing && missing == MissingFolders::Report) {
       return folder_missing(result, folder, std::span(split.components).subspan(index));
     }
-    if (!existing) std::filesystem::create_directory(next, error);
+    if (!existing) make_folders_quietly(next);
     if (!std::filesystem::is_directory(next, error)) {
       return refused(result, LocationStatus::CannotCreate,
                      "The data folder " + next.string() + " cannot be made or is not a folder.");

@@ -28,7 +28,9 @@ RecordBytes DataLocation::encode() const {
 }
 
 LocationFile::LocationFile(const std::filesystem::path& program_directory, std::size_t record_length)
-    : file_(data_file_path(program_directory, kLocationFileName), record_length) {
+    : file_(data_file_path(program_directory, kLocationFileName), record_length,
+            record_length == DataLocation::kSetupRecordLength ? RecordFile::Access::ReadWrite
+                                                              : RecordFile::Access::ReadOnly) {
   if (record_length != DataLocation::kSectionRecordLength && record_length != DataLocation::kSetupRecordLength) {
     throw RuntimeError("Data location file opened with " + std::to_string(record_length) + "-byte records");
   }

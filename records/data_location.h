@@ -42,7 +42,9 @@ struct DataLocation {
   RecordBytes encode() const;
 };
 
-// The data location file opened with the given record length (64 or 72).
+// The data location file opened with the given record length: 64 bytes for
+// the section programs, which only read it (a missing file reads as never
+// written and is not made), 72 for the setup, which writes it.
 class LocationFile {
  public:
   LocationFile(const std::filesystem::path& program_directory, std::size_t record_length);

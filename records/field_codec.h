@@ -34,5 +34,8 @@ void put_u32(std::span<std::uint8_t> record, std::size_t offset, std::uint32_t v
 
 // A stored text without its trailing blanks (what the programs compare and show).
 std::string trim_trailing_blanks(std::string_view text);
+// A text without the blanks, tabs, zero bytes and carriage returns around it
+// (a stored date's parts, a history line, a cell of an imported file).
+std::string_view trimmed(std::string_view text);
 
 }  // namespace lx::data

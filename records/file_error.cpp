@@ -1,20 +1,15 @@
 #include "records/file_error.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include <unistd.h>
 
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 
 namespace lx::data {
 
-std::string file_error_reason(int error_number) {
-  if (error_number == ENOSPC) return "the disk is full";
-  if (error_number == EFBIG) return "the file is too large (it has reached the size limit for files)";
-  if (error_number == EROFS) return "the disk is read-only";
-  return std::strerror(error_number);
-}
+std::string file_error_reason(int error_number) { return files::failure_reason(error_number); }
 
 void throw_file_error(std::string_view what, const std::filesystem::path& path, int error_number) {
   throw RuntimeError(std::string(what) + " " + path.string() + ": " + file_error_reason(error_number));

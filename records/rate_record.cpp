@@ -93,7 +93,8 @@ CounterReading interpret_counter(float stored) {
   return reading;
 }
 
-RatesFile::RatesFile(const std::filesystem::path& file_path) : file_(file_path, RateRecord::kLength) {}
+RatesFile::RatesFile(const std::filesystem::path& file_path, RecordFile::Access access)
+    : file_(file_path, RateRecord::kLength, access) {}
 
 RateRecord RatesFile::read(int record_number) const { return RateRecord::from_bytes(file_.read(record_number)); }
 

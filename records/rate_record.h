@@ -98,8 +98,9 @@ CounterReading interpret_counter(float stored);
 
 class RatesFile {
  public:
-  // Opens (creating when missing) the file at `file_path`.
-  explicit RatesFile(const std::filesystem::path& file_path);
+  // Opens the file at `file_path` (created when missing, unless ReadOnly).
+  explicit RatesFile(const std::filesystem::path& file_path,
+                     RecordFile::Access access = RecordFile::Access::ReadWrite);
 
   RateRecord read(int record_number) const;
   void write(int record_number, const RateRecord& record);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "records/file_error.h"
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 
 namespace lx::data {
@@ -59,15 +60,20 @@ WriteResult write_at(int descriptor, const std::uint8_t* buffer, std::size_t siz
 
 }  // namespace
 
-RecordFile::RecordFile(std::filesystem::path path, std::size_t record_length)
-    : path_(std::move(path)), record_length_(record_length) {
+RecordFile::RecordFile(std::filesystem::path path, std::size_t record_length, Access access)
+    : path_(std::move(path)), record_length_(record_length), writable_(access == Access::ReadWrite) {
   if (record_length_ == 0) throw RuntimeError("Record length 0 for " + path_.string());
-  descriptor_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (writable_) {
+    descriptor_ = files::open_to_write(path_);
+    return;
+  }
+  descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (descriptor_ < 0 && errno == ENOENT) return;  // reads as empty
   if (descriptor_ < 0) throw_file_error("Cannot open", path_, errno);
   struct stat info {};
-  if (::fstat(descriptor_, &info) == 0 && S_ISDIR(info.st_mode)) {
+  if (::fstat(descriptor_, &info) == 0 && !S_ISREG(info.st_mode)) {
     close();
-    throw RuntimeError("Cannot open " + path_.string() + ": it is a folder");
+    throw RuntimeError("Cannot open " + path_.string() + (S_ISDIR(info.st_mode) ? ": it is a folder" : ": it is not an ordinary file"));
   }
 }
 
@@ -76,6 +82,7 @@ RecordFile::~RecordFile() { close(); }
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : path_(std::move(other.path_)),
       record_length_(other.record_length_),
+      writable_(other.writable_),
       descriptor_(std::exchange(other.descriptor_, -1)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
@@ -83,6 +90,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     close();
     path_ = std::move(other.path_);
     record_length_ = other.record_length_;
+    writable_ = other.writable_;
     descriptor_ = std::exchange(other.descriptor_, -1);
   }
   return *this;
@@ -101,6 +109,7 @@ std::uint64_t RecordFile::offset_of(std::int64_t record_number) const {
 }
 
 std::uint64_t RecordFile::size_in_bytes() const {
+  if (descriptor_ < 0) return 0;
   struct stat info {};
   if (::fstat(descriptor_, &info) != 0) throw_file_error("Cannot read", path_, errno);
   return static_cast<std::uint64_t>(info.st_size);
@@ -109,6 +118,7 @@ std::uint64_t RecordFile::size_in_bytes() const {
 RecordBytes RecordFile::read(std::int64_t record_number) const {
   const std::uint64_t offset = offset_of(record_number);
   RecordBytes bytes(record_length_, 0);  // past the end stays zero
+  if (descriptor_ < 0) return bytes;
   read_at(descriptor_, bytes.data(), bytes.size(), offset, path_);
   return bytes;
 }
@@ -118,6 +128,7 @@ RecordBytes RecordFile::read_records(std::int64_t first_record, std::int64_t cou
   const std::uint64_t offset = offset_of(first_record);
   (void)offset_of(first_record + count - 1);  // the whole run must lie within the record numbers
   RecordBytes bytes(static_cast<std::size_t>(count) * record_length_, 0);
+  if (descriptor_ < 0) return bytes;
   read_at(descriptor_, bytes.data(), bytes.size(), offset, path_);
   return bytes;
 }
@@ -130,7 +141,12 @@ void RecordFile::write(std::int64_t record_number, std::span<const std::uint8_t>
   write_whole(record_number, bytes, "Cannot write record " + std::to_string(record_number) + " of");
 }
 
+void RecordFile::refuse_unless_writable() const {
+  if (!writable_) throw RuntimeError("Cannot write " + path_.string() + ": it was opened only to be read");
+}
+
 void RecordFile::keep_only(std::int64_t record_count) {
+  refuse_unless_writable();
   const std::uint64_t kept = static_cast<std::uint64_t>(std::max<std::int64_t>(record_count, 0)) * record_length_;
   if (size_in_bytes() <= kept) return;
   if (::ftruncate(descriptor_, static_cast<off_t>(kept)) != 0) throw_file_error("Cannot shorten", path_, errno);
@@ -150,6 +166,7 @@ void RecordFile::write_records(std::int64_t first_record, std::span<const std::u
 
 void RecordFile::write_whole(std::int64_t first_record, std::span<const std::uint8_t> bytes,
                              const std::string& what) {
+  refuse_unless_writable();
   const std::uint64_t offset = offset_of(first_record);
   // What was there, so that a write the disk cannot complete is undone.
   const std::uint64_t old_size = size_in_bytes();

@@ -3,7 +3,9 @@
 // created empty; reading past the end gives zero bytes (a partly present last
 // record is completed with zeros); every write is one whole record at its
 // offset, and a write that cannot complete leaves the file as it was.
-// Failures throw lx::RuntimeError naming the file and the reason.
+// Failures throw lx::RuntimeError naming the file and the reason. The file is
+// opened as platform/office_files.h says: never through a link, and a file
+// made takes the rights of its folder.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +23,13 @@ class RecordFile {
   // beyond any file the suite keeps.
   static constexpr std::int64_t kMaxRecordNumber = 16'777'215;
 
-  // Opens (creating when missing) `path` as records of `record_length` bytes.
-  RecordFile(std::filesystem::path path, std::size_t record_length);
+  enum class Access {
+    ReadWrite,  // created when missing
+    ReadOnly,   // for a program that only reads: a missing file reads as empty and is not made
+  };
+
+  // Opens `path` as records of `record_length` bytes.
+  RecordFile(std::filesystem::path path, std::size_t record_length, Access access = Access::ReadWrite);
   ~RecordFile();
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;
@@ -34,7 +41,8 @@ class RecordFile {
   // Records k to k + count - 1 in one read, as count * record_length() bytes
   // (what lies past the end is zero, as for read).
   RecordBytes read_records(std::int64_t first_record, std::int64_t count) const;
-  // Writes record k; `bytes` must be exactly record_length() long.
+  // Writes record k; `bytes` must be exactly record_length() long. A file
+  // opened ReadOnly refuses every write (lx::RuntimeError).
   void write(std::int64_t record_number, std::span<const std::uint8_t> bytes);
   // Writes records k, k+1, ... from `bytes` (whole records) in one write:
   // either all of them land or, when the disk refuses part, the file is put
@@ -55,9 +63,11 @@ class RecordFile {
   std::uint64_t offset_of(std::int64_t record_number) const;
   void write_whole(std::int64_t first_record, std::span<const std::uint8_t> bytes, const std::string& what);
   void close() noexcept;
+  void refuse_unless_writable() const;
 
   std::filesystem::path path_;
   std::size_t record_length_ = 0;
+  bool writable_ = true;
   int descriptor_ = -1;
 };
 

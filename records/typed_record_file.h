@@ -14,8 +14,10 @@ namespace lx::data {
 template <class Record>
 class TypedRecordFile {
  public:
-  // Opens (creating when missing) the file at `file_path`.
-  explicit TypedRecordFile(const std::filesystem::path& file_path) : file_(file_path, Record::kLength) {}
+  // Opens the file at `file_path` (created when missing, unless ReadOnly).
+  explicit TypedRecordFile(const std::filesystem::path& file_path,
+                           RecordFile::Access access = RecordFile::Access::ReadWrite)
+      : file_(file_path, Record::kLength, access) {}
   Record read(int record_number) const { return Record::decode(file_.read(record_number)); }
   // Records 1 to `count` read in one go (zero records past the end, as read gives them).
   std::vector<Record> read_first(int count) const {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/picture.h"
+#include "screens/picture.h"
 #include "reports/damaged_figures.h"
 #include "platform/host.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/setup_notice.h"
+#include "screens/setup_notice.h"
 #include "records/rate_record.h"
 
 namespace lx {

@@ -1,4 +1,4 @@
-#include "common/section_screens.h"
+#include "screens/section_screens.h"
 #include "records/table_loading.h"
 #include "reports/report_steps.h"
 

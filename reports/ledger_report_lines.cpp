@@ -1,6 +1,6 @@
 #include "reports/ledger_report_lines.h"
 
-#include "common/screen_text.h"
+#include "screens/screen_text.h"
 #include "platform/host.h"
 #include "reports/account_lines.h"
 
@@ -14,9 +14,9 @@ void print_marked(const LedgerReportRun& run, const data::ClientLedger& client, 
 
 }  // namespace
 
-const std::string& file_number_key(const data::ClientLedger& client) { return client.file_number; }
-const std::string& ledger_name_key(const data::ClientLedger& client) { return client.ledger_name; }
-const std::string& responsibility_key(const data::ClientLedger& client) { return client.responsibility; }
+const std::string& file_number_key(const ReportContext&, const data::ClientLedger& client) { return client.file_number; }
+const std::string& ledger_name_key(const ReportContext&, const data::ClientLedger& client) { return client.ledger_name; }
+const std::string& responsibility_key(const ReportContext&, const data::ClientLedger& client) { return client.responsibility; }
 
 void print_line_marked_over_limits(const LedgerReportRun& run, const data::ClientLedger& client) {
   print_marked(run, client, kOverLimitsMark);

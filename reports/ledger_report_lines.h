@@ -15,9 +15,9 @@ namespace lx {
 inline constexpr std::string_view kArrowedMark = " <<**** [Over Limits]";
 
 // The stored texts, trailing blanks kept, as sort keys.
-const std::string& file_number_key(const data::ClientLedger& client);
-const std::string& ledger_name_key(const data::ClientLedger& client);
-const std::string& responsibility_key(const data::ClientLedger& client);
+const std::string& file_number_key(const ReportContext&, const data::ClientLedger& client);
+const std::string& ledger_name_key(const ReportContext&, const data::ClientLedger& client);
+const std::string& responsibility_key(const ReportContext&, const data::ClientLedger& client);
 
 // The printed account line, marked with kOverLimitsMark or kArrowedMark when
 // the balance is over the flag amount.

@@ -13,17 +13,21 @@
 // in depends on every row it was given.
 //
 // The rows are ledger records for the reports of the client file
-// (LedgerReport). A report of other rows (a client's postings, its aged
-// balances) declares Report<ItsRow>, fills run.rows in a loading step of its
-// own, and uses the same sort, preview, print and form-feed steps.
+// (LedgerReport). A report of other rows (a client's statement, its aged
+// balances) declares Report<ItsRow> with the loading that fills run.rows,
+// and uses the same sort, preview, print and form-feed steps. The selection
+// and the order see the run's context: today, the as-of date, the history
+// and the options the report was asked with.
 
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/screen_place.h"
-#include "common/section_screens.h"
+#include "screens/screen_place.h"
+#include "screens/section_screens.h"
+#include "books/history_reading.h"
+#include "records/calendar_date.h"
 #include "records/client_ledger.h"
 
 namespace lx {
@@ -33,12 +37,20 @@ class Host;
 template <class Row>
 struct ReportRun;
 
+// What a report's loading, selection and order may look at besides the rows.
+struct ReportContext {
+  data::CalendarDate today;
+  data::CalendarDate as_of;  // the day the report tells the figures of (today unless asked otherwise)
+  const data::HistoryReading* history = nullptr;  // the posting history, for a report that reads it
+  std::span<const std::string> options;            // what the report was asked with
+};
+
 // The key a report is sorted on: a text, compared byte by byte, or a number;
 // neither keeps the rows as read.
 template <class Row>
 struct ReportOrder {
-  const std::string& (*text)(const Row&) = nullptr;
-  double (*number)(const Row&) = nullptr;
+  const std::string& (*text)(const ReportContext&, const Row&) = nullptr;
+  double (*number)(const ReportContext&, const Row&) = nullptr;
 };
 
 template <class Row>
@@ -46,8 +58,10 @@ struct Report {
   std::string_view heading;
   // Its own heading lines; none: the listing heading (date, time, `heading`).
   void (*print_heading)(const ReportRun<Row>& run) = nullptr;
+  // Fills run.rows (and run.sorted in the order read); none: the rows are filled before the run.
+  void (*load)(ReportRun<Row>& run) = nullptr;
   // The rows it takes in; every row when none.
-  bool (*selects)(const Row&) = nullptr;
+  bool (*selects)(const ReportContext&, const Row&) = nullptr;
   ReportOrder<Row> order;
   // One printed line.
   void (*print_line)(const ReportRun<Row>& run, const Row& row) = nullptr;
@@ -73,9 +87,16 @@ struct ReportRun {
         reports(offered),
         report(&offered.front()) {}
   // A report of rows its own loading fills in, without the client file.
-  ReportRun(Host& run_host, const ProgramFrame& program_frame, std::span<const Report<Row>> offered)
-      : host(run_host), frame(program_frame), ledger(nullptr), ledger_count(0), flag_amount(0), reports(offered),
-        report(&offered.front()) {}
+  ReportRun(Host& run_host, const ProgramFrame& program_frame, std::span<const Report<Row>> offered,
+            ReportContext run_context)
+      : host(run_host),
+        frame(program_frame),
+        ledger(nullptr),
+        ledger_count(0),
+        flag_amount(0),
+        reports(offered),
+        report(&offered.front()),
+        context(run_context) {}
 
   Host& host;
   const ProgramFrame& frame;
@@ -87,6 +108,7 @@ struct ReportRun {
   // so a program that sorts before its menu sorts on the first one's key.
   std::span<const Report<Row>> reports;
   const Report<Row>* report;
+  ReportContext context;
   // The number typed at the menu.
   int choice = 0;
   // Record n is element n - 1, as read.

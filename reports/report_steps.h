@@ -1,11 +1,11 @@
 #pragma once
 // The report runner's steps, each one small job on a ReportRun. A report
-// program's step table (common/step_loop.h) chains them around its menu.
+// program's step table (screens/step_loop.h) chains them around its menu.
 
 #include <vector>
 
-#include "common/section_screens.h"
-#include "common/shell_sort.h"
+#include "screens/section_screens.h"
+#include "screens/shell_sort.h"
 #include "platform/host.h"
 #include "reports/account_lines.h"
 #include "reports/report.h"
@@ -22,15 +22,22 @@ void show_report_printer_note(ReportRun<Row>& run) {
 // record as it is read; the sorted order is the order read until sorted.
 void load_ledger_rows(LedgerReportRun& run);
 
+// The rows the report in force reads, in the order read.
+template <class Row>
+void load_report_rows(ReportRun<Row>& run) {
+  run.report->load(run);
+}
+
 // Every row on the report's key, with the sort's screen and its gaps.
 template <class Row>
 void sort_report_rows(ReportRun<Row>& run) {
   show_ledger_sort_screen(run.host, run.frame);
   const ReportOrder<Row>& order = run.report->order;
   if (order.text != nullptr) {
-    shell_sort(run.sorted, [&](const Row* row) -> const std::string& { return order.text(*row); }, &run.host);
+    shell_sort(
+        run.sorted, [&](const Row* row) -> const std::string& { return order.text(run.context, *row); }, &run.host);
   } else if (order.number != nullptr) {
-    shell_sort(run.sorted, [&](const Row* row) { return order.number(*row); }, &run.host);
+    shell_sort(run.sorted, [&](const Row* row) { return order.number(run.context, *row); }, &run.host);
   }
 }
 
@@ -39,7 +46,7 @@ template <class Row>
 std::vector<const Row*> selected_rows(const ReportRun<Row>& run) {
   std::vector<const Row*> selected;
   for (const Row* row : run.sorted) {
-    if (run.report->selects == nullptr || run.report->selects(*row)) selected.push_back(row);
+    if (run.report->selects == nullptr || run.report->selects(run.context, *row)) selected.push_back(row);
   }
   return selected;
 }
@@ -71,6 +78,17 @@ void print_report(ReportRun<Row>& run) {
 template <class Row>
 void eject_report_page(ReportRun<Row>& run) {
   run.host.printer().form_feed();
+}
+
+// A report chosen before the run, from its loading to its form feed: for a
+// printout started from another program's screen (the file tool's reader).
+template <class Row>
+void print_whole_report(ReportRun<Row>& run) {
+  if (run.report->load != nullptr) load_report_rows(run);
+  sort_report_rows(run);
+  preview_report(run);
+  print_report(run);
+  eject_report_page(run);
 }
 
 }  // namespace lx

@@ -11,6 +11,7 @@
 #include "records/data_location.h"
 #include "records/file_error.h"
 #include "safekeeping/snapshots.h"
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 
 namespace lx::data {
@@ -34,22 +35,7 @@ std::optional<fs::path> stored_backup_folder(const fs::path& program_directory) 
 }
 
 void store_backup_folder(const fs::path& program_directory, const fs::path& folder) {
-  const fs::path path = program_directory / kBackupSettingName;
-  const fs::path fresh = program_directory / (std::string(kBackupSettingName) + ".new");
-  const std::string text = folder.string() + "\n";
-  const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw_file_error("Cannot write", fresh, errno);
-  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-  const int error_number = errno;
-  ::close(fd);
-  std::error_code error;
-  if (!written) {
-    fs::remove(fresh, error);
-    throw_file_error("Cannot write", fresh, error_number);
-  }
-  fs::rename(fresh, path, error);
-  if (error) throw RuntimeError("Cannot write " + path.string() + ": " + error.message());
-  sync_folder(program_directory);
+  files::replace_file(program_directory / kBackupSettingName, folder.string() + "\n");
 }
 
 BackupMade make_backup(const fs::path& program_directory, const fs::path& data_directory,

@@ -1,10 +1,10 @@
 #include "safekeeping/client_appending.h"
 
-#include <fstream>
 #include <string>
 #include <system_error>
 
 #include "records/disk_sync.h"
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 
 namespace lx::data {
@@ -16,15 +16,8 @@ std::filesystem::path mark_path(const std::filesystem::path& data_directory) {
 }
 
 void write_mark(const std::filesystem::path& data_directory, int ledger_count) {
-  const std::filesystem::path path = mark_path(data_directory);
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << "clients counted before the append: " << ledger_count << "\n";
-    out.flush();
-    if (!out) throw RuntimeError("Cannot write " + path.string() + " (is the disk full?)");
-  }
-  sync_to_disk(path);
-  try_sync_folder(data_directory);
+  files::replace_file(mark_path(data_directory),
+                      "clients counted before the append: " + std::to_string(ledger_count) + "\n");
 }
 
 void remove_mark(const std::filesystem::path& data_directory) {

@@ -1,3 +1,7 @@
+// Copying the office's files into a snapshot or backup folder: each copy
+// synced and read back against its original, LXCOPY.TXT written last, and
+// the reading of such a folder's list against what it holds.
+
 #include "safekeeping/copy_folder.h"
 
 #include <fcntl.h>
@@ -13,6 +17,7 @@
 
 #include "records/file_error.h"
 #include "safekeeping/posting_journal.h"
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 
 namespace lx::data {
@@ -56,8 +61,9 @@ std::size_t read_some(int fd, std::uint8_t* bytes, std::size_t length, const std
 }
 
 int open_for_reading(const std::filesystem::path& path) {
-  // O_NONBLOCK: something other than a file in its place (a pipe) must not hang the copy.
-  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // O_NONBLOCK: something other than a file in its place (a pipe) must not
+  // hang the copy; and a copy holds the office's files, never what a link leads to.
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
 }
 
 void sync_descriptor(int fd, const std::filesystem::path& path) {
@@ -90,8 +96,7 @@ CopiedFile copy_one(const CopySource& source, const std::filesystem::path& folde
   if (::fstat(in.get(), &status) != 0) throw_file_error("Cannot read", source.path, errno);
   if (!S_ISREG(status.st_mode)) throw RuntimeError(source.path.string() + " is not an ordinary file.");
   skip_to(in.get(), from, source.path);
-  Descriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-  if (out.get() < 0) throw_file_error("Cannot write", target, errno);
+  Descriptor out(files::make_new(target));
 
   std::vector<std::uint8_t> buffer(kChunk);
   BatchChecksum checksum;
@@ -166,14 +171,6 @@ std::uint64_t add_bytes(int fd, std::uint64_t length, BatchChecksum& checksum, c
 }
 
 }  // namespace
-
-void write_text_file(const std::filesystem::path& path, std::string_view text) {
-  Descriptor out(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-  if (out.get() < 0) throw_file_error("Cannot write", path, errno);
-  write_all(out.get(), text, "Cannot write", path);
-  sync_descriptor(out.get(), path);
-  if (out.close_now() != 0) throw_file_error("Cannot write", path, errno);
-}
 
 const CopiedFile* CopyList::find(std::string_view name) const {
   for (const CopiedFile& file : files) {
@@ -279,8 +276,7 @@ Beginning beginning_of(const std::filesystem::path& path, std::uint64_t length) 
 void write_kept_and_tail(const std::filesystem::path& target, const std::filesystem::path& office_file,
                          const CopiedFile& listed, const std::filesystem::path& tail) {
   {
-    Descriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (out.get() < 0) throw_file_error("Cannot write", target, errno);
+    Descriptor out(files::make_new(target));
     std::vector<std::uint8_t> buffer(kChunk);
     const auto append = [&](const std::filesystem::path& from, std::uint64_t length) {
       if (length == 0) return;  // an office without the file keeps nothing of it
@@ -316,7 +312,7 @@ void write_kept_and_tail(const std::filesystem::path& target, const std::filesys
 
 CopyList make_copy_folder(const std::filesystem::path& folder, std::span<const CopySource> sources,
                           std::string taken, std::string reason) {
-  if (::mkdir(folder.c_str(), 0755) != 0) throw_file_error("Cannot make the folder", folder, errno);
+  files::make_folder(folder);
   CopyList list{std::move(taken), std::move(reason), {}};
   try {
     for (const CopySource& source : sources) {
@@ -327,7 +323,7 @@ CopyList make_copy_folder(const std::filesystem::path& folder, std::span<const C
       }
       list.files.push_back(copy_one(source, folder));
     }
-    write_text_file(folder / kCopyListName, copy_list_text(list));
+    files::write_new_file(folder / kCopyListName, copy_list_text(list));
     sync_folder(folder);
     sync_folder(folder.parent_path());
   } catch (...) {
@@ -343,7 +339,7 @@ CopyCheck check_copy_folder(const std::filesystem::path& folder) {
   CopyCheck check;
   const std::filesystem::path list_path = folder / kCopyListName;
   std::error_code unknown;
-  if (!std::filesystem::is_directory(folder, unknown)) {
+  if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder, unknown))) {
     check.problems.push_back(folder.string() + " is not a folder.");
     return check;
   }

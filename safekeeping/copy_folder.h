@@ -97,10 +97,6 @@ std::string taken_text(const ClockReading& now);
 // A name not yet taken in `parent`: `base`, else `base`-2, -3 ...
 std::filesystem::path unused_folder(const std::filesystem::path& parent, const std::string& base);
 
-// Writes a new file holding `text`, on the disk before this returns; throws
-// lx::RuntimeError naming it when it cannot (a full disk as such).
-void write_text_file(const std::filesystem::path& path, std::string_view text);
-
 // Waits until the folder's entries (new, renamed or removed files) are on the disk.
 void sync_folder(const std::filesystem::path& folder);
 

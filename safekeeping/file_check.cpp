@@ -1,3 +1,7 @@
+// The check of the four files, rule by rule over their loaded images (no
+// file is read here but through the image), each problem one line for the
+// operator; and the look at what a posting would work out from them.
+
 #include "safekeeping/file_check.h"
 
 #include <algorithm>

@@ -10,6 +10,7 @@
 
 #include "records/file_error.h"
 #include "safekeeping/file_locks.h"
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 
 namespace lx::data {
@@ -119,8 +120,7 @@ OfficeLockAttempt OfficeLock::take(const std::filesystem::path& directory, const
   const std::filesystem::path path = directory / kOfficeLockFileName;
   // Close-on-exec: the next program started by exec must not carry this
   // program's lock with it.
-  const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (descriptor < 0) throw_file_error("Cannot open", path, errno);
+  const int descriptor = files::open_to_write(path);
   OfficeLock lock(path, descriptor);
 
   const short office_type = me.use == OfficeUse::ChangesBooks ? F_WRLCK : F_RDLCK;

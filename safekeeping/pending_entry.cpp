@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 #include "records/batch_identity.h"
 #include "records/disk_sync.h"
@@ -33,17 +34,6 @@ bool try_lock(int descriptor, const std::filesystem::path& path) {
 
 // A file whose lock cannot be told is taken as live, and left alone.
 bool held_by_its_run(int descriptor) { return range_locked_elsewhere(descriptor, 0, 0, true); }
-
-// A temporary file is made for its owner alone; the office's other
-// operators must be able to take its lock to settle it, as they open the
-// data files (made 0666 less the umask).
-void open_to_the_office(int descriptor) {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (::fchmod(descriptor, 0666 & ~mask) != 0) {
-    // Only another user's start could not settle it; this run's store is unaffected.
-  }
-}
 
 bool still_linked(int descriptor) {
   struct stat status {};
@@ -149,7 +139,9 @@ PendingEntryFile PendingEntryFile::write(const OfficeLock& lock, const std::file
       descriptor = ::mkostemps(name.data(), static_cast<int>(kTemporaryExtension.size()), O_CLOEXEC);
       if (descriptor < 0) throw_file_error("Cannot make", directory / "LXPEND.TMP", errno);
       temporary = name;
-      open_to_the_office(descriptor);
+      // Made for its owner alone; the office's other operators must be able
+      // to take its lock to settle it, as they open the data files.
+      files::take_rights_of_folder(descriptor, directory);
       final_path = with_extension(temporary, kPendingEntryExtension);
       // A file just made is nobody else's: the lock can only fail for want of locks.
       bool locked = false;
@@ -178,10 +170,11 @@ PendingEntryFile PendingEntryFile::write(const OfficeLock& lock, const std::file
     file.remove();
     throw;
   }
-  if (::rename(temporary.c_str(), final_path.c_str()) != 0) {
-    const int error_number = errno;
+  try {
+    files::replace_with(temporary, final_path);
+  } catch (...) {
     file.remove();
-    throw_file_error("Cannot rename", temporary, error_number);
+    throw;
   }
   file.path_ = final_path;
   try_sync_folder(directory);
@@ -205,7 +198,7 @@ void PendingEntryFile::remove() {
 
 std::filesystem::path PendingEntryFile::set_aside() {
   const std::filesystem::path kept = path_.string() + std::string(kSetAsideExtension);
-  if (::rename(path_.c_str(), kept.c_str()) != 0) throw_file_error("Cannot rename", path_, errno);
+  files::replace_with(path_, kept);
   path_ = kept;
   try_sync_folder(path_.parent_path());
   return kept;
@@ -217,13 +210,14 @@ std::vector<OrphanEntry> claim_orphan_entries(const OfficeLock& lock, const std:
   // A temporary file is renamed once its entry is whole: one left unlocked
   // is of a run stopped before its entry's line was printed.
   for (const std::filesystem::path& path : files_named(directory, kTemporaryExtension)) {
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    const int descriptor = files::open_existing_to_write(path);
     if (descriptor < 0) continue;
     if (try_lock(descriptor, path) && still_linked(descriptor)) ::unlink(path.c_str());
     ::close(descriptor);
   }
   for (const std::filesystem::path& path : files_named(directory, kPendingEntryExtension)) {
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    // Never through a link: a link planted under a pending file's name is left alone.
+    const int descriptor = files::open_existing_to_write(path);
     if (descriptor < 0) continue;
     if (!try_lock(descriptor, path) || !still_linked(descriptor)) {
       ::close(descriptor);

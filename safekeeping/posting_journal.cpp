@@ -14,6 +14,7 @@
 #include "records/client_ledger.h"
 #include "records/data_directory.h"
 #include "records/file_error.h"
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
 
 namespace lx::data {
@@ -112,8 +113,7 @@ PostingJournal::PostingJournal(const std::filesystem::path& data_directory, Batc
     : path_(posting_journal_path(data_directory)), directory_(data_directory), identity_(identity) {
   std::error_code ignored;
   created_ = !std::filesystem::exists(path_, ignored);
-  descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (descriptor_ < 0) throw_file_error("Cannot open", path_, errno);
+  descriptor_ = files::open_to_write(path_, O_APPEND);
   struct stat info {};
   if (::fstat(descriptor_, &info) != 0) throw_file_error("Cannot read", path_, errno);
   if (static_cast<std::uint64_t>(info.st_size) > sound_length) {

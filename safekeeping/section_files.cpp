@@ -10,6 +10,7 @@
 
 #include "platform/host.h"
 #include "safekeeping/count_check.h"
+#include "safekeeping/office_rights.h"
 
 namespace lx::data {
 namespace {
@@ -49,6 +50,68 @@ OfficeHolder holder_for_this_run(Host& host, OfficeUse use) {
 SectionFiles::SectionFiles(DataLocationResult location, OfficeLock lock, RatesFile rates)
     : location_(std::move(location)), lock_(std::move(lock)), rates_(std::move(rates)) {}
 
+// After the data directory is resolved: the lock, the checks and the files.
+SectionStart open_section_files_in(Host& host, const SectionNeeds& needs, SectionStart start) {
+  const bool only_reads = needs.use == OfficeUse::ReadsOnly;
+  const std::filesystem::path directory = start.location.directory;
+  const auto present = [&directory](std::string_view name) {
+    std::error_code unknown;
+    return std::filesystem::is_regular_file(data_file_path(directory, name), unknown);
+  };
+  OfficeLockAttempt attempt = OfficeLock::take(directory, holder_for_this_run(host, needs.use));
+  if (!attempt.granted()) {
+    start.status = SectionStatus::InUse;
+    start.holder = std::move(attempt.holder);
+    return start;
+  }
+  // Before any file is opened (opening creates a missing one): a program
+  // that writes must not make a lost count look like an office's own.
+  if (needs.use != OfficeUse::ReadsOnly) {
+    if (std::optional<std::string> damage = count_damage(read_counts_and_files(directory))) {
+      start.status = SectionStatus::CountsDamaged;
+      start.problem = std::move(*damage);
+      return start;
+    }
+    // Every file the run may write is tried now, so that a refusal comes
+    // before anything is written rather than half-way through a job.
+    if (std::optional<std::string> refusal = office_write_refusal(directory)) {
+      start.status = SectionStatus::FileRefused;
+      start.problem = std::move(*refusal);
+      return start;
+    }
+  }
+  // A program that only reads opens the files only to read them.
+  const RecordFile::Access access = only_reads ? RecordFile::Access::ReadOnly : RecordFile::Access::ReadWrite;
+  SectionFiles files(start.location, std::move(*attempt.lock),
+                     RatesFile(data_file_path(directory, kRatesFileName), access));
+  const bool ledger_missing = only_reads && !present(kLedgerFileName);
+  if (needs.ledger_file && !ledger_missing) files.ledger_.emplace(data_file_path(directory, kLedgerFileName), access);
+
+  try {
+    files.ledger_count_ = files.rates_.ledger_count();
+    if (needs.entry_count) files.entry_count_ = files.rates_.entry_count();
+  } catch (const DamagedCounter& damage) {
+    start.status = SectionStatus::DamagedCounter;
+    start.problem = damage.what();
+    return start;
+  }
+
+  if (ledger_missing && files.ledger_count_ > 0) {
+    start.status = SectionStatus::NoDataFiles;
+    start.problem = "LXACCTS.DAT is missing from " + directory.string() + ", but LXSCHED.DAT counts " +
+                    std::to_string(files.ledger_count_) + " client records.";
+    return start;
+  }
+
+  const bool open_entries = needs.entry_file == EntryFileUse::Yes ||
+                            (needs.entry_file == EntryFileUse::WhenLedgerInUse && files.ledger_count_ != 0);
+  if (open_entries) files.entries_.emplace(data_file_path(directory, kEntryFileName), access);
+
+  start.status = SectionStatus::Ready;
+  start.files.emplace(std::move(files));
+  return start;
+}
+
 SectionStart open_section_files(Host& host, const SectionNeeds& needs) {
   SectionStart start;
   const bool only_reads = needs.use == OfficeUse::ReadsOnly;
@@ -77,48 +140,17 @@ SectionStart open_section_files(Host& host, const SectionNeeds& needs) {
                         : "There are no data files in " + directory.string() + ".";
     return start;
   }
-  OfficeLockAttempt attempt = OfficeLock::take(directory, holder_for_this_run(host, needs.use));
-  if (!attempt.granted()) {
-    start.status = SectionStatus::InUse;
-    start.holder = std::move(attempt.holder);
-    return start;
-  }
-  // Before any file is opened (opening creates a missing one): a program
-  // that writes must not make a lost count look like an office's own.
-  if (needs.use != OfficeUse::ReadsOnly) {
-    if (std::optional<std::string> damage = count_damage(read_counts_and_files(directory))) {
-      start.status = SectionStatus::CountsDamaged;
-      start.problem = std::move(*damage);
-      return start;
-    }
-  }
-  SectionFiles files(start.location, std::move(*attempt.lock), RatesFile(data_file_path(directory, kRatesFileName)));
-  const bool ledger_missing = only_reads && !present(kLedgerFileName);
-  if (needs.ledger_file && !ledger_missing) files.ledger_.emplace(data_file_path(directory, kLedgerFileName));
-
+  DataLocationResult location = start.location;
   try {
-    files.ledger_count_ = files.rates_.ledger_count();
-    if (needs.entry_count) files.entry_count_ = files.rates_.entry_count();
-  } catch (const DamagedCounter& damage) {
-    start.status = SectionStatus::DamagedCounter;
-    start.problem = damage.what();
-    return start;
+    return open_section_files_in(host, needs, std::move(start));
+  } catch (const files::FileRefused& refusal) {
+    SectionStart refused;
+    refused.location = std::move(location);
+    refused.status = SectionStatus::FileRefused;
+    refused.problem = refusal.what();
+    return refused;
   }
-
-  if (ledger_missing && files.ledger_count_ > 0) {
-    start.status = SectionStatus::NoDataFiles;
-    start.problem = "LXACCTS.DAT is missing from " + directory.string() + ", but LXSCHED.DAT counts " +
-                    std::to_string(files.ledger_count_) + " client records.";
-    return start;
-  }
-
-  const bool open_entries = needs.entry_file == EntryFileUse::Yes ||
-                            (needs.entry_file == EntryFileUse::WhenLedgerInUse && files.ledger_count_ != 0);
-  if (open_entries) files.entries_.emplace(data_file_path(directory, kEntryFileName));
-
-  start.status = SectionStatus::Ready;
-  start.files.emplace(std::move(files));
-  return start;
 }
+
 
 }  // namespace lx::data

@@ -12,6 +12,7 @@
 #include "records/data_directory.h"
 #include "safekeeping/office_lock.h"
 #include "records/rate_record.h"
+#include "platform/office_files.h"
 #include "platform/terminal/program_paths.h"
 
 namespace lx {
@@ -41,6 +42,7 @@ enum class SectionStatus {
   InUse,            // another program holds the office's files; see `holder`
   CountsDamaged,    // a program that writes found fewer records counted than LXACCTS.DAT holds
   NoDataFiles,      // a program that only reads found no data files (and made none)
+  FileRefused,      // a file of the office is a link, or this account may not write it (nothing was written)
 };
 
 struct SectionStart;
@@ -59,7 +61,7 @@ class SectionFiles {
   OfficeLock& office_lock() { return lock_; }
 
  private:
-  friend SectionStart open_section_files(Host& host, const SectionNeeds& needs);
+  friend SectionStart open_section_files_in(Host& host, const SectionNeeds& needs, SectionStart start);
   SectionFiles(DataLocationResult location, OfficeLock lock, RatesFile rates);
 
   DataLocationResult location_;

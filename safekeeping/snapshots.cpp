@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 
@@ -11,6 +12,7 @@
 #include "books/posting_history.h"
 #include "safekeeping/posting_journal.h"
 #include "records/read_only_file.h"
+#include "platform/office_files.h"
 
 namespace lx::data {
 namespace {
@@ -129,9 +131,7 @@ namespace {
 std::string take_snapshot_keeping(const fs::path& data_directory, const ClockReading& now, std::string_view reason,
                                   std::optional<std::uint64_t> history_kept) {
   const fs::path root = snapshots_folder(data_directory);
-  std::error_code error;
-  fs::create_directory(root, error);
-  if (error) throw RuntimeError("Cannot make the folder " + root.string() + ": " + error.message());
+  files::ensure_folder(root);
   const std::vector<CopySource> sources = snapshot_sources(data_directory, history_kept);
 
   const std::vector<std::string> names = snapshot_names(root);
@@ -195,6 +195,10 @@ RestoreOutcome restore_copy(const fs::path& data_directory, const fs::path& sour
   }
   if (!unlisted.empty()) throw RestoreRefused(refused, unlisted);
   const std::vector<CopySource> targets = office_files_to_copy(data_directory);
+  // A file that cannot be replaced is found before any is.
+  for (const CopySource& target : targets) {
+    if (auto refusal = files::write_refusal(target.path)) throw files::FileRefused(*refusal, target.path, EACCES);
+  }
   // A history kept as its beginning must still begin so: the restore cuts it
   // back to those bytes (and adds what the snapshot holds after them).
   const CopiedFile* history = check.list->find(kPostingHistoryName);
@@ -233,7 +237,7 @@ RestoreOutcome restore_copy(const fs::path& data_directory, const fs::path& sour
     }
     outcome.undo_snapshot =
         take_snapshot_keeping(data_directory, now, "restore from " + source.filename().string(), history_kept);
-    write_text_file(work / kRestoreReplacingName, "source " + source.string() + "\nundo " + outcome.undo_snapshot + "\n");
+    files::write_new_file(work / kRestoreReplacingName, "source " + source.string() + "\nundo " + outcome.undo_snapshot + "\n");
     sync_folder(work);
   } catch (...) {
     fs::remove_all(work, ignored);
@@ -242,9 +246,7 @@ RestoreOutcome restore_copy(const fs::path& data_directory, const fs::path& sour
   for (const CopySource& target : targets) {
     const CopiedFile* listed = check.list->find(target.name);
     if (listed != nullptr && listed->present) {
-      std::error_code error;
-      fs::rename(work / target.name, target.path, error);
-      if (error) throw RuntimeError("Cannot replace " + target.path.string() + ": " + error.message());
+      files::replace_with(work / target.name, target.path);
       outcome.restored.push_back(target.name);
     } else if (fs::exists(fs::symlink_status(target.path, ignored))) {
       // The copy had no such file: the programs then find none either.

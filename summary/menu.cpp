@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "common/section_screens.h"
-#include "common/tunes.h"
+#include "screens/section_screens.h"
+#include "screens/tunes.h"
 #include "summary/summary_reports.h"
 
 namespace lx::summary {

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "common/section_screens.h"
-#include "common/step_loop.h"
+#include "screens/section_screens.h"
+#include "screens/step_loop.h"
 #include "reports/ledger_report_lines.h"
 #include "reports/report.h"
 #include "reports/report_steps.h"
@@ -16,23 +16,26 @@ inline constexpr ProgramFrame kSummaryFrame{{2, 2, 24, 78, 2, 15, 7, 0, 0},
                                             " From Main Menu Section #4  [ ver 3.00 ] "};
 
 // A balance above 0, and 0 or a credit; a damaged balance is both.
-bool owes(const data::ClientLedger& client);
-bool owes_nothing(const data::ClientLedger& client);
+bool owes(const ReportContext& context, const data::ClientLedger& client);
+bool owes_nothing(const ReportContext& context, const data::ClientLedger& client);
 
 // Choices 1 to 3 of the menu. All three are in file-number order, which the
 // run sorts once, before the menu.
 inline constexpr std::array<LedgerReport, 3> kSummaryReports{{
     {.heading = "   ** Listing of POSITIVE Values ONLY **",
+     .load = load_ledger_rows,
      .selects = owes,
      .order = {.text = file_number_key},
      .print_line = print_line_marked_over_limits,
      .show_line = show_account_line,
      .preview_from = {23, 3}},
     {.heading = "    ** Listing of ALL Values **",
+     .load = load_ledger_rows,
      .order = {.text = file_number_key},
      .print_line = print_line_marked_arrowed,
      .show_line = show_account_line},
     {.heading = "    ** Listing of ZERO & NEGATIVE Values **",
+     .load = load_ledger_rows,
      .selects = owes_nothing,
      .order = {.text = file_number_key},
      .print_line = print_line_marked_arrowed,
@@ -54,7 +57,7 @@ Step choose_summary(LedgerReportRun& run);
 
 inline constexpr StepTable<LedgerReportRun, Step, 7> kSummarySteps{{
     {.step = Step::PrinterNote, .action = show_report_printer_note<data::ClientLedger>, .next = Step::Loading},
-    {.step = Step::Loading, .action = load_ledger_rows, .next = Step::Sorting},
+    {.step = Step::Loading, .action = load_report_rows<data::ClientLedger>, .next = Step::Sorting},
     {.step = Step::Sorting, .action = sort_report_rows<data::ClientLedger>, .next = Step::Menu},
     {.step = Step::Menu, .perform = choose_summary},
     {.step = Step::Preview, .action = preview_report<data::ClientLedger>, .next = Step::Printing},

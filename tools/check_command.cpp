@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "tools/commands.h"
-#include "tools/office_view.h"
+#include "tools/office/office_view.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {

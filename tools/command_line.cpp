@@ -11,6 +11,7 @@
 
 #include "platform/terminal/program_help.h"
 #include "tools/commands.h"
+#include "tools/exports/export_formats.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {
@@ -25,10 +26,42 @@ struct Command {
   std::size_t words;
   int (*run)(const CommandLine&);
   std::size_t optional_words = 0;  // may follow the others (kOwnOptions: as many as the command reads itself)
+  // Lines of its own under its summary (the export formats), each begun with `indent`.
+  void (*details)(std::ostream& out, const std::string& indent) = nullptr;
 };
 constexpr std::size_t kOwnOptions = static_cast<std::size_t>(-1) / 2;
 
 int show_help(const CommandLine& command_line);
+
+// Writes `text` in lines of at most `width` columns, each after `indent`, the
+// first after `first` instead.
+void wrapped(std::ostream& out, std::string_view first, const std::string& indent, std::string_view text,
+             std::size_t width) {
+  std::string line(first);
+  std::size_t at = 0;
+  bool words_on_line = false;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    if (words_on_line && line.size() + 1 + word.size() > width) {
+      out << line << "\n";
+      line = indent;
+      words_on_line = false;
+    }
+    line += (words_on_line ? " " : "") + std::string(word);
+    words_on_line = true;
+    at = end + 1;
+  }
+  out << line << "\n";
+}
+
+void show_export_formats(std::ostream& out, const std::string& indent) {
+  for (const ExportFormat& format : export_formats()) {
+    std::string usage = "  " + std::string(format.name) + " " + std::string(format.target);
+    for (const std::string_view option : format.options) usage += " [" + std::string(option) + "]";
+    wrapped(out, indent + usage + ": ", indent + "    ", format.help, 80);
+  }
+}
 
 constexpr std::array<Command, 12> kCommands{{
     {"check", "check every rule the data files must keep (exit status 0: in order, 1: not)", 0, run_check},
@@ -37,10 +70,8 @@ constexpr std::array<Command, 12> kCommands{{
     {"restore", "NAME|FOLDER: put a snapshot or a backup back (the present files saved first)", 1, run_restore},
     {"repair", "counts [--write]: show, then set, the counts in LXSCHED.DAT from the files they count", 1,
      run_repair, 1},
-    {"export",
-     "csv DIR [--exact] | journal FILE: the books for the accountant, as CSV (clients' amounts\n"
-     "          to the cent as printed; --exact: as the file holds them) or a journal",
-     2, run_export, 1},
+    {"export", "FORMAT TARGET [OPTION]: the books for the accountant, in one of these formats:", 2, run_export,
+     kOwnOptions, show_export_formats},
     {"statements",
      "[--as-of DATE] [--from DATE] [--to DATE] [FILE-NUMBER ...]: statements of account\n"
      "          (as of today, for the billing month in force; every client that owes, is owed or had\n"
@@ -84,6 +115,7 @@ int show_help(const CommandLine& command_line) {
       summary.remove_prefix(std::min(summary.find_first_not_of(' '), summary.size()));
     }
     out << summary << "\n";
+    if (command.details != nullptr) command.details(out, indent);
   }
   out << "\n"
          "Settings: LX_HOME (the program directory), LX_DRIVE_<letter>, LX_PRINTER, LX_PAPER,\n"

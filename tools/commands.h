@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/host.h"
+#include "records/calendar_date.h"
 #include "records/data_directory.h"
 #include "safekeeping/office_lock.h"
 #include "tools/command_line.h"
@@ -47,7 +48,9 @@ std::optional<data::OfficeLock> take_office_lock(const CommandLine& command_line
                                                  data::OfficeUse use, std::string_view command, const ClockReading& now,
                                                  std::string_view nothing_done);
 
+// The one clock of the shell commands: local time, as the programs' host gives it.
 ClockReading local_time_now();
+data::CalendarDate today();
 // "12-22-2026 07:05:30", as the other programs say since when they hold the files.
 std::string since_text(const ClockReading& now);
 

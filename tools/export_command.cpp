@@ -1,34 +1,66 @@
-// lxtools export csv DIR | export journal FILE: what was written on standard
-// output, what had to be left out on standard error.
+// lxtools export FORMAT TARGET [OPTION ...]: the format from the export table,
+// what was written on standard output, what had to be left out on standard error.
 
 #include <ostream>
 
 #include "tools/commands.h"
-#include "tools/office_export.h"
+#include "tools/exports/export_formats.h"
 #include "tools/office_refusal.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {
+namespace {
+
+// "neither csv nor journal", "none of csv, journal and xlsx".
+std::string format_names() {
+  const auto formats = export_formats();
+  if (formats.size() == 2) return "neither " + std::string(formats[0].name) + " nor " + std::string(formats[1].name);
+  std::string names = "none of ";
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    if (i != 0) names += i + 1 == formats.size() ? " and " : ", ";
+    names += formats[i].name;
+  }
+  return names;
+}
+
+// "csv DIR --exact is": the options the formats take.
+std::string options_taken() {
+  std::string taken;
+  std::size_t count = 0;
+  for (const ExportFormat& format : export_formats()) {
+    for (const std::string_view option : format.options) {
+      if (count++ != 0) taken += " or ";
+      taken += std::string(format.name) + " " + std::string(format.target) + " " + std::string(option);
+    }
+  }
+  return taken + (count == 1 ? " is" : " are");
+}
+
+}  // namespace
 
 int run_export(const CommandLine& command_line) {
   const std::string& kind = command_line.arguments[1];
-  const std::string& target = command_line.arguments[2];
-  if (kind != "csv" && kind != "journal") {
-    command_line.err << "lxtools: export: '" << visible_text(kind)
-                     << "' is neither csv nor journal\nTry 'lxtools --help'.\n";
+  const ExportFormat* format = export_format(kind);
+  if (format == nullptr) {
+    command_line.err << "lxtools: export: '" << visible_text(kind) << "' is " << format_names()
+                     << "\nTry 'lxtools --help'.\n";
     return kExitUsage;
   }
-  const bool exact = command_line.arguments.size() > 3;
-  if (exact && (kind != "csv" || command_line.arguments[3] != "--exact")) {
-    command_line.err << "lxtools: export: '" << visible_text(command_line.arguments[3])
-                     << "' is not an option here (csv DIR --exact is)\nTry 'lxtools --help'.\n";
-    return kExitUsage;
+  ExportRequest request{command_line.arguments[2], {}, today()};
+  for (std::size_t i = 3; i < command_line.arguments.size(); ++i) {
+    const std::string& option = command_line.arguments[i];
+    bool known = false;
+    for (const std::string_view own : format->options) known = known || option == own;
+    if (!known) {
+      command_line.err << "lxtools: export: '" << visible_text(option) << "' is not an option here ("
+                       << options_taken() << ")\nTry 'lxtools --help'.\n";
+      return kExitUsage;
+    }
+    request.options.push_back(option);
   }
   const OfficeView office = open_office(location_context(command_line));
   if (tell_office_refusal(office, command_line.err, "export " + kind)) return kExitProblem;
-  const ExportReport report =
-      kind == "csv" ? export_csv(office, target, exact ? CsvFigures::AsStored : CsvFigures::AsPrinted)
-                    : export_journal(office, target);
+  const ExportReport report = format->write(office, request);
   for (const std::string& line : report.written) command_line.out << visible_text(line) << "\n";
   for (const std::string& line : report.left_out) command_line.err << "lxtools: export: " << visible_text(line) << "\n";
   return report.left_out.empty() ? kExitSuccess : kExitProblem;

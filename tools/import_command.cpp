@@ -8,16 +8,16 @@
 #include <ostream>
 #include <sstream>
 
-#include "common/audit_copy.h"
-#include "common/audit_trail.h"
-#include "common/entry_storing.h"
+#include "sections/audit_copy.h"
+#include "sections/audit_trail.h"
+#include "sections/entry_storing.h"
 #include "platform/printer.h"
 #include "records/rate_record.h"
 #include "safekeeping/client_appending.h"
 #include "safekeeping/entry_batch.h"
 #include "safekeeping/snapshots.h"
-#include "tools/client_import.h"
-#include "tools/entry_import.h"
+#include "tools/imports/client_import.h"
+#include "tools/imports/entry_import.h"
 #include "tools/commands.h"
 #include "tools/import_office.h"
 #include "tools/tool_printer.h"

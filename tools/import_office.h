@@ -13,7 +13,7 @@
 #include "records/client_ledger.h"
 #include "safekeeping/office_lock.h"
 #include "tools/command_line.h"
-#include "tools/office_view.h"
+#include "tools/office/office_view.h"
 
 namespace lx::tools {
 

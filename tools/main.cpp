@@ -1,4 +1,4 @@
-#include "platform/terminal_runner.h"
+#include "platform/terminal/terminal_runner.h"
 #include "tools/command_line.h"
 #include "tools/program.h"
 // Without arguments the full-screen reader, as the utility area starts it; with them a command.

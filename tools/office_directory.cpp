@@ -3,11 +3,12 @@
 #include <ostream>
 #include <utility>
 
-#include "common/section_startup.h"
+#include "sections/section_startup.h"
 #include "platform/terminal/program_paths.h"
+#include "safekeeping/office_rights.h"
 #include "safekeeping/section_files.h"
 #include "tools/commands.h"
-#include "tools/office_view.h"
+#include "tools/office/office_view.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {
@@ -18,6 +19,11 @@ ClockReading local_time_now() {
   ::localtime_r(&now, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
           static_cast<double>(local.tm_sec)};
+}
+
+data::CalendarDate today() {
+  const ClockReading now = local_time_now();
+  return {now.year, now.month, now.day};
 }
 
 std::string since_text(const ClockReading& now) {
@@ -54,6 +60,13 @@ std::optional<data::OfficeLock> take_office_lock(const CommandLine& command_line
                                                  std::string_view nothing_done) {
   const data::OfficeHolder me = data::holder_for_this_run(terminal::running_program_name(), command_line.environment, use, since_text(now));
   data::OfficeLockAttempt attempt = data::OfficeLock::take(directory, me);
+  if (attempt.granted() && use != data::OfficeUse::ReadsOnly) {
+    // Every file the command may write is tried before it writes any.
+    if (const auto refusal = data::office_write_refusal(directory)) {
+      command_line.err << "lxtools: " << command << ": " << nothing_done << ". " << visible_text(*refusal) << "\n";
+      return std::nullopt;
+    }
+  }
   if (attempt.granted()) return std::move(*attempt.lock);
   command_line.err << "lxtools: " << command << ": " << visible_text(files_in_use_problem(attempt.holder)) << " "
                    << nothing_done << "; try again when it has ended.\n";

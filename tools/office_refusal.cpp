@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "common/section_startup.h"
-#include "common/setup_notice.h"
+#include "screens/setup_notice.h"
+#include "sections/section_startup.h"
 #include "records/client_ledger.h"
 #include "records/data_directory.h"
 #include "safekeeping/count_check.h"

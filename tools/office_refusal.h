@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/office_view.h"
+#include "tools/office/office_view.h"
 
 namespace lx::tools {
 

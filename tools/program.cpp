@@ -1,10 +1,10 @@
 #include "tools/program.h"
 
-#include "common/program_switch.h"
-#include "common/step_loop.h"
+#include "screens/program_switch.h"
+#include "screens/step_loop.h"
 #include "platform/host.h"
-#include "tools/office_view.h"
-#include "tools/tools_session.h"
+#include "tools/office/office_view.h"
+#include "tools/reader/tools_session.h"
 
 namespace lx::tools {
 

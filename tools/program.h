@@ -4,7 +4,7 @@
 // utility area. It never writes to the data files.
 
 #include "platform/host.h"
-#include "tools/office_view.h"
+#include "tools/office/office_view.h"
 
 namespace lx::tools {
 

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "platform/terminal_runner.h"
+#include "platform/terminal/terminal_runner.h"
 #include "tools/commands.h"
-#include "tools/office_view.h"
+#include "tools/office/office_view.h"
 #include "tools/program.h"
 #include "tools/visible_text.h"
 

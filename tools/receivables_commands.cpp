@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "books/office_heading.h"
+#include "platform/office_files.h"
 #include "records/client_lookup.h"
 #include "tools/commands.h"
-#include "tools/office_export.h"
+#include "tools/exports/export_files.h"
+#include "books/aged_receivables.h"
+#include "reports/aged_list_layout.h"
+#include "reports/printed_amounts.h"
+#include "reports/statement_layout.h"
+#include "tools/office/receivables_books.h"
 #include "tools/office_refusal.h"
-#include "tools/receivables.h"
-#include "tools/receivables_books.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {
@@ -98,7 +102,6 @@ int usage_problem(const CommandLine& command_line, std::string_view command, std
   return kExitUsage;
 }
 
-data::CalendarDate date_of(const ClockReading& now) { return {now.year, now.month, now.day}; }
 
 data::CalendarDate last_of_month(data::CalendarDate date) {
   date.day = data::days_in_month(date.month, date.year);
@@ -167,7 +170,7 @@ int run_statements(const CommandLine& command_line) {
   const std::vector<data::ClientAccount>& accounts = open->books.accounts;
 
   data::StatementDates dates;
-  dates.as_of = request.as_of.value_or(date_of(local_time_now()));
+  dates.as_of = request.as_of.value_or(today());
   if (!request.from && !request.to) {
     dates.from = open->books.billing_month.value_or(data::CalendarDate{dates.as_of.year, dates.as_of.month, 1});
     dates.to = last_of_month(dates.from);
@@ -218,12 +221,12 @@ int run_aging(const CommandLine& command_line) {
   if (!request.problem.empty()) return usage_problem(command_line, kCommand, request.problem);
   std::optional<OpenBooks> open = open_books(command_line, kCommand);
   if (!open) return kExitProblem;
-  const data::CalendarDate as_of = request.as_of.value_or(date_of(local_time_now()));
-  const std::vector<AgedClient> clients = aged_clients(
-      open->books.accounts, as_of, request.by_balance ? AgedOrder::ByBalance : AgedOrder::ByFileNumber);
+  const data::CalendarDate as_of = request.as_of.value_or(today());
+  const std::vector<data::AgedClient> clients = data::aged_clients(
+      open->books.accounts, as_of, request.by_balance ? data::AgedOrder::ByBalance : data::AgedOrder::ByFileNumber);
   if (request.csv_file) {
     refuse_office_file(open_office(location_context(command_line)), *request.csv_file);
-    write_whole_file(*request.csv_file, aged_list_csv(clients));
+    files::replace_file(*request.csv_file, aged_list_csv(clients));
     command_line.out << visible_text(*request.csv_file) << "  " << clients.size()
                      << (clients.size() == 1 ? " client" : " clients") << " with a balance due\n";
     return kExitSuccess;

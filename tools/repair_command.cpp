@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "common/section_startup.h"
+#include "sections/section_startup.h"
 #include "records/rate_record.h"
 #include "safekeeping/count_check.h"
 #include "safekeeping/office_lock.h"

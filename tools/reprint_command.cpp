@@ -1,5 +1,5 @@
 // lxtools reprint audit: the audit trail of the batch waiting printed again
-// from its kept copies (common/audit_copy.h), oldest run first, so that a
+// from its kept copies (sections/audit_copy.h), oldest run first, so that a
 // lost page comes out again as it was printed.
 
 #include <optional>
@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "common/audit_copy.h"
+#include "sections/audit_copy.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 #include "tools/commands.h"
+#include "tools/office/office_view.h"
 #include "tools/office_refusal.h"
-#include "tools/office_view.h"
 #include "tools/tool_printer.h"
 #include "tools/visible_text.h"
 

@@ -7,14 +7,14 @@
 #include <ostream>
 #include <system_error>
 
-#include "common/audit_copy.h"
-#include "common/section_startup.h"
+#include "sections/audit_copy.h"
+#include "sections/section_startup.h"
 #include "safekeeping/office_lock.h"
 #include "safekeeping/section_files.h"
 #include "safekeeping/snapshots.h"
 #include "platform/host.h"
 #include "tools/commands.h"
-#include "tools/office_view.h"
+#include "tools/office/office_view.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "platform/terminal/printer_sinks.h"
+#include "platform/printers/printer_sinks.h"
 #include "platform/terminal/terminal_host.h"
 #include "tools/commands.h"
 

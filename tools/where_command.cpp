@@ -4,7 +4,7 @@
 
 #include "platform/cp437.h"
 #include "tools/commands.h"
-#include "tools/office_view.h"
+#include "tools/office/office_view.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {

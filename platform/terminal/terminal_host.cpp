@@ -9,8 +9,9 @@
 #include <ctime>
 #include <system_error>
 
+#include "platform/office_files.h"
 #include "platform/runtime_error.h"
-#include "platform/terminal/printer_sinks.h"
+#include "platform/printers/printer_sinks.h"
 #include "platform/terminal/terminal_handover.h"
 #include "platform/terminal/terminal_signals.h"
 
@@ -214,10 +215,15 @@ ClockReading TerminalHost::clock() {
 
 std::filesystem::path TerminalHost::program_directory() {
   std::error_code error;
-  std::filesystem::create_directories(options_.program_directory, error);
-  if (error || !std::filesystem::is_directory(options_.program_directory, error))
+  std::string why;
+  try {
+    files::ensure_folders(options_.program_directory);
+  } catch (const RuntimeError& refused) {
+    why = refused.what();
+  }
+  if (!std::filesystem::is_directory(options_.program_directory, error))
     throw RuntimeError("Cannot create the program directory " + options_.program_directory.string() + " (" +
-                       (error ? error.message() : std::string("not a folder")) + ")");
+                       (why.empty() ? std::string("not a folder") : why) + ")");
   return options_.program_directory;
 }
 

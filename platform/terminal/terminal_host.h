@@ -14,7 +14,7 @@
 #include "platform/host.h"
 #include "platform/terminal/frame_renderer.h"
 #include "platform/terminal/key_decoder.h"
-#include "platform/terminal/pdf_page_setup.h"
+#include "platform/pdf/pdf_page_setup.h"
 #include "platform/terminal/program_paths.h"
 #include "platform/terminal/terminal_device.h"
 

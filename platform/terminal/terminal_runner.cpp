@@ -1,4 +1,4 @@
-#include "platform/terminal_runner.h"
+#include "platform/terminal/terminal_runner.h"
 
 #include <unistd.h>
 
@@ -15,7 +15,7 @@
 
 #include "platform/printout_note.h"
 #include "platform/runtime_error.h"
-#include "platform/terminal/printer_sinks.h"
+#include "platform/printers/printer_sinks.h"
 #include "platform/terminal/program_help.h"
 #include "platform/terminal/program_paths.h"
 #include "platform/terminal/terminal_handover.h"

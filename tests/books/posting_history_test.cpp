@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "common/picture.h"
+#include "screens/picture.h"
 #include "tests/support/data_fixture.h"
 
 namespace lx::data {

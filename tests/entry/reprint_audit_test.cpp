@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "common/audit_copy.h"
-#include "platform/terminal/printer_sinks.h"
+#include "sections/audit_copy.h"
+#include "platform/printers/printer_sinks.h"
 #include "tests/entry/entry_flow.h"
 #include "tools/command_line.h"
 

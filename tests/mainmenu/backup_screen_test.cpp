@@ -112,7 +112,7 @@ TEST(BackupScreen, AFolderThatCannotTakeTheBackupIsReportedAndTheFilesStayAsThey
   };
   const Case cases[] = {
       {"missing", false, "is not there. Is the disk in its"},
-      {"read-only", true, "Permission denied"},
+      {"read-only", true, "Put it right with: chmod u+w"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

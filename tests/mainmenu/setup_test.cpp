@@ -108,5 +108,31 @@ TEST(Setup, StoredControlBytesShowAsGlyphs) {
   EXPECT_TRUE(session.host().tones().empty());
 }
 
+// A link planted in the place of LXDRIVE.DAT is not written through: the
+// setup names it in its own window and the menu comes back.
+TEST(Setup, ALinkInThePlaceOfTheLocationFileIsNamedAndWhatItLeadsToKeepsItsBytes) {
+  MenuFlow session;
+  const auto victim = session.program_directory() / "someone-elses.txt";
+  write_file(victim, "another member's file\n");
+  const auto file = session.program_directory() / "LXDRIVE.DAT";
+  std::filesystem::create_symlink(victim, file);
+  session.host().type(kPastNotice + "7").key(keys::kEnter);
+  session.run_until_waiting();
+  // The window breaks the message at blanks: read back as one text.
+  std::string shown;
+  for (int row = 1; row <= 25; ++row) {
+    for (const char c : session.page().row_text(row)) {
+      const bool frame = static_cast<unsigned char>(c) >= 0x80;
+      if (!(frame || c == ' ') || (!shown.empty() && shown.back() != ' ')) shown += frame ? ' ' : c;
+    }
+    if (!shown.empty() && shown.back() != ' ') shown += ' ';
+  }
+  EXPECT_NE(shown.find("[ Cannot Write ]"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("LXDRIVE.DAT is a link to"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Nothing has been changed."), std::string::npos) << shown;
+  EXPECT_EQ(read_file(victim), "another member's file\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+}
+
 }  // namespace
 }  // namespace lx::mainmenu::testing

@@ -10,10 +10,10 @@
 
 #include "platform/cp437.h"
 #include "platform/runtime_error.h"
-#include "platform/terminal/pdf_font.h"
-#include "platform/terminal/pdf_page_layout.h"
-#include "platform/terminal/pdf_printer_sink.h"
-#include "platform/terminal/printer_sinks.h"
+#include "platform/pdf/pdf_font.h"
+#include "platform/pdf/pdf_page_layout.h"
+#include "platform/pdf/pdf_printer_sink.h"
+#include "platform/printers/printer_sinks.h"
 #include "tests/support/case_name.h"
 #include "tests/support/child_process.h"
 #include "tests/support/command_output.h"
@@ -327,7 +327,12 @@ TEST_F(PdfPrinter, AReadOnlyFolderStopsAtTheFirstLine) {
     try {
       sink->line("x");
     } catch (const RuntimeError& error) {
-      return std::string(error.what()).find(": cannot open (Permission denied)") != std::string::npos ? 0 : 2;
+      // The folder is named with its owner and rights, and the command that lets the account write there.
+      return std::string(error.what()).find(locked.string() + " belongs to ") != std::string::npos &&
+                     std::string(error.what()).find("Put it right with: chmod u+w " + locked.string()) !=
+                         std::string::npos
+                 ? 0
+                 : 2;
     }
     return 1;
   });

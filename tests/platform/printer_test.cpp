@@ -89,7 +89,7 @@ TEST(Printer, ABarIsItsShareOfItsRoomInFullBlocks) {
                         {-1, std::string(10, ' ')}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.share);
-    ScriptedHost host(std::filesystem::temp_directory_path() / "lx_printer_test");
+    testing::ScratchHost host;
     Printer& printer = host.printer();
     printer.print("pending");
     printer.bar_line({"ab|" + std::string(10, ' ') + "| 12.50", 4, 10, c.share});

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/runtime_error.h"
-#include "platform/terminal/printer_sinks.h"
+#include "platform/printers/printer_sinks.h"
 #include "tests/support/run_start_time.h"
 #include "tests/support/temporary_folder.h"
 

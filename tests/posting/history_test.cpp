@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "books/posting_history.h"
-#include "common/audit_copy.h"
+#include "sections/audit_copy.h"
 #include "tests/posting/posting_flow.h"
 #include "tests/support/command_output.h"
 

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include "common/picture.h"
+#include "screens/picture.h"
 
 namespace lx::data {
 namespace {

@@ -19,8 +19,8 @@ namespace {
 
 using testing::account;
 
-bool owes(const data::ClientLedger& client) { return client.balance_due > 0; }
-double largest_first(const data::ClientLedger& client) { return -client.balance_due; }
+bool owes(const ReportContext&, const data::ClientLedger& client) { return client.balance_due > 0; }
+double largest_first(const ReportContext&, const data::ClientLedger& client) { return -client.balance_due; }
 void print_plain_line(const LedgerReportRun& run, const data::ClientLedger& client) {
   print_account_line(run.host, client, {});
 }

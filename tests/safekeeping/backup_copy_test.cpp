@@ -79,7 +79,7 @@ TEST(Backups, AFolderThatCannotTakeTheBackupIsReportedAndNothingChanges) {
   const Case cases[] = {
       {"missing", {}, "is not there. Is the disk in its drive"},
       {"a file", {}, "is not a folder"},
-      {"read-only", {std::nullopt, true}, "Permission denied"},
+      {"read-only", {std::nullopt, true}, "may not write there. Put it right with: chmod u+w"},
       {"full", {std::uint64_t{1000}, false}, "too large"},
   };
   for (const Case& c : cases) {

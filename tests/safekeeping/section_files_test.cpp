@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "safekeeping/section_files.h"
 #include "records/table_loading.h"
 #include "platform/scripted_host.h"
+#include "tests/support/child_process.h"
 #include "tests/support/data_fixture.h"
 
 namespace lx::data {
@@ -109,6 +114,56 @@ TEST(TableLoading, ProfessionalsAreRecordsOneToTheLastSlot) {
   ASSERT_EQ(with_default.size(), 21U);
   EXPECT_EQ(with_default[20].prof_id(), "101");
   EXPECT_EQ(load_professionals(rates, 1000).size(), 21U) << "never more slots than the rates records";
+}
+
+// The location and, for a program that only reads, the data files are opened
+// only to be read: an account that may not write them still reads them. A
+// program that writes is refused before it writes anything, in its own words.
+TEST(SectionFiles, WhatAProgramOnlyReadsIsNotOpenedForWritingAndAFileItMayNotWriteStopsItFirst) {
+  if (!testing::permissions_can_be_enforced()) GTEST_SKIP() << "this system cannot refuse root a write";
+  testing::DataFixture fixture;
+  ScriptedHost host(fixture.program_directory());
+  fixture.attach(host);
+  fixture.write_location("LEDGERS");
+  fixture.set_ledger_count(2);
+  fixture.set_entry_count(0);
+  std::ofstream(fixture.data_file("LXACCTS.DAT"), std::ios::binary) << std::string(2 * 139, ' ');
+  // The lock stays writable: readers share it and say who they are in it.
+  ASSERT_TRUE(open_section_files(host, {true, EntryFileUse::No, true, OfficeUse::ReadsOnly}).ready());
+  for (const char* name : {"LXSCHED.DAT", "LXACCTS.DAT"}) ::chmod(fixture.data_file(name).c_str(), 0444);
+  ::chmod((fixture.program_directory() / "LXDRIVE.DAT").c_str(), 0444);
+  const std::string ledgers = fixture.data_file_bytes("LXACCTS.DAT");
+  const int status = testing::run_in_child({std::nullopt, true}, [&] {
+    SectionStart reading = open_section_files(host, {true, EntryFileUse::No, false, OfficeUse::ReadsOnly});
+    if (!reading.ready() || reading.files->ledger_count() != 2) return 1;
+    reading.files.reset();
+    const SectionStart writing = open_section_files(host, {true, EntryFileUse::No, true, OfficeUse::ChangesBooks});
+    if (writing.status != SectionStatus::FileRefused) return 2;
+    const bool named = writing.problem.find(fixture.data_file("LXSCHED.DAT").string() + " belongs to ") == 0 ||
+                       writing.problem.find(fixture.data_file("LXACCTS.DAT").string() + " belongs to ") == 0;
+    return named && writing.problem.find("Put it right with: chmod u+w ") != std::string::npos ? 0 : 3;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(fixture.data_file_bytes("LXACCTS.DAT"), ledgers);
+}
+
+TEST(SectionFiles, ALinkInThePlaceOfAFileOfTheSuiteStopsAProgramThatWritesBeforeItWrites) {
+  for (const char* name : {"LXACCTS.DAT", "LXHIST.journal", "LXAUDIT", "LXSNAPS", "LXPOST.JNL"}) {
+    SCOPED_TRACE(name);
+    testing::DataFixture fixture;
+    ScriptedHost host(fixture.program_directory());
+    fixture.attach(host);
+    fixture.write_location("LEDGERS");
+    fixture.set_ledger_count(0);
+    const std::filesystem::path victim = fixture.program_directory() / "someone-elses.txt";
+    std::ofstream(victim) << "kept\n";
+    std::filesystem::create_symlink(victim, fixture.data_file(name));
+    const SectionStart start = open_section_files(host, {true, EntryFileUse::Yes, true, OfficeUse::ChangesBooks});
+    EXPECT_EQ(start.status, SectionStatus::FileRefused);
+    EXPECT_EQ(start.problem.find(fixture.data_file(name).string() + " is a link to " + victim.string()), 0u)
+        << start.problem;
+    EXPECT_EQ(fixture.program_file_bytes("someone-elses.txt"), "kept\n");
+  }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/section_startup.h"
+#include "sections/section_startup.h"
 #include "platform/scripted_host.h"
 #include "tests/support/data_fixture.h"
 #include "tests/support/script_runs.h"

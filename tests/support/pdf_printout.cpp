@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "platform/cp437.h"
-#include "platform/terminal/pdf_page_layout.h"
-#include "platform/terminal/pdf_printer_sink.h"
+#include "platform/pdf/pdf_page_layout.h"
+#include "platform/pdf/pdf_printer_sink.h"
 #include "tests/support/command_output.h"
 
 namespace lx::testing {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/printer.h"
-#include "platform/terminal/pdf_page_setup.h"
+#include "platform/pdf/pdf_page_setup.h"
 
 namespace lx::testing {
 

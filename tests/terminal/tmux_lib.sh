@@ -68,7 +68,11 @@ tmux_stop() {
 tmux_start_shell() {
   TMUX_LIB_HOME="$(mktemp -d)"
   tmux_remove_at_exit "$TMUX_LIB_HOME"
-  trap tmux_stop EXIT
+  # A test's own exit trap that stops tmux too (and removes its own folders) is kept.
+  case "$(trap -p EXIT)" in
+    *tmux_stop*) ;;
+    *) trap tmux_stop EXIT ;;
+  esac
   local settings=("TERM=xterm-256color" "LX_HOME=$TMUX_LIB_HOME" "PATH=$LX_BIN_DIR:$PATH"
                   "LANG=C.UTF-8" "LC_ALL=C.UTF-8" "$@")
   local command="env" setting

@@ -16,7 +16,7 @@
 #include "safekeeping/snapshots.h"
 #include "tests/support/case_name.h"
 #include "tests/tools/tools_flow.h"
-#include "tools/csv_reader.h"
+#include "tools/imports/csv_reader.h"
 
 namespace lx::tools::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/screen_text.h"
+#include "screens/screen_text.h"
 #include "tests/tools/tools_flow.h"
-#include "tools/tools_screen.h"
+#include "tools/reader/tools_screen.h"
 
 namespace lx::tools::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "common/audit_copy.h"
+#include "sections/audit_copy.h"
 #include "safekeeping/backup_copy.h"
 #include "safekeeping/office_lock.h"
 #include "safekeeping/snapshots.h"

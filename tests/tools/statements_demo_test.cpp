@@ -14,8 +14,11 @@
 #include "records/money.h"
 #include "tests/support/command_output.h"
 #include "tests/tools/tools_flow.h"
-#include "tools/receivables.h"
-#include "tools/receivables_books.h"
+#include "books/aged_receivables.h"
+#include "reports/aged_list_layout.h"
+#include "reports/printed_amounts.h"
+#include "reports/statement_layout.h"
+#include "tools/office/receivables_books.h"
 
 namespace lx::tools::testing {
 namespace {
@@ -101,7 +104,7 @@ TEST(StatementsOfTheDemoOffice, EndAtEachBalanceDueAndAddUpToTheBooks) {
     const std::size_t line = page.find(closing);
     ASSERT_NE(line, std::string::npos) << page;
     std::string printed = page.substr(line + closing.size(), page.find('\n', line + 1) - line - closing.size());
-    std::string expected = balance_text(*account.balance_due);
+    std::string expected = credit_marked_balance(*account.balance_due);
     while (expected.ends_with(' ')) expected.pop_back();
     EXPECT_TRUE(printed.ends_with(" " + expected)) << page;
   }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/key_codes.h"
+#include "screens/key_codes.h"
 #include "platform/scripted_host.h"
 #include "tests/support/data_fixture.h"
 #include "tools/command_line.h"

@@ -1,0 +1,219 @@
+#include "sections/audit_copy.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/cp437.h"
+#include "platform/office_files.h"
+#include "platform/runtime_error.h"
+#include "platform/printers/printer_sinks.h"
+#include "records/disk_sync.h"
+
+namespace lx {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kCopyExtension = ".txt";
+constexpr int kMostRunsAtOnce = 99;
+
+[[noreturn]] void copy_failure(const fs::path& file, std::string_view what, int error) {
+  // What the operator is to put right: room on the disk, or the folder itself.
+  const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG;
+  throw PrinterError("The copy of the audit trail " + file.string() + " " + std::string(what) + " (" +
+                     std::strerror(error) + "): " +
+                     (full ? "the data directory's disk needs room" : "the data directory must take files there"));
+}
+
+// "20261225-104512.345-0004711-01.txt": the start to the millisecond, the
+// process and the sequence of runs that began in the same millisecond.
+std::string copy_name(const ClockReading& start, int sequence) {
+  const int milliseconds = std::clamp(static_cast<int>(std::floor(start.second * 1000)), 0, 59'999);
+  char name[64];
+  std::snprintf(name, sizeof name, "%04d%02d%02d-%02d%02d%02d.%03d-%07d-%02d", start.year, start.month, start.day,
+                start.hour, start.minute, milliseconds / 1000, milliseconds % 1000, static_cast<int>(::getpid()),
+                sequence);
+  return std::string(name) + std::string(kCopyExtension);
+}
+
+}  // namespace
+
+fs::path audit_copy_folder(const fs::path& data_directory) { return data_directory / kAuditCopyFolderName; }
+
+AuditCopy::AuditCopy(fs::path data_directory, const ClockReading& start)
+    : data_directory_(std::move(data_directory)), start_(start) {}
+
+AuditCopy::~AuditCopy() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void AuditCopy::open() {
+  const fs::path folder = audit_copy_folder(data_directory_);
+  try {
+    files::ensure_folder(folder);
+    for (int sequence = 1; sequence <= kMostRunsAtOnce; ++sequence) {
+      const fs::path file = folder / copy_name(start_, sequence);
+      if (const std::optional<int> made = files::try_make_new(file, O_APPEND)) {
+        fd_ = *made;
+        file_ = file;
+        data::try_sync_folder(folder);
+        return;
+      }
+    }
+  } catch (const files::FileRefused& refused) {
+    // Told on the program's own screen, as the printer's failures are.
+    throw PrinterError(refused.what());
+  } catch (const files::FileFailure& failed) {
+    copy_failure(failed.path(), "cannot be made", failed.error_number());
+  }
+  copy_failure(folder / copy_name(start_, kMostRunsAtOnce), "cannot be made", EEXIST);
+}
+
+// No part of what the disk refused stays in the copy.
+void AuditCopy::write(std::string_view bytes) {
+  if (fd_ < 0) open();
+  const std::uintmax_t before = size_;
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      const int error = written < 0 ? errno : EIO;
+      const fs::path file = file_;
+      take_back(before);
+      copy_failure(file, "cannot be written", error);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    size_ += static_cast<std::uintmax_t>(written);
+  }
+}
+
+// The default printer's text form, from the one place that writes it.
+void AuditCopy::line(std::string_view text) { write(terminal::encoded_line(text, terminal::kTextFileEncoding)); }
+
+void AuditCopy::form_feed() { write(terminal::kTextFileEncoding.form_feed); }
+
+void AuditCopy::deliver() {
+  if (fd_ < 0) return;
+  while (::fdatasync(fd_) != 0) {
+    if (errno != EINTR) copy_failure(file_, "cannot be written", errno);
+  }
+}
+
+void AuditCopy::take_back(std::uintmax_t size) noexcept {
+  if (fd_ < 0) return;
+  if (size == 0) {
+    // A run that printed nothing keeps no copy.
+    ::close(fd_);
+    fd_ = -1;
+    std::error_code ignored;
+    fs::remove(file_, ignored);
+    file_.clear();
+    size_ = 0;
+    return;
+  }
+  if (::ftruncate(fd_, static_cast<off_t>(size)) == 0) size_ = size;
+  ::fdatasync(fd_);
+}
+
+KeptAuditCopy::KeptAuditCopy(Printer& printer, const fs::path& data_directory, const ClockReading& start)
+    : printer_(printer), copy_(data_directory, start) {
+  printer_.keep_copy(&copy_);
+}
+
+KeptAuditCopy::~KeptAuditCopy() { printer_.keep_copy(nullptr); }
+
+std::vector<fs::path> audit_copies(const fs::path& data_directory) {
+  std::vector<fs::path> copies;
+  std::error_code error;
+  for (fs::directory_iterator it(audit_copy_folder(data_directory), error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->is_regular_file(error) && it->path().extension() == kCopyExtension) copies.push_back(it->path());
+  }
+  std::sort(copies.begin(), copies.end());
+  return copies;
+}
+
+std::size_t KeptPrintout::printed_lines() const {
+  return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line != "\f";
+  }));
+}
+
+KeptPrintout read_audit_copy(const fs::path& copy) {
+  std::ifstream in(copy, std::ios::binary);
+  if (!in) throw RuntimeError("Cannot read " + copy.string() + " (" + std::strerror(errno) + ")");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  KeptPrintout printout;
+  const std::string_view form_feed = terminal::kTextFileEncoding.form_feed;
+  const std::string_view line_end = terminal::kTextFileEncoding.line_end;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text.compare(at, form_feed.size(), form_feed) == 0) {
+      printout.lines.emplace_back("\f");
+      at += form_feed.size();
+      continue;
+    }
+    const std::size_t end = std::min(text.find(line_end, at), text.size());
+    printout.lines.push_back(utf8_to_cp437(std::string_view(text).substr(at, end - at)));
+    at = end + line_end.size();
+  }
+  return printout;
+}
+
+void reprint(Printer& printer, const KeptPrintout& printout) {
+  for (const std::string& line : printout.lines) {
+    if (line == "\f") {
+      printer.form_feed();
+      continue;
+    }
+    // A copy edited by hand can neither eject a page nor break a line.
+    printer.print_stored(line);
+    printer.end_line();
+  }
+}
+
+void remove_audit_copies(const fs::path& data_directory) {
+  std::error_code ignored;
+  fs::remove_all(audit_copy_folder(data_directory), ignored);
+  data::try_sync_folder(data_directory);
+}
+
+std::vector<std::string> exchange_audit_copies(const fs::path& data_directory, const fs::path& source,
+                                               const fs::path& undo) {
+  std::vector<std::string> report;
+  std::error_code error;
+  const fs::path present = audit_copy_folder(data_directory);
+  if (fs::is_directory(present, error)) {
+    fs::rename(present, undo / kAuditCopyFolderName, error);
+    if (!error) {
+      report.emplace_back("moved into the undo snapshot, as the copies of the batch before");
+    } else {
+      remove_audit_copies(data_directory);
+      report.emplace_back("removed: they were of the batch before");
+    }
+  }
+  const fs::path kept = source / kAuditCopyFolderName;
+  if (fs::is_directory(kept, error)) {
+    fs::copy(kept, present, fs::copy_options::recursive, error);
+    if (!error) {
+      report.emplace_back("put back with the batch they were printed for");
+    } else {
+      remove_audit_copies(data_directory);
+      report.emplace_back("of the batch put back could not be copied (" + error.message() + ")");
+    }
+  }
+  data::try_sync_folder(data_directory);
+  return report;
+}
+
+}  // namespace lx

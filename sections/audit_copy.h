@@ -1,0 +1,107 @@
+#pragma once
+// The kept copy of the audit trail. Everything a run that stores entries
+// hands to the printer (the run header, each entry's line, the paper changes
+// and the closing line) is also written to a file of that run under LXAUDIT
+// in the data directory, in the text the default printer's files hold, so
+// that a lost page of the batch waiting can be printed again as it was
+// printed: the trail holds more than the batch (sections/audit_trail.h).
+//
+// Each run has its own file, named by the time the run began, its process
+// and a sequence, so that several operators can type at once and the files
+// sort in the order the runs began:
+//   LXAUDIT/20261225-104512.345-0004711-01.txt
+// An entry's line is on the disk before the entry is stored; a line the
+// printer could not take is taken back out. The copies belong to the batch
+// waiting: the posting removes them once the batch is posted.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/printer.h"
+
+namespace lx {
+
+inline constexpr std::string_view kAuditCopyFolderName = "LXAUDIT";
+
+std::filesystem::path audit_copy_folder(const std::filesystem::path& data_directory);
+
+// One run's copy, made at its first line. A copy that cannot be written (a
+// full disk) fails as a printer does, with lx::PrinterError, so that the run
+// stops short of storing the entry whose line it could not keep.
+class AuditCopy : public PrinterSink {
+ public:
+  AuditCopy(std::filesystem::path data_directory, const ClockReading& start);
+  ~AuditCopy() override;
+  AuditCopy(const AuditCopy&) = delete;
+  AuditCopy& operator=(const AuditCopy&) = delete;
+
+  void line(std::string_view text) override;
+  void form_feed() override;
+  // Returns once every line so far is on the disk.
+  void deliver() override;
+
+  // The bytes written so far, and back to that many after a line the
+  // printer failed on (a copy cut back to nothing is removed).
+  std::uintmax_t size() const { return size_; }
+  void take_back(std::uintmax_t size) noexcept;
+  // The file (empty before the first line).
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  void write(std::string_view bytes);
+  void open();
+  std::filesystem::path data_directory_;
+  ClockReading start_;
+  std::filesystem::path file_;
+  int fd_ = -1;
+  std::uintmax_t size_ = 0;
+};
+
+// Keeps a copy of everything `printer` prints while this lives.
+class KeptAuditCopy {
+ public:
+  KeptAuditCopy(Printer& printer, const std::filesystem::path& data_directory, const ClockReading& start);
+  ~KeptAuditCopy();
+  KeptAuditCopy(const KeptAuditCopy&) = delete;
+  KeptAuditCopy& operator=(const KeptAuditCopy&) = delete;
+  AuditCopy& copy() { return copy_; }
+
+ private:
+  Printer& printer_;
+  AuditCopy copy_;
+};
+
+// The kept copies in the order their runs began.
+std::vector<std::filesystem::path> audit_copies(const std::filesystem::path& data_directory);
+
+// What a copy holds, as it was handed to the printer: each printed line
+// (code-page-437 bytes) and each form feed.
+struct KeptPrintout {
+  std::vector<std::string> lines;  // a form feed as "\f"
+  std::size_t printed_lines() const;
+};
+// Fails with lx::RuntimeError when the copy cannot be read.
+KeptPrintout read_audit_copy(const std::filesystem::path& copy);
+// Hands a copy to the printer again.
+void reprint(Printer& printer, const KeptPrintout& printout);
+
+// Once the batch is posted, its copies go. The books are posted by then, so
+// a copy that cannot be removed is not a failure of the posting; it would be
+// reprinted with the next batch, named in the reprint's list of runs.
+void remove_audit_copies(const std::filesystem::path& data_directory);
+
+// A restore puts back a batch the copies present may not be of. They go with
+// the files they were printed for, into the restore's undo snapshot `undo`;
+// copies the restored snapshot `source` holds (an undo's) come back with its
+// batch. Gives a line for the restore's report for each move, none when there
+// were no copies either side.
+std::vector<std::string> exchange_audit_copies(const std::filesystem::path& data_directory,
+                                               const std::filesystem::path& source,
+                                               const std::filesystem::path& undo);
+
+}  // namespace lx

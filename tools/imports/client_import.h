@@ -1,0 +1,29 @@
+#pragma once
+// lxtools import clients: which rows of a CSV file of clients become new
+// client ledger records and which are refused, and why. Pure: the office's
+// clients are read first, nothing is written here.
+
+#include <span>
+#include <vector>
+
+#include "records/client_ledger.h"
+#include "tools/imports/csv_reader.h"
+#include "tools/imports/import_rows.h"
+
+namespace lx::tools {
+
+// The columns of clients.csv as `lxtools export csv` writes them; the name
+// and the file number are required.
+std::span<const KnownColumn> client_columns();
+
+struct ClientImportPlan {
+  ImportNotes notes;
+  std::vector<data::ClientLedger> added;  // in the file's order, when nothing is refused
+};
+
+// `office` holds the office's records 1 to ledger_count; the new records
+// would follow them.
+ClientImportPlan plan_client_import(const CsvReading& csv, TextEncoding encoding,
+                                    std::span<const data::ClientLedger> office);
+
+}  // namespace lx::tools

@@ -1,0 +1,27 @@
+#pragma once
+// The clients' accounts as the statements and the aged list read them, from
+// the files as the file tool opens them (nothing is written).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "books/client_accounts.h"
+#include "tools/office/office_view.h"
+
+namespace lx::tools {
+
+struct ReceivablesBooks {
+  std::vector<data::ClientAccount> accounts;  // the live clients, in record order
+  data::HistoryReading history;               // what the accounts were read from
+  // The first day of the billing month in force, when the rates name one.
+  std::optional<data::CalendarDate> billing_month;
+  // What cannot be read, one line each as the check names it: a statement
+  // made from it could tell a client a wrong balance.
+  std::vector<std::string> problems;
+};
+
+// Reads the office's accounts; the data directory must be resolved.
+ReceivablesBooks read_receivables(const OfficeView& office);
+
+}  // namespace lx::tools
