@@ -154,6 +154,50 @@ TEST(Statements, AStatementWorkedOutByHand) {
   EXPECT_EQ(lines_of(result.out), expected) << result.out;
 }
 
+// The largest amounts kept to the cent keep their columns apart, under
+// their rules, within 79 columns.
+TEST(Statements, TheWidestAmountsKeepTheirColumns) {
+  ToolsFlow session;
+  session.data().write_rates("DEC", "2026", 0.25f, 15, 500, "100");
+  data::ClientLedger wide = lx::testing::ledger_record("WIDE", "0040", "SELF");
+  wide.balance_due = -99999.99;
+  session.data().write_ledger(1, wide);
+  session.data().set_ledger_count(1);
+  std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::binary)
+      << "; batch 2/0000000E client 1/1 record 1 opening $-99999.97: 0040 WIDE\n"
+         "2026-12-01 (0040) DT Fee\n"
+         "    assets:receivable:0040 WIDE                  $99999.99\n"
+         "    income:miscellaneous                        $-99999.99\n"
+         "\n"
+         "2026-12-02 (0040) CR Cheque 7\n"
+         "    assets:cash                                 $99999.99\n"
+         "    assets:receivable:0040 WIDE                 $-99999.99\n"
+         "\n"
+         "2026-12-03 (0040) CR Cheque 8\n"
+         "    assets:cash                                     $0.02\n"
+         "    assets:receivable:0040 WIDE                     $-0.02\n"
+         "\n"
+         "; batch 2/0000000E posted\n\n";
+  const auto result = session.command({"statements", "--as-of", "2026-12-31", "40"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::vector<std::string> lines = lines_of(result.out);
+  const std::vector<std::string> expected = {
+      "Date       Src Subject                 Hours    Charges   Receipts   Balance",
+      "---------- --- ----------------------  ----- ---------- ---------- ---------",
+      "2026-12-01     Brought forward                                     99,999.97 CR",
+      "2026-12-01 DT  Fee                            99,999.99                 0.02",
+      "2026-12-02 CR  Cheque 7                                  99,999.99 99,999.97 CR",
+      "2026-12-03 CR  Cheque 8                                       0.02 99,999.99 CR",
+      "                                                                   =========",
+      "2026-12-31     Balance due                                         99,999.99 CR",
+  };
+  const auto first = std::find(lines.begin(), lines.end(), expected.front());
+  ASSERT_NE(first, lines.end()) << result.out;
+  EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(expected.size())), expected)
+      << result.out;
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 79U) << line;
+}
+
 // The clients at the edges, each with the lines that show it.
 TEST(Statements, ClientsNeverPostedInCreditOrChangedByHand) {
   struct Case {
