@@ -428,12 +428,16 @@ void check_orphan_entries(const OfficeFiles& files, CheckState& state) {
   }
 }
 
+void check_history_kept(const OfficeFiles& files, CheckState& state) {
+  if (files.lost_history) state.add(kPostingHistoryName, 0, "", *files.lost_history);
+}
+
 using Rule = void (*)(const OfficeFiles&, CheckState&);
 // In the order the suite reads the files: each rule builds on what the ones
 // before it found out (the counters, the live clients).
-constexpr std::array<Rule, 8> kRules = {check_location,       check_rates,   check_ledgers,
+constexpr std::array<Rule, 9> kRules = {check_location,       check_rates,   check_ledgers,
                                         check_entries,        check_postable_figures, check_orphan_entries,
-                                        check_journal,        check_journal_against_history};
+                                        check_journal,        check_journal_against_history, check_history_kept};
 
 }  // namespace
 

@@ -59,6 +59,8 @@ struct OfficeFiles {
   // The pending entry files of runs that are gone (pending_entry.h): entries
   // printed on the audit trail but not stored in the batch.
   std::vector<std::string> orphan_entries;
+  // The history removed or cut since the office last wrote it (lost_history.h).
+  std::optional<std::string> lost_history;
 };
 
 // One rule broken: the file, the record (0 for the file as a whole), the

@@ -7,6 +7,7 @@
 #include "records/client_ledger.h"
 #include "records/data_directory.h"
 #include "safekeeping/count_check.h"
+#include "safekeeping/lost_history.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {
@@ -44,6 +45,7 @@ std::optional<std::string> office_refusal(const OfficeView& office) {
     return lead(kDataFileProblemTitle) + "LXACCTS.DAT holds " + std::to_string(held) + " client records, but " +
            std::to_string(count.value) + " are counted.";
   }
+  if (auto lost = data::lost_history(directory, office.entry_count)) return lead(kDataFileProblemTitle) + *lost;
   return std::nullopt;
 }
 

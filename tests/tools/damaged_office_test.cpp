@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "safekeeping/snapshots.h"
 #include "tests/tools/tools_flow.h"
 
 namespace lx::tools::testing {
@@ -57,6 +59,82 @@ TEST(DamagedOffice, EveryReportRefusesItWithTheProgramsWords) {
       EXPECT_EQ(result.out, "");
       EXPECT_FALSE(fs::exists(out));
       EXPECT_FALSE(fs::exists(session.data().program_directory() / "printed.txt"));
+    }
+  }
+}
+
+// A history removed or cut outside the suite after the office posted: the
+// check names it and every report refuses it, never a statement without it.
+TEST(DamagedOffice, AHistoryLostAfterAPostingIsNamedAndRefused) {
+  const std::string history =
+      "; batch 2/0000ABCD client 1/1 record 3 opening $0.00: 31 Cole\n"
+      "1990-01-04 (31) DT Letter\n"
+      "    assets:receivable:31 Cole                         $40.00\n"
+      "    income:miscellaneous                             $-40.00\n"
+      "\n"
+      "; batch 2/0000ABCD posted\n"
+      "\n";
+  struct Case {
+    std::string name;
+    std::function<void(ToolsFlow&)> make;
+    std::string words;  // empty: nothing is lost
+  };
+  const auto write_history = [](ToolsFlow& s, const std::string& text) {
+    std::ofstream(s.data().data_file("LXHIST.journal"), std::ios::binary) << text;
+  };
+  const auto snapshot = [](ToolsFlow& s, const char* reason) {
+    data::take_snapshot(s.data().data_directory(), ClockReading{2026, 12, 22, 7, 5, 30}, reason);
+  };
+  const std::vector<Case> cases = {
+      {"removed after a posting",
+       [](ToolsFlow& s) { s.data().set_entry_count(-1); },
+       "LXHIST.journal is missing, but LXSCHED.DAT marks the batch as posted: the books would lack the postings it "
+       "held."},
+      {"emptied after a posting",
+       [&](ToolsFlow& s) {
+         s.data().set_entry_count(-1);
+         write_history(s, "");
+       },
+       "LXHIST.journal is empty, but LXSCHED.DAT marks the batch as posted"},
+      {"cut shorter than the newest snapshot holds",
+       [&](ToolsFlow& s) {
+         write_history(s, history);
+         snapshot(s, "posting");
+         write_history(s, history.substr(0, 60));
+       },
+       "LXHIST.journal holds 60 bytes, but it held " + std::to_string(history.size()) +
+           " bytes when the newest snapshot, 20261222-070530-posting, was taken: the books would lack the postings "
+           "it held. Put it back from a backup (item 6 of the main menu), or put back that snapshot (lxtools "
+           "restore 20261222-070530-posting)."},
+      {"as the newest snapshot holds it", [&](ToolsFlow& s) {
+         write_history(s, history);
+         snapshot(s, "posting");
+       }, ""},
+      // A restore cuts the history back on purpose, and leaves its own snapshot as the newest.
+      {"cut back by a restore", [&](ToolsFlow& s) {
+         write_history(s, history);
+         snapshot(s, "restore 20261221-070530-posting");
+         write_history(s, "");
+       }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToolsFlow session;
+    session.store_office();
+    c.make(session);
+    const auto check = session.command({"check"});
+    const auto statements = session.command({"statements", "--as-of", "1990-01-31"});
+    const auto journal = session.command({"export", "journal", (session.data().program_directory() / "b.journal").string()});
+    if (c.words.empty()) {
+      EXPECT_EQ(check.out.find("LXHIST.journal is"), std::string::npos) << check.out;
+      EXPECT_EQ(statements.err.find("LXHIST.journal"), std::string::npos) << statements.err;
+      continue;
+    }
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("LXHIST.journal: " + c.words), std::string::npos) << check.out;
+    for (const auto& report : {statements, journal}) {
+      EXPECT_EQ(report.status, 1);
+      EXPECT_NE(report.err.find("Data File Problem: " + c.words), std::string::npos) << report.err;
     }
   }
 }
