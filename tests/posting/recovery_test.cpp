@@ -149,6 +149,30 @@ TEST(Recovery, TheOperatorIsToldWhoWasPostedAndMayCancel) {
   EXPECT_TRUE(flow.journal_present()) << "the posting still waits to be finished";
 }
 
+// A stop after a sheet came out and its history block was written, but
+// before the journal counted the client, leaves that sheet whole on the
+// paper: the offer says so, by the client's file number. Any other stop
+// may have left the next sheet in part.
+TEST(Recovery, TheOfferSaysWhatMayBeOnThePaper) {
+  struct Case {
+    int stop;
+    const char* shown;
+  };
+  // BOLT (0005) is posted first, then ACME (0012), then CRANE (0020).
+  for (const Case& c : {Case{2, "The sheet of the next client may have been printed before the stop;"},
+                        Case{3, "The sheet of 0012 may have been printed in full before the stop;"},
+                        Case{4, "The sheet of the next client may have been printed before the stop;"},
+                        Case{6, "The sheet of 0020 may have been printed in full before the stop;"}}) {
+    SCOPED_TRACE("stop " + std::to_string(c.stop));
+    PostingFlow flow;
+    stopped_run(flow, c.stop);
+    flow.new_host();
+    const std::string page = flow.run_until_waiting();
+    EXPECT_NE(page.find(c.shown), std::string::npos) << page;
+    EXPECT_NE(page.find("the one printed now replaces it."), std::string::npos) << page;
+  }
+}
+
 // A journal that does not fit the batch or the client file is reported with
 // its name; nothing is written and the journal stays for the operator.
 TEST(Recovery, AJournalThatDoesNotFitIsReportedAndNothingWritten) {
