@@ -14,8 +14,16 @@ class ScriptedHost::CaptureSink : public PrinterSink {
   void deliver() override {
     if (!failure.empty()) throw PrinterError(failure);
   }
+  // Once, as a printer that makes its file at the end fails to.
+  void flush() override {
+    if (flush_failure.empty()) return;
+    const std::string failed = std::move(flush_failure);
+    flush_failure.clear();
+    throw PrinterError(failed);
+  }
   std::vector<std::string> lines;
   std::string failure;
+  std::string flush_failure;
 };
 
 ScriptedHost::ScriptedHost(std::filesystem::path program_directory)
@@ -32,6 +40,8 @@ ScriptedHost::ScriptedHost(CaptureSink* capture, std::filesystem::path program_d
 const std::vector<std::string>& ScriptedHost::printed_lines() const { return capture_->lines; }
 
 void ScriptedHost::fail_printer_delivery(std::string message) { capture_->failure = std::move(message); }
+
+void ScriptedHost::fail_printer_flush(std::string message) { capture_->flush_failure = std::move(message); }
 
 ScriptedHost& ScriptedHost::type(std::string_view text) {
   for (char c : text) script_.push_back(ScriptItem{std::string(1, c)});

@@ -19,6 +19,7 @@
 #include "posting/batch_tables.h"
 #include "posting/ledger_sheet.h"
 #include "posting/program.h"
+#include "sections/audit_copy.h"
 
 namespace lx {
 class Host;
@@ -87,6 +88,12 @@ struct PostingSession {
   std::uint64_t journal_sound_length = 0;
   // The next group to post, from 1.
   int next_group = 1;
+  // This run's copy of the sheets it prints, kept until the next posting
+  // (sections/audit_copy.h), so that no sheet is lost to the printer.
+  AuditCopy* sheet_copy = nullptr;
+  // Set once the batch is marked as posted: a printer failing after that
+  // has lost no posting, only paper.
+  bool books_posted = false;
 
   void reached(WritePoint point) const {
     if (write_watch) write_watch(point);

@@ -6,6 +6,9 @@
 #include "sections/section_startup.h"
 #include "screens/step_loop.h"
 #include "posting/posting_session.h"
+#include "platform/runtime_error.h"
+#include "screens/setup_notice.h"
+#include "sections/audit_copy.h"
 
 namespace lx::posting {
 namespace {
@@ -37,6 +40,24 @@ bool warning_continues(Host& host, std::span<const std::string> lines) {
   return choice == 1;
 }
 
+namespace {
+
+// The posting's words after a printer failed: whether the books are posted,
+// and how to get the sheets again.
+void tell_printer_failure(PostingSession& session, std::string_view why) {
+  draw_program_frame(session.host, program_frame());
+  tell_operator_data_problem(
+      session.host, " Printer Problem ", why,
+      session.books_posted
+          ? "The posting is complete: every client is posted and the batch is marked as posted. The sheets are "
+            "kept: print them again with  lxtools reprint sheets"
+          : "The posting stopped part-way: choose item 3 again to finish it. The sheets printed so far are kept: "
+            "print them again with  lxtools reprint sheets",
+      kBackToMenuKeyHint);
+}
+
+}  // namespace
+
 void run(Host& host) { run_watched(host, {}); }
 
 void run_watched(Host& host, const WriteWatch& watch) {
@@ -58,7 +79,16 @@ void run_watched(Host& host, const WriteWatch& watch) {
   PostingSession session(host, files.rates(), *files.ledger(), *files.entries(), files.location().directory,
                          files.ledger_count(), files.entry_count(), watch);
   session.rates_in_force = read_rates_in_force(files.rates());
-  run_steps(kSteps, session, Step::Journal);
+  KeptAuditCopy kept_sheets(host.printer(), files.location().directory, host.clock(), kSheetCopies);
+  session.sheet_copy = &kept_sheets.copy();
+  try {
+    run_steps(kSteps, session, Step::Journal);
+    // A printer that makes its file at the end (the PDF printer) fails here,
+    // after the books are posted: told in this window, not at the shell.
+    host.printer().flush();
+  } catch (const PrinterError& failure) {
+    tell_printer_failure(session, failure.what());
+  }
   return_to_main_menu(host);
 }
 

@@ -28,14 +28,25 @@ namespace lx {
 
 inline constexpr std::string_view kAuditCopyFolderName = "LXAUDIT";
 
-std::filesystem::path audit_copy_folder(const std::filesystem::path& data_directory);
+// What is kept and where: the audit trail of the batch waiting (LXAUDIT), or
+// the ledger sheets of the last posting (LXSHEETS), kept the same way so that
+// a printer that fails after the books are posted loses no sheet.
+struct KeptCopies {
+  std::string_view folder;
+  std::string_view what;  // for a message: "The copy of the audit trail"
+};
+inline constexpr KeptCopies kAuditTrailCopies{kAuditCopyFolderName, "The copy of the audit trail"};
+inline constexpr KeptCopies kSheetCopies{"LXSHEETS", "The copy of the ledger sheets"};
+
+std::filesystem::path audit_copy_folder(const std::filesystem::path& data_directory,
+                                        const KeptCopies& kept = kAuditTrailCopies);
 
 // One run's copy, made at its first line. A copy that cannot be written (a
 // full disk) fails as a printer does, with lx::PrinterError, so that the run
 // stops short of storing the entry whose line it could not keep.
 class AuditCopy : public PrinterSink {
  public:
-  AuditCopy(std::filesystem::path data_directory, const ClockReading& start);
+  AuditCopy(std::filesystem::path data_directory, const ClockReading& start, const KeptCopies& kept = kAuditTrailCopies);
   ~AuditCopy() override;
   AuditCopy(const AuditCopy&) = delete;
   AuditCopy& operator=(const AuditCopy&) = delete;
@@ -57,6 +68,7 @@ class AuditCopy : public PrinterSink {
   void open();
   std::filesystem::path data_directory_;
   ClockReading start_;
+  KeptCopies kept_;
   std::filesystem::path file_;
   int fd_ = -1;
   std::uintmax_t size_ = 0;
@@ -65,7 +77,8 @@ class AuditCopy : public PrinterSink {
 // Keeps a copy of everything `printer` prints while this lives.
 class KeptAuditCopy {
  public:
-  KeptAuditCopy(Printer& printer, const std::filesystem::path& data_directory, const ClockReading& start);
+  KeptAuditCopy(Printer& printer, const std::filesystem::path& data_directory, const ClockReading& start,
+                const KeptCopies& kept = kAuditTrailCopies);
   ~KeptAuditCopy();
   KeptAuditCopy(const KeptAuditCopy&) = delete;
   KeptAuditCopy& operator=(const KeptAuditCopy&) = delete;
@@ -77,7 +90,8 @@ class KeptAuditCopy {
 };
 
 // The kept copies in the order their runs began.
-std::vector<std::filesystem::path> audit_copies(const std::filesystem::path& data_directory);
+std::vector<std::filesystem::path> audit_copies(const std::filesystem::path& data_directory,
+                                                const KeptCopies& kept = kAuditTrailCopies);
 
 // What a copy holds, as it was handed to the printer: each printed line
 // (code-page-437 bytes) and each form feed.
@@ -93,7 +107,11 @@ void reprint(Printer& printer, const KeptPrintout& printout);
 // Once the batch is posted, its copies go. The books are posted by then, so
 // a copy that cannot be removed is not a failure of the posting; it would be
 // reprinted with the next batch, named in the reprint's list of runs.
-void remove_audit_copies(const std::filesystem::path& data_directory);
+void remove_audit_copies(const std::filesystem::path& data_directory, const KeptCopies& kept = kAuditTrailCopies);
+// The copies but `kept_file` (this run's) removed: a new posting's sheets
+// replace the last posting's.
+void remove_other_copies(const std::filesystem::path& data_directory, const KeptCopies& kept,
+                         const std::filesystem::path& kept_file);
 
 // A restore puts back a batch the copies present may not be of. They go with
 // the files they were printed for, into the restore's undo snapshot `undo`;
