@@ -2,8 +2,10 @@
 // none: the dry run and the apply (a snapshot, the records in one write and
 // the count), each on a fresh copy of the office; and lxtools import entries
 // of a full batch (32,767 entries of every type) into an office of 1,000
-// clients whose batch is empty, printed to a file. Prints the wall time of
-// each (the median of a few runs) and the process's peak memory.
+// clients whose batch is empty, printed to a file, and then, side by side
+// with it, the posting of the batch it made. Prints the wall time of each
+// (the median of a few runs), the import's against the posting's, and the
+// process's peak memory.
 
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 
 #include "bench/support/bench_office.h"
 #include "bench/support/peak_memory.h"
+#include "bench/support/scripted_posting.h"
 #include "bench/support/timing.h"
 #include "tools/command_line.h"
 
@@ -100,12 +103,22 @@ int main() {
                                      ",,F,3,350,,,,Flat fee"};
     for (int n = 0; n < kEntries; ++n) out << 1 + n % 28 << "," << 1001 + n % 1000 << kRows[n % 7] << "\r\n";
   }
-  std::vector<double> entries_dry, entries_apply;
+  std::vector<double> entries_dry, entries_apply, posting;
   for (int run = 0; run < kEntryRuns; ++run) {
     const std::filesystem::path home = root / "office";
     std::filesystem::remove_all(home);
     const std::filesystem::path data = lx::bench::write_largest_office(home);
     lx::data::RatesFile(data / lx::data::kRatesFileName).set_entry_count(0);
+    {
+      // Room on every sheet for its block, so the posting asks for no paper.
+      lx::data::LedgerFile ledgers(data / lx::data::kLedgerFileName);
+      for (int n = 1; n <= lx::bench::kLargestOfficeClients; ++n) {
+        lx::data::ClientLedger client = ledgers.read(n);
+        client.last_line = 5;
+        client.total_hours = 1;
+        ledgers.write(n, client);
+      }
+    }
     auto start = Clock::now();
     if (lxtools(home, {"import", "entries", entries_csv.string()}) != 0) return 1;
     entries_dry.push_back(lx::bench::seconds_since(start));
@@ -113,12 +126,23 @@ int main() {
     if (lxtools(home, {"import", "entries", entries_csv.string(), "--apply"}, (root / "audit.txt").string()) != 0) return 1;
     entries_apply.push_back(lx::bench::seconds_since(start));
     std::filesystem::remove(root / "audit.txt");
+    start = Clock::now();
+    lx::bench::run_scripted_posting(home, root / "sheets.txt", lx::bench::kLargestOfficeClients);
+    posting.push_back(lx::bench::seconds_since(start));
+    if (lx::data::RatesFile(data / lx::data::kRatesFileName).read_counter(lx::data::kEntryCountRecord).value != -1) {
+      std::cerr << "the posting of the imported batch did not run to its end\n";
+      return 1;
+    }
+    std::filesystem::remove(root / "sheets.txt");
   }
   std::printf("import of a full batch of %d entries for %d clients, median of %d runs:\n", kEntries,
               lx::bench::kLargestOfficeClients, kEntryRuns);
   std::printf("  dry run        %8.1f ms\n", median(entries_dry) * 1000);
-  std::printf("  apply          %8.1f ms (each entry printed to a file and stored under the batch's hold)\n",
+  std::printf("  apply          %8.1f ms (every line printed to a file, the entries stored together)\n",
               median(entries_apply) * 1000);
+  std::printf("  posting        %8.1f ms (the same batch posted, its sheets printed to a file)\n", median(posting) * 1000);
+  std::printf("  apply / posting  %6.2f, dry run / posting %6.2f\n", median(entries_apply) / median(posting),
+              median(entries_dry) / median(posting));
   std::printf("  peak memory    %8ld KiB (the whole process)\n", lx::bench::peak_memory_kib());
   std::filesystem::remove_all(root);
   return 0;

@@ -5,8 +5,9 @@
 // snapshot's copies before and the count and the journal's removal after).
 // Prints both as min / median / max of several runs and their ratio, the
 // share of the posting the three sorts take (timed again on the same tables)
-// and the run's peak memory; then the same posting on the PDF printer, with
-// the PDF's pages and its size per page. Each run is a child process of its
+// and the run's peak memory; then the same posting on the PDF printer, in
+// turn with both, against the text printer: its time, its peak memory, and
+// its pages and bytes a page. Each run is a child process of its
 // own, so its peak is its alone; an idle child gives the baseline.
 
 #include <fcntl.h>
@@ -27,6 +28,7 @@
 
 #include "bench/support/bench_office.h"
 #include "bench/support/peak_memory.h"
+#include "bench/support/scripted_posting.h"
 #include "bench/support/timing.h"
 #include "books/posting_history.h"
 #include "safekeeping/posting_journal.h"
@@ -46,32 +48,6 @@ constexpr int kEntries = 10000;
 constexpr int kRounds = 7;
 
 using lx::bench::Clock;
-
-// Keys from a list, a clock that only moves when asked, the printer to a file.
-class BenchHost : public lx::Host {
- public:
-  BenchHost(std::filesystem::path home, std::unique_ptr<lx::PrinterSink> printer)
-      : Host(std::move(printer)), home_(std::move(home)) {}
-  void key(std::string k) { keys_.push_back(std::move(k)); }
-  std::string inkey() override {
-    if (keys_.empty()) throw std::runtime_error("the posting waits for a key the benchmark did not script");
-    std::string k = std::move(keys_.front());
-    keys_.pop_front();
-    return k;
-  }
-  lx::ClockReading clock() override { return {}; }
-  void pause(double) override {}
-  void tone(double, double) override {}
-  std::filesystem::path program_directory() override { return home_; }
-  std::optional<std::string> setting(std::string_view name) override {
-    if (name == "LX_DRIVE_C") return (home_ / "C").string();
-    return std::nullopt;
-  }
-
- private:
-  std::filesystem::path home_;
-  std::deque<std::string> keys_;
-};
 
 // A small deterministic generator, so every run posts the same batch.
 struct Generator {
@@ -134,30 +110,9 @@ std::filesystem::path make_office(const std::filesystem::path& home) {
   return data;
 }
 
-// The sheets to a text file, or to a PDF for a printout named *.pdf.
-std::unique_ptr<lx::PrinterSink> printer_for(const std::filesystem::path& printout) {
-  if (printout.extension() == ".pdf") return lx::terminal::PdfPrinterSink::to_file(printout, {}, "LXPOST");
-  return std::make_unique<lx::terminal::PathPrinterSink>(printout, lx::terminal::kTextFileEncoding);
-}
-
 // Returns the seconds the printer took at the end of the run (the PDF's drawing).
 double run_posting(const std::filesystem::path& home, const std::filesystem::path& printout) {
-  BenchHost host(home, printer_for(printout));
-  host.key(std::string(1, '\0') + static_cast<char>(77));  // Continue at the first warning
-  host.key("\r");
-  host.key(" ");  // the printer is ready
-  for (int i = 0; i < kClients; ++i) {
-    host.key("\r");  // the automatic starting line
-    host.key("\r");  // print
-  }
-  host.key("\r");  // the final warning
-  try {
-    lx::posting::run(host);
-  } catch (const lx::ProgramExit&) {
-  }
-  const Clock::time_point end = Clock::now();
-  host.printer().flush();
-  return lx::bench::seconds_since(end);
+  return lx::bench::run_scripted_posting(home, printout, kClients);
 }
 
 // The three sorts of the posting over the same tables, without their screens.
@@ -320,7 +275,8 @@ Spread spread_of(const std::vector<double>& values) {
           *std::max_element(values.begin(), values.end())};
 }
 
-// The PDF's page count, from its page tree (/Type /Pages ... /Count n).
+// The PDF's page count, from the root of its page tree as last updated (the
+// one node without a parent: << /Type /Pages /Kids [...] /Count n >>).
 int pdf_pages(const std::filesystem::path& pdf) {
   std::FILE* file = std::fopen(pdf.c_str(), "rb");
   if (file == nullptr) return 0;
@@ -328,7 +284,7 @@ int pdf_pages(const std::filesystem::path& pdf) {
   const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
   bytes.resize(read);
-  const std::size_t tree = bytes.find("/Type /Pages");
+  const std::size_t tree = bytes.rfind("<< /Type /Pages /Kids");
   const std::size_t count = tree == std::string::npos ? tree : bytes.find("/Count ", tree);
   return count == std::string::npos ? 0 : std::atoi(bytes.c_str() + count + 7);
 }
@@ -361,6 +317,10 @@ int main(int argc, char** argv) {
     std::vector<double> ratios;
     std::vector<double> posting_cpu;
     std::vector<double> floor_cpu;
+    std::vector<double> pdf_seconds;
+    std::vector<double> pdf_cpu;
+    lx::bench::ChildRun pdf;
+    long text_peak_beside_pdf = 0;
     lx::bench::ChildRun text;
     std::uintmax_t text_bytes = 0;
     PostingPieces pieces;
@@ -383,6 +343,16 @@ int main(int argc, char** argv) {
         return std::string();
       });
       if (!bare.succeeded) throw std::runtime_error("the floor's run failed");
+      // And on the PDF printer, in the same turn.
+      const lx::bench::ChildRun pdf_run = printed(home / "sheets.pdf");
+      pdf_seconds.push_back(pdf_run.seconds);
+      pdf_cpu.push_back(pdf_run.cpu_seconds);
+      // Both peaks from the same round after the first: a child inherits what
+      // the benchmark holds when it starts it (the floor's pieces from then on).
+      if (round == 1) {
+        pdf = pdf_run;
+        text_peak_beside_pdf = run.peak_kib;
+      }
       posting_seconds.push_back(run.seconds);
       floor_seconds.push_back(bare.seconds);
       ratios.push_back(run.seconds / bare.seconds);
@@ -408,16 +378,22 @@ int main(int argc, char** argv) {
     std::printf("  peak memory          %ld KiB (an idle child: %ld KiB)\n", text.peak_kib, idle_peak);
     std::printf("  printed              %ju bytes\n", text_bytes);
 
-    const lx::bench::ChildRun pdf = printed(home / "sheets.pdf");
     const std::uintmax_t pdf_bytes = std::filesystem::file_size(home / "sheets.pdf");
     const int pages = pdf_pages(home / "sheets.pdf");
-    std::printf("the same posting on the PDF printer (A4)\n");
-    std::printf("  wall time            %.3f s (%.2f times the text printer's median)\n", pdf.seconds,
-                pdf.seconds / posting.median);
-    std::printf("  of it the PDF drawn  %.3f s at the end of the run\n", std::atof(pdf.said.c_str()));
-    std::printf("  peak memory          %ld KiB\n", pdf.peak_kib);
-    std::printf("  printed              %ju bytes, %d pages, %.0f bytes a page\n", pdf_bytes, pages,
-                pages > 0 ? static_cast<double>(pdf_bytes) / pages : 0.0);
+    const Spread on_pdf = spread_of(pdf_seconds);
+    std::printf("the same posting on the PDF printer (A4), each sheet drawn as it is printed (%d runs)\n", kRounds);
+    std::printf("  wall time            %.3f / %.3f / %.3f s (%.2f times the text printer's median)\n", on_pdf.min,
+                on_pdf.median, on_pdf.max, on_pdf.median / posting.median);
+    const Spread cpu_on_pdf = spread_of(pdf_cpu);
+    std::printf("  CPU time             %.3f / %.3f / %.3f s (%.2f times the text printer's median)\n", cpu_on_pdf.min,
+                cpu_on_pdf.median, cpu_on_pdf.max, cpu_on_pdf.median / cpu.median);
+    std::printf("  at the end of the run %.3f s (the last sheet drawn, the file synced)\n", std::atof(pdf.said.c_str()));
+    std::printf("  peak memory          %ld KiB (%.2f times the text printer's %ld KiB in the same round)\n",
+                pdf.peak_kib, static_cast<double>(pdf.peak_kib) / static_cast<double>(text_peak_beside_pdf),
+                text_peak_beside_pdf);
+    std::printf("  printed              %ju bytes, %d pages, %.0f bytes a page (the text file: %.0f)\n", pdf_bytes,
+                pages, pages > 0 ? static_cast<double>(pdf_bytes) / pages : 0.0,
+                pages > 0 ? static_cast<double>(text_bytes) / pages : 0.0);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "posting_bench: %s\n", error.what());
     std::filesystem::remove_all(home);

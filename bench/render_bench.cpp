@@ -1,13 +1,23 @@
 // Bytes the terminal gets for one render, against the UTF-8 bytes of the
 // cells that changed: after a typical idle-screen update (a scrolling
 // marquee, two rules recoloured, the time and date, a new hint line) and for
-// a full repaint of a busy page. Also the time one render takes.
+// a full repaint of a busy page. Also the time one render takes. Then the
+// bytes the terminal gets for whole runs of the real programs on a
+// pseudo-terminal: the listing by name and the summary of all balances of
+// 1,000 clients, printed to a file, from the printer note until the main
+// menu is back. `render_bench [PROGRAMS]` runs the programs of another build.
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <tuple>
 
+#include "bench/support/bench_office.h"
+#include "bench/support/program_on_terminal.h"
 #include "platform/cp437.h"
 #include "platform/screen_page.h"
 #include "platform/terminal/frame_renderer.h"
@@ -77,9 +87,36 @@ void idle_update(ScreenPage& page, int step) {
                                 " Use the arrow keys to choose, Enter to start ", 0x70);
 }
 
+// The screen bytes of one run of `program` from its printer note: a key
+// there, `choice` at its menu, until the main menu's notice is up; 0 when
+// the run did not get there.
+std::size_t bytes_of_run(const std::filesystem::path& programs, const std::string& program, const std::string& menu,
+                         const std::string& choice, const char* printer) {
+  const std::filesystem::path home =
+      std::filesystem::temp_directory_path() / ("lx-render-bench-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(home);
+  lx::bench::write_largest_office(home);
+  std::size_t bytes = 0;
+  {
+    if (printer != nullptr) ::setenv("LX_PRINTER", printer, 1);
+    lx::bench::Program run(programs / program, home);
+    ::unsetenv("LX_PRINTER");
+    if (run.wait_for("Tap any Key When Ready", 10000)) {
+      run.type(" ");
+      if (run.wait_for(menu, 10000)) {
+        run.type(choice + "\r");
+        if (run.wait_for("Use this program at your own risk", 30000)) bytes = run.bytes_read();
+      }
+    }
+  }
+  std::filesystem::remove_all(home);
+  return bytes;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const std::filesystem::path programs = argc > 1 ? std::filesystem::path(argv[1]) : lx::bench::programs_folder();
   using lx::terminal::ColorMode;
   using lx::terminal::FrameRenderer;
   for (ColorMode mode : {ColorMode::Ansi16, ColorMode::TrueColor}) {
@@ -117,6 +154,23 @@ int main() {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("[%s] %d idle updates: %.2f us per render, %.0f bytes per render on average\n", mode_name, kRounds,
                 seconds * 1e6 / kRounds, static_cast<double>(sent) / kRounds);
+  }
+  // A frame goes out at most every 30 ms, so a run's bytes depend on its timing: the fewest and most of five.
+  std::printf("screen bytes of whole runs of the programs in %s (1,000 clients), fewest and most of 5 runs:\n",
+              programs.c_str());
+  const char* const kCommand = "|cat >/dev/null";
+  for (const auto& [program, menu, printer] : {std::tuple{"lxlists", "File NAME on the Ledger Sheet", kCommand},
+                                               std::tuple{"lxsumm", "ALL Values, Positive", kCommand},
+                                               std::tuple{"lxlists", "File NAME on the Ledger Sheet", ""},
+                                               std::tuple{"lxsumm", "ALL Values, Positive", ""}}) {
+    std::size_t fewest = SIZE_MAX, most = 0;
+    for (int run = 0; run < 5; ++run) {
+      const std::size_t bytes = bytes_of_run(programs, program, menu, "2", *printer == '\0' ? nullptr : printer);
+      fewest = std::min(fewest, bytes);
+      most = std::max(most, bytes);
+    }
+    std::printf("  %-8s choice 2, printed to %-20s %8zu to %8zu bytes\n", program,
+                *printer == '\0' ? "a file" : printer, fewest, most);
   }
   return 0;
 }

@@ -115,7 +115,14 @@ void PostingHistoryWriter::append(std::string_view block) {
   }
   // Unknown until the write is whole and on the disk: a failed one leaves the tail to be read again.
   length_written_.reset();
-  write_all(descriptor_, missing, "Cannot write the posting history", path_);
+  try {
+    write_all(descriptor_, missing, "Cannot write the posting history", path_);
+  } catch (const RuntimeError&) {
+    // A block the disk took only part of (full, or the file-size limit) is
+    // taken back: the history ends with whole lines, as before this append.
+    if (::ftruncate(descriptor_, static_cast<off_t>(size)) == 0) ::fsync(descriptor_);
+    throw;
+  }
   while (::fsync(descriptor_) != 0) {
     if (errno != EINTR) throw_file_error("Cannot write the posting history", path_, errno);
   }

@@ -17,6 +17,10 @@ class Host;
 
 namespace lx::clients {
 
+// The columns of the client list's widest line, for the printer's pitch: a
+// later page's heading, "Page <n>   <title><date> <time>" from column 17.
+inline constexpr int kClientListColumns = 109;
+
 enum class Step {
   OpeningQuestion,
   Adding,

@@ -10,6 +10,7 @@
 #include "screens/step_loop.h"
 #include "screens/window.h"
 #include "platform/host.h"
+#include "platform/printout_title.h"
 
 namespace lx::clients {
 
@@ -45,6 +46,7 @@ void show_start_screen(Host& host) {
 void run(Host& host) {
   host.console().reset();
   host.printer().set_width(132);
+  host.printer().begin_printout(dated_printout(host.clock(), "Client list", kClientListColumns));
 
   SectionStartup startup;
   startup.needs.ledger_file = true;

@@ -9,7 +9,6 @@
 lx_package_installed() {
   case "$1" in
     cmake | g++ | pkg-config) command -v "$1" >/dev/null ;;
-    libcairo2-dev) [ -f /usr/include/cairo/cairo-pdf.h ] && [ -f /usr/include/cairo/cairo-ft.h ] ;;
     libfontconfig-dev) [ -f /usr/include/fontconfig/fontconfig.h ] ;;
     zlib1g-dev) [ -f /usr/include/zlib.h ] ;;
     fonts-dejavu-core) [ -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf ] ;;
@@ -24,8 +23,9 @@ lx_missing_packages() {
   local -a wanted=()
   for group in "$@"; do
     case "$group" in
-      # The programs, the PDF printer's library and font, and the checksum library.
-      build) wanted+=(cmake g++ pkg-config libcairo2-dev libfontconfig-dev fonts-dejavu-core zlib1g-dev) ;;
+      # The programs, the PDF printer's font and the library that finds it,
+      # and the compression library (the PDF's pages and the checksums).
+      build) wanted+=(cmake g++ pkg-config libfontconfig-dev fonts-dejavu-core zlib1g-dev) ;;
       # The tests, which read the PDF printouts back.
       test) wanted+=(libgtest-dev poppler-utils) ;;
     esac

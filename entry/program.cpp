@@ -12,7 +12,9 @@
 #include "entry/entry_screen.h"
 #include "entry/entry_session.h"
 #include "entry/unstored_entries.h"
+#include "sections/audit_trail.h"
 #include "platform/host.h"
+#include "platform/printout_title.h"
 #include "platform/runtime_error.h"
 #include "records/table_loading.h"
 #include "safekeeping/entry_batch.h"
@@ -88,6 +90,7 @@ void run(Host& host) {
   host.console().reset();
   host.console().cls();
   host.printer().set_width(132);
+  host.printer().begin_printout(dated_printout(host.clock(), "Audit trail, daily input of", kAuditTrailColumns));
 
   SectionStartup startup;
   startup.needs.ledger_file = true;

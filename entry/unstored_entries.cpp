@@ -1,6 +1,8 @@
 #include "entry/unstored_entries.h"
 
+#include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "sections/entry_storing.h"
 #include "screens/picture.h"
@@ -29,6 +31,10 @@ constexpr ShownField kFileNumber{9, "File Number"};
 constexpr ShownField kClient{10, "Client"};
 constexpr ShownField kType{11, "Type"};
 constexpr ShownField kAmount{12, "Amount"};
+constexpr ShownField kEntries{8, "Entries"};
+constexpr ShownField kSource{9, "From the file"};
+constexpr ShownField kLines{10, "Its lines"};
+constexpr ShownField kPrinted{11, "On the paper"};
 
 void show_field(Host& host, const ShownField& field, std::string_view stored) {
   std::string label(field.label);
@@ -52,26 +58,81 @@ void show_entry(Host& host, const data::DailyEntry& entry) {
   show_field(host, kAmount, picture_double("$##,###.##", entry.amount));
 }
 
+// An import's entries, pending together, as its lines showed them.
+void show_import(Host& host, const data::PendingImport& pending) {
+  draw_frame(host, true);
+  draw_window(host, kNotice, kUnstoredEntryTitle);
+  say(host, 5, kTextColumn, kOnRed,
+      pending.printed ? "An import stopped after printing the lines of these entries,"
+                      : "An import stopped while printing the lines of these entries,");
+  say(host, 6, kTextColumn, kOnRed, "before it stored any of them in the batch:");
+  double total = 0;
+  for (const data::RecordBytes& bytes : pending.entries) total += data::DailyEntry::decode(bytes).amount;
+  const std::string lines = pending.lines.empty() ? std::string()
+                                                  : " lines " + std::to_string(pending.lines.front()) + " to " +
+                                                        std::to_string(pending.lines.back());
+  show_field(host, kEntries, std::to_string(pending.entries.size()));
+  show_field(host, kSource, pending.source.substr(0, 40));
+  show_field(host, kLines, lines.substr(std::min<std::size_t>(1, lines.size())));
+  show_field(host, kPrinted, pending.printed ? "every line" : "some lines, perhaps all");
+  show_field(host, kAmount, picture_double("$##,###,###.##", total));
+}
+
 enum class Answer { Store, Drop };
 
 // Enter stores it; dropping a line on the paper is asked twice.
-Answer ask(Host& host, const data::DailyEntry& entry) {
+template <class Shown>
+Answer ask(Host& host, const Shown& shown) {
+  constexpr bool several = std::is_same_v<Shown, data::PendingImport>;
   for (;;) {
-    show_entry(host, entry);
-    say(host, 15, kTextColumn, kGreyOnRed, "<RETURN> or Y stores it; N drops it if it was never meant.");
+    if constexpr (several) {
+      show_import(host, shown);
+    } else {
+      show_entry(host, shown);
+    }
+    say(host, 15, kTextColumn, kGreyOnRed,
+        several ? "<RETURN> or Y stores them; N drops them if never meant."
+                : "<RETURN> or Y stores it; N drops it if it was never meant.");
     host.console().locate(14, kTextColumn);
-    const std::string store = to_capitals(line_input_here(host, kOnRed, "Store it in the batch now?  Y/N  ", false));
+    const std::string store = to_capitals(line_input_here(host, kOnRed, several ? "Store them in the batch now?  Y/N  " : "Store it in the batch now?  Y/N  ", false));
     if (store.empty() || store == "Y" || store == "YES") return Answer::Store;
     if (store != "N" && store != "NO") continue;
     host.console().locate(16, kTextColumn);
     const std::string drop =
-        to_capitals(line_input_here(host, kOnRed, "Drop it, as a line that was never meant?  Y/N  ", false));
+        to_capitals(line_input_here(host, kOnRed, several ? "Drop them, as lines never meant?  Y/N  " : "Drop it, as a line that was never meant?  Y/N  ", false));
     if (drop == "Y" || drop == "YES") return Answer::Drop;
   }
 }
 
+// An import's entries are stored or dropped together, as they were to be stored.
+void settle_import(EntrySession& run, data::OrphanEntry& orphan) {
+  Host& host = run.host;
+  const data::PendingImport& pending = *orphan.import;
+  if (data::stored_import_number(run.rates, run.entries, pending) != 0) {
+    orphan.file.remove();
+    return;
+  }
+  if (ask(host, pending) == Answer::Drop) {
+    orphan.file.remove();
+    say(host, 17, kTextColumn, kOnRed, "Dropped: strike their lines out on the audit trail.  Tap any key");
+    wait_for_key(host);
+    return;
+  }
+  const data::SettledEntry settled = data::settle_pending_import(run.lock, run.rates, run.entries, pending);
+  orphan.file.remove();
+  say(host, 17, kTextColumn, kOnRed,
+      "Stored as entries " + std::to_string(settled.entry_number) + " to " +
+          std::to_string(settled.entry_number + static_cast<int>(pending.entries.size()) - 1) +
+          " of the batch.  Tap any key");
+  wait_for_key(host);
+}
+
 void settle(EntrySession& run, data::OrphanEntry& orphan) {
   Host& host = run.host;
+  if (orphan.import) {
+    settle_import(run, orphan);
+    return;
+  }
   if (!orphan.record) {
     const std::string name = orphan.file.path().filename().string();
     const std::filesystem::path kept = orphan.file.set_aside();

@@ -105,6 +105,12 @@ void Printer::bar_line(const BarChartLine& bar) {
   sink_->bar_line(bar);
 }
 
+void Printer::begin_printout(const PrintoutKind& kind) {
+  if (!pending_.empty()) end_line();
+  if (copy_ != nullptr) copy_->begin_printout(kind);
+  sink_->begin_printout(kind);
+}
+
 void Printer::form_feed() {
   if (!pending_.empty()) end_line();
   if (copy_ != nullptr) copy_->form_feed();
@@ -116,7 +122,13 @@ void Printer::flush() {
   sink_->flush();
 }
 
+void Printer::notify_before_waiting(std::function<void()> notice) {
+  before_waiting_ = notice;
+  sink_->notify_before_waiting(std::move(notice));
+}
+
 void Printer::deliver() {
+  if (before_waiting_) before_waiting_();
   if (copy_ != nullptr) copy_->deliver();
   sink_->deliver();
 }

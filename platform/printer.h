@@ -4,6 +4,7 @@
 // capture); this class only composes the lines.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,9 +33,20 @@ struct PrintoutFile {
   int pages = 0;
 };
 
+// What a printout is, told before its first line: its title, the kind and
+// the date ("Ledger sheets, posting of 2026-12-31"), and the columns of the
+// widest line it prints, which set the pitch of a printer that has several.
+struct PrintoutKind {
+  std::string title;
+  int columns = 80;
+};
+
 class PrinterSink {
  public:
   virtual ~PrinterSink() = default;
+  // A new printout begins: one that makes files makes this one a file of its
+  // own (the one before ends there), set for its columns.
+  virtual void begin_printout(const PrintoutKind& /*kind*/) {}
   // One finished line, code-page-437 bytes, without its line end.
   virtual void line(std::string_view text) = 0;
   // A line of a bar chart. A sink that draws only type prints the bar as a
@@ -52,6 +64,19 @@ class PrinterSink {
   // file of it (nullopt for a device, a command, a text file the operator
   // named, or before the first line).
   virtual std::optional<PrintoutFile> printout() const { return std::nullopt; }
+
+  // `notice` is called whenever the sink is about to wait on something
+  // outside the program (a command that has not read its lines yet, a busy
+  // device, a document being drawn), so that the screen is shown first.
+  void notify_before_waiting(std::function<void()> notice) { before_waiting_ = std::move(notice); }
+
+ protected:
+  void before_waiting() const {
+    if (before_waiting_) before_waiting_();
+  }
+
+ private:
+  std::function<void()> before_waiting_;
 };
 
 class Printer {
@@ -61,6 +86,8 @@ class Printer {
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
 
+  // A printout begins (the pending line, if any, is printed first).
+  void begin_printout(const PrintoutKind& kind);
   // 132 or 140 columns; text reaching the width is wrapped onto a new line.
   void set_width(int columns);
   int width() const { return width_; }
@@ -98,6 +125,9 @@ class Printer {
   // longer), each before the printer gets it, and deliver() has the copy
   // deliver first: a copy that cannot take a line stops it short of the paper.
   void keep_copy(PrinterSink* copy) { copy_ = copy; }
+  // `notice` is called before the printer may keep the program waiting:
+  // before deliver() waits, and whenever the sink is about to wait.
+  void notify_before_waiting(std::function<void()> notice);
 
  private:
   void put_char(char c);
@@ -105,6 +135,7 @@ class Printer {
   void hand_on(const std::string& line);
   std::unique_ptr<PrinterSink> sink_;
   PrinterSink* copy_ = nullptr;
+  std::function<void()> before_waiting_;
   std::string pending_;
   std::string handed_on_;  // the line being handed on; its room is kept for the next line
   int width_ = 80;

@@ -9,6 +9,7 @@ namespace lx {
 
 class ScriptedHost::CaptureSink : public PrinterSink {
  public:
+  void begin_printout(const PrintoutKind& kind) override { printouts.push_back({kind, lines.size()}); }
   void line(std::string_view text) override { lines.emplace_back(text); }
   void form_feed() override { lines.emplace_back("\f"); }
   void deliver() override {
@@ -22,6 +23,7 @@ class ScriptedHost::CaptureSink : public PrinterSink {
     throw PrinterError(failed);
   }
   std::vector<std::string> lines;
+  std::vector<AnnouncedPrintout> printouts;
   std::string failure;
   std::string flush_failure;
 };
@@ -38,6 +40,10 @@ ScriptedHost::ScriptedHost(CaptureSink* capture, std::filesystem::path program_d
 }
 
 const std::vector<std::string>& ScriptedHost::printed_lines() const { return capture_->lines; }
+
+const std::vector<ScriptedHost::AnnouncedPrintout>& ScriptedHost::announced_printouts() const {
+  return capture_->printouts;
+}
 
 void ScriptedHost::fail_printer_delivery(std::string message) { capture_->failure = std::move(message); }
 

@@ -66,6 +66,12 @@ class ScriptedHost : public Host {
 
   // --- what happened ---
   const std::vector<std::string>& printed_lines() const;  // form feeds as "\f"
+  // Each printout announced, with the printed line it began at.
+  struct AnnouncedPrintout {
+    PrintoutKind kind;
+    std::size_t first_line = 0;  // of printed_lines()
+  };
+  const std::vector<AnnouncedPrintout>& announced_printouts() const;
   // From now on the printer fails as a printer that cannot take its lines
   // does, each time a program waits for them to reach it.
   void fail_printer_delivery(std::string message);

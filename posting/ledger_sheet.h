@@ -20,6 +20,9 @@ namespace lx::posting {
 
 // The last line an entry may be printed on; the next one goes onto a new sheet.
 inline constexpr int kBottomLine = 58;
+// The columns of a sheet's widest line (an entry's running balance), for the
+// printer's pitch; an amount too large for its picture prints wider.
+inline constexpr int kLedgerSheetColumns = 130;
 
 // The rates-and-dates values the sheets print and compute with.
 struct RatesInForce {

@@ -1,10 +1,15 @@
 #include "posting/program.h"
 
+#include <string>
+
+#include "platform/printout_title.h"
+#include "posting/ledger_sheet.h"
 #include "screens/message_box.h"
 #include "screens/program_switch.h"
 #include "screens/section_screens.h"
-#include "sections/section_startup.h"
 #include "screens/step_loop.h"
+#include "platform/runtime_error.h"
+#include "sections/section_startup.h"
 #include "posting/posting_session.h"
 #include "platform/runtime_error.h"
 #include "screens/setup_notice.h"
@@ -32,6 +37,23 @@ RatesInForce read_rates_in_force(const data::RatesFile& rates) {
   return {record.rate_month(), record.rate_year(), record.mileage_rate(), record.markup_percent()};
 }
 
+// Once the history or the journal has been written to, clients may be posted.
+std::string stopped_posting_text(const PostingSession& session) {
+  if (!session.history && !session.journal) return "Nothing was posted: the batch still waits to be posted.";
+  return "The posting stopped part-way: item 3 of the main menu finishes it once the cause is put right, and no "
+         "client is posted twice.";
+}
+
+// Said once the books are posted and the printer then failed (the PDF
+// printer writes its last sheet when the run ends): nothing is undone, and
+// the sheets are kept.
+void tell_posted_but_printer_failed(PostingSession& session, std::string_view why) {
+  draw_program_frame(session.host, program_frame());
+  tell_operator_data_problem(session.host, " Printer Problem ", why,
+                             "The posting is complete. Its sheets are kept: lxtools reprint sheets prints them again.",
+                             kBackToMenuKeyHint);
+}
+
 }  // namespace
 
 bool warning_continues(Host& host, std::span<const std::string> lines) {
@@ -40,30 +62,13 @@ bool warning_continues(Host& host, std::span<const std::string> lines) {
   return choice == 1;
 }
 
-namespace {
-
-// The posting's words after a printer failed: whether the books are posted,
-// and how to get the sheets again.
-void tell_printer_failure(PostingSession& session, std::string_view why) {
-  draw_program_frame(session.host, program_frame());
-  tell_operator_data_problem(
-      session.host, " Printer Problem ", why,
-      session.books_posted
-          ? "The posting is complete: every client is posted and the batch is marked as posted. The sheets are "
-            "kept: print them again with  lxtools reprint sheets"
-          : "The posting stopped part-way: choose item 3 again to finish it. The sheets printed so far are kept: "
-            "print them again with  lxtools reprint sheets",
-      kBackToMenuKeyHint);
-}
-
-}  // namespace
-
 void run(Host& host) { run_watched(host, {}); }
 
 void run_watched(Host& host, const WriteWatch& watch) {
   host.console().reset();
   host.console().cls();
   host.printer().set_width(140);
+  host.printer().begin_printout(dated_printout(host.clock(), "Ledger sheets, posting of", kLedgerSheetColumns));
 
   SectionStartup startup;
   startup.needs.ledger_file = true;
@@ -86,8 +91,16 @@ void run_watched(Host& host, const WriteWatch& watch) {
     // A printer that makes its file at the end (the PDF printer) fails here,
     // after the books are posted: told in this window, not at the shell.
     host.printer().flush();
-  } catch (const PrinterError& failure) {
-    tell_printer_failure(session, failure.what());
+  } catch (const RuntimeError& error) {
+    if (session.books_posted && dynamic_cast<const PrinterError*>(&error) != nullptr) {
+      tell_posted_but_printer_failed(session, error.what());
+      return_to_main_menu(host);
+    }
+    // Stopped by the disk (full, the file-size limit), a file refused or the
+    // printer: the operator learns whether the books were touched, how to go
+    // on, and where the sheets printed so far are.
+    throw RuntimeError(std::string(error.what()) + ". " + stopped_posting_text(session) +
+                       " The sheets printed so far are kept: lxtools reprint sheets prints them again.");
   }
   return_to_main_menu(host);
 }

@@ -145,6 +145,24 @@ void RecordFile::refuse_unless_writable() const {
   if (!writable_) throw RuntimeError("Cannot write " + path_.string() + ": it was opened only to be read");
 }
 
+RecordFile::KeptRecords RecordFile::keep(std::int64_t first_record, std::int64_t count) const {
+  return {first_record, read_records(first_record, count), size_in_bytes()};
+}
+
+void RecordFile::put_back(const KeptRecords& kept) {
+  refuse_unless_writable();
+  const std::uint64_t offset = offset_of(kept.first_record);
+  if (offset < kept.size) {
+    // Only what was there is written back, so this needs no new room on the disk.
+    const std::size_t present = static_cast<std::size_t>(std::min<std::uint64_t>(kept.size - offset, kept.bytes.size()));
+    const WriteResult result = write_at(descriptor_, kept.bytes.data(), present, offset);
+    if (result.error_number != 0) throw_file_error("Cannot write", path_, result.error_number);
+  }
+  if (size_in_bytes() > kept.size && ::ftruncate(descriptor_, static_cast<off_t>(kept.size)) != 0) {
+    throw_file_error("Cannot shorten", path_, errno);
+  }
+}
+
 void RecordFile::keep_only(std::int64_t record_count) {
   refuse_unless_writable();
   const std::uint64_t kept = static_cast<std::uint64_t>(std::max<std::int64_t>(record_count, 0)) * record_length_;

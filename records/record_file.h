@@ -49,6 +49,18 @@ class RecordFile {
   // back as it was before the error is thrown.
   void write_records(std::int64_t first_record, std::span<const std::uint8_t> bytes);
 
+  // Records first_record to first_record + count - 1 as they are now, and the
+  // file's length, so that a change made of several writes can be undone
+  // when a later one fails (put_back).
+  struct KeptRecords {
+    std::int64_t first_record = 1;
+    RecordBytes bytes;  // what was there; zeros past the end
+    std::uint64_t size = 0;
+  };
+  KeptRecords keep(std::int64_t first_record, std::int64_t count) const;
+  // The records and the length as `kept` holds them. Failures throw lx::RuntimeError.
+  void put_back(const KeptRecords& kept);
+
   // Cuts the file after its first `record_count` records (a file no longer
   // than that stays as it is): takes back a record written after the end
   // whose counting the disk then refused. Failures throw lx::RuntimeError.

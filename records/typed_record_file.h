@@ -43,6 +43,10 @@ class TypedRecordFile {
     }
     file_.write_records(first_record, bytes);
   }
+  // The same for records already encoded, one after another in `bytes`.
+  void write_records(int first_record, std::span<const std::uint8_t> bytes) { file_.write_records(first_record, bytes); }
+  RecordFile::KeptRecords keep(int first_record, int count) const { return file_.keep(first_record, count); }
+  void put_back(const RecordFile::KeptRecords& kept) { file_.put_back(kept); }
   const RecordFile& records() const { return file_; }
 
  private:

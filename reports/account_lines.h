@@ -17,6 +17,11 @@ inline constexpr std::string_view kBalancePicture = "$########,.##";
 inline constexpr std::string_view kOverLimitsMark = "  **** [Over Limits]";
 // The printed listings begin at this column.
 inline constexpr int kListingColumn = 10;
+// An account line's columns without a mark, and with the listings' mark.
+inline constexpr int kAccountLineColumns =
+    kListingColumn - 1 + static_cast<int>(data::ClientLedger::kFileNumberWidth + data::ClientLedger::kNameWidth + 2 +
+                                          data::ClientLedger::kResponsibilityWidth + 2 + kBalancePicture.size());
+inline constexpr int kMarkedLineColumns = kAccountLineColumns + static_cast<int>(kOverLimitsMark.size());
 
 // A balance equal to the flag amount is not over it, nor is a damaged one,
 // nor is any balance over a damaged flag amount.

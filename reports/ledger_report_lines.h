@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "records/client_ledger.h"
+#include "reports/account_lines.h"
 #include "reports/report.h"
 
 namespace lx {
@@ -13,6 +14,7 @@ namespace lx {
 // The screen preview marks every balance over the limit so, and two of the
 // summaries print it too.
 inline constexpr std::string_view kArrowedMark = " <<**** [Over Limits]";
+inline constexpr int kArrowedLineColumns = kAccountLineColumns + static_cast<int>(kArrowedMark.size());
 
 // The stored texts, trailing blanks kept, as sort keys.
 const std::string& file_number_key(const ReportContext&, const data::ClientLedger& client);

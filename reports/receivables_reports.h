@@ -45,10 +45,17 @@ void print_aged_line(const ReportRun<AgedRow>& run, const AgedRow& row);
 void print_aged_totals(const ReportRun<AgedRow>& run, std::span<const AgedRow* const> printed);
 void show_aged_line(const ReportRun<AgedRow>& run, const AgedRow& row);
 
+// The columns of the widest line: a statement's are printed 80 wide; the
+// aged list's rows are 118 (an office heading wider than that still prints whole).
+inline constexpr int kStatementColumns = 80;
+inline constexpr int kAgedListColumns = 118;
+
 inline constexpr Report<StatementRow> kStatementsReport{.heading = "Statements of account",
                                                        .print_heading = print_no_heading,
                                                        .order = {.text = statement_file_number},
-                                                       .print_line = print_statement};
+                                                       .print_line = print_statement,
+                                                       .kind = "Statements of account",
+                                                       .columns = kStatementColumns};
 
 // By file number, and the largest balance first.
 inline constexpr std::array<Report<AgedRow>, 2> kAgedListReports{{
@@ -57,13 +64,17 @@ inline constexpr std::array<Report<AgedRow>, 2> kAgedListReports{{
      .order = {.text = aged_file_number},
      .print_line = print_aged_line,
      .print_totals = print_aged_totals,
-     .show_line = show_aged_line},
+     .show_line = show_aged_line,
+     .kind = "Aged receivables by file number",
+     .columns = kAgedListColumns},
     {.heading = "Aged receivables, largest balance first",
      .print_heading = print_aged_heading,
      .order = {.number = aged_balance_largest_first},
      .print_line = print_aged_line,
      .print_totals = print_aged_totals,
-     .show_line = show_aged_line},
+     .show_line = show_aged_line,
+     .kind = "Aged receivables, largest balance first",
+     .columns = kAgedListColumns},
 }};
 
 }  // namespace lx

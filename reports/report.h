@@ -71,6 +71,10 @@ struct Report {
   void (*show_line)(const ReportRun<Row>& run, const Row& row) = nullptr;
   // Where the preview begins; row 0 goes on where the cursor stands.
   ScreenPoint preview_from{0, 0};
+  // What the printout is called (its kind, "Account summary") and the
+  // columns of its widest line, as the printer is told before it prints.
+  std::string_view kind = "Report";
+  int columns = 80;
 };
 
 // One run of a report program: the office it reads, the rows read, their

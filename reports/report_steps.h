@@ -7,6 +7,7 @@
 #include "screens/section_screens.h"
 #include "screens/shell_sort.h"
 #include "platform/host.h"
+#include "platform/printout_title.h"
 #include "reports/account_lines.h"
 #include "reports/report.h"
 
@@ -64,6 +65,10 @@ void preview_report(ReportRun<Row>& run) {
 template <class Row>
 void print_report(ReportRun<Row>& run) {
   const Report<Row>& report = *run.report;
+  // Dated as the report's figures are: today, or the day it was asked for.
+  const data::CalendarDate day = run.context.as_of;
+  run.host.printer().begin_printout(
+      dated_printout({.year = day.year, .month = day.month, .day = day.day}, report.kind, report.columns));
   if (report.print_heading != nullptr) {
     report.print_heading(run);
   } else {

@@ -50,11 +50,13 @@ void append_clients(const std::filesystem::path& data_directory, LedgerFile& led
     throw RuntimeError("The suite holds " + std::to_string(kMostClients) + " clients");
   }
   write_mark(data_directory, ledger_count);
-  ledger.write_all(ledger_count + 1, records);
-  sync_to_disk(ledger.records().path());
   try {
+    ledger.write_all(ledger_count + 1, records);
+    sync_to_disk(ledger.records().path());
     rates.set_ledger_count(static_cast<int>(after));
   } catch (const RuntimeError&) {
+    // Refused by the disk (full, or the file-size limit): the client file
+    // goes back to its counted records, as if the append had never begun.
     ledger.keep_only(ledger_count);
     remove_mark(data_directory);
     throw;

@@ -61,4 +61,62 @@ SettledEntry settle_pending_entry(const OfficeLock& lock, RatesFile& rates, Entr
   return settled;
 }
 
+int store_batch_entries(const OfficeLock& lock, RatesFile& rates, EntryFile& entries,
+                        std::span<const RecordBytes> records) {
+  const OfficeLock::BatchHold hold(lock);
+  const int first = entry_number_at_start(rates) + 1;
+  const int last = first + static_cast<int>(records.size()) - 1;
+  if (records.empty()) return first;
+  if (last > kCounterLimit) {
+    throw RuntimeError("Daily entry number " + std::to_string(last) + " is out of range");
+  }
+  RecordBytes bytes;
+  bytes.reserve(records.size() * DailyEntry::kLength);
+  for (const RecordBytes& record : records) bytes.insert(bytes.end(), record.begin(), record.end());
+  const RecordFile::KeptRecords before = entries.keep(first, static_cast<int>(records.size()));
+  entries.write_records(first, bytes);
+  try {
+    // The entries on the disk before the count names them, so that not even
+    // a power cut leaves the count taking in records that are not there.
+    sync_to_disk(entries.records().path());
+    rates.set_entry_count(last);
+  } catch (const RuntimeError&) {
+    // Not counted: the entry file goes back to what it was, byte for byte.
+    entries.put_back(before);
+    throw;
+  }
+  sync_to_disk(rates.records().path());
+  return first;
+}
+
+int stored_import_number(const RatesFile& rates, const EntryFile& entries, const PendingImport& pending) {
+  return stored_import_number(entry_number_at_start(rates), [&entries](int n) { return entries.records().read(n); },
+                              pending);
+}
+
+int stored_import_number(int count, const std::function<RecordBytes(int)>& record, const PendingImport& pending) {
+  const int size = static_cast<int>(pending.entries.size());
+  if (size == 0) return 0;
+  for (int n = std::max(pending.count_before, 0) + 1; n + size - 1 <= count; ++n) {
+    bool whole = true;
+    for (int i = 0; i < size && whole; ++i) whole = record(n + i) == pending.entries[static_cast<std::size_t>(i)];
+    if (whole) return n;
+  }
+  return 0;
+}
+
+SettledEntry settle_pending_import(const OfficeLock& lock, RatesFile& rates, EntryFile& entries,
+                                   const PendingImport& pending) {
+  SettledEntry settled;
+  {
+    const OfficeLock::BatchHold hold(lock);
+    settled.entry_number = stored_import_number(rates, entries, pending);
+  }
+  if (settled.entry_number != 0) return settled;
+  // Between the look and the store nobody else settles it: this run holds its file.
+  settled.entry_number = store_batch_entries(lock, rates, entries, pending.entries);
+  settled.stored_now = true;
+  return settled;
+}
+
 }  // namespace lx::data

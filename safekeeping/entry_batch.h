@@ -3,6 +3,9 @@
 // input continues it, and how one entry is stored with the count that makes
 // it live.
 
+#include <functional>
+#include <span>
+
 #include "records/daily_entry.h"
 #include "records/rate_record.h"
 #include "safekeeping/office_lock.h"
@@ -40,6 +43,28 @@ struct SettledEntry {
   int entry_number = 0;     // the record it is in the batch as
   bool stored_now = false;  // false: that run had stored it before it stopped
 };
+
+// Stores an import's entries together as the next entries of the batch,
+// beside daily inputs storing theirs: under the batch hold the count is read
+// again, the entries are written as the records after it in one write and
+// are on the disk before the count takes them in, which is written last and
+// synced. A write the disk refuses leaves both files as they were (a partial
+// record taken back) and nothing counted. Returns the first entry's number:
+// the entries are exactly the records from it on, whatever others stored.
+int store_batch_entries(const OfficeLock& lock, RatesFile& rates, EntryFile& entries,
+                        std::span<const RecordBytes> records);
+
+// The first entry number of an import's entries in the batch, 0 when they
+// are not in it: stored together, they are the records after the file's
+// count, one after another, up to the count now.
+int stored_import_number(const RatesFile& rates, const EntryFile& entries, const PendingImport& pending);
+// The same over a batch counted `count` whose record n `record` gives (a reader's view of the files).
+int stored_import_number(int count, const std::function<RecordBytes(int)>& record, const PendingImport& pending);
+
+// Stores the entries of an import's orphan pending file, as above, unless
+// (looked at again under the hold) they are stored already.
+SettledEntry settle_pending_import(const OfficeLock& lock, RatesFile& rates, EntryFile& entries,
+                                   const PendingImport& pending);
 
 // The entry number the entry of an orphan pending file is counted in the
 // batch as, 0 when its run stopped before storing it: every entry that run

@@ -422,9 +422,23 @@ void check_journal_against_history(const OfficeFiles& files, CheckState& state) 
 // A batch the audit trail shows larger than it is: the posting refuses it.
 void check_orphan_entries(const OfficeFiles& files, CheckState& state) {
   for (const std::string& name : files.orphan_entries) {
+    const auto import = std::find_if(files.orphan_imports.begin(), files.orphan_imports.end(),
+                                     [&name](const OrphanImport& orphan) { return orphan.name == name; });
+    if (import == files.orphan_imports.end()) {
+      state.add(name, 0, "",
+                "an entry printed on the audit trail but not stored in the batch; start the daily input to store or "
+                "drop it. The posting will not run until then.");
+      continue;
+    }
+    const PendingImport& pending = import->pending;
+    const std::string lines = pending.lines.empty() ? std::string()
+                                                    : ", lines " + std::to_string(pending.lines.front()) + " to " +
+                                                          std::to_string(pending.lines.back());
     state.add(name, 0, "",
-              "an entry printed on the audit trail but not stored in the batch; start the daily input to store or "
-              "drop it. The posting will not run until then.");
+              "the " + std::to_string(pending.entries.size()) + " entries of an import of " + pending.source + lines +
+                  ", printed on the audit trail " + (pending.printed ? "" : "(perhaps not every line) ") +
+                  "and pending together; run that import again (lxtools import entries " + pending.source +
+                  " --apply), or start the daily input, to settle them. The posting will not run until then.");
   }
 }
 

@@ -16,6 +16,7 @@
 #include "records/data_directory.h"
 #include "records/field_codec.h"
 #include "books/posting_history.h"
+#include "safekeeping/pending_entry.h"
 #include "safekeeping/posting_journal.h"
 #include "records/read_only_file.h"
 
@@ -59,6 +60,8 @@ struct OfficeFiles {
   // The pending entry files of runs that are gone (pending_entry.h): entries
   // printed on the audit trail but not stored in the batch.
   std::vector<std::string> orphan_entries;
+  // Those of them that hold an import's entries, pending together.
+  std::vector<OrphanImport> orphan_imports;
   // The history removed or cut since the office last wrote it (lost_history.h).
   std::optional<std::string> lost_history;
 };

@@ -65,7 +65,9 @@ void write_whole(int descriptor, const RecordBytes& bytes, const std::filesystem
 }
 
 RecordBytes read_all(int descriptor) {
-  RecordBytes bytes(kPendingEntryLength + 1);
+  struct stat status {};
+  const std::size_t size = ::fstat(descriptor, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+  RecordBytes bytes(std::max(size, kPendingEntryLength) + 1);
   std::size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::pread(descriptor, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
@@ -127,6 +129,16 @@ PendingEntryFile::PendingEntryFile(PendingEntryFile&& other) noexcept
 
 PendingEntryFile PendingEntryFile::write(const OfficeLock& lock, const std::filesystem::path& directory,
                                          const PendingRecord& record) {
+  return write_bytes(lock, directory, encode_pending_record(record));
+}
+
+PendingEntryFile PendingEntryFile::write(const OfficeLock& lock, const std::filesystem::path& directory,
+                                         const PendingImport& pending) {
+  return write_bytes(lock, directory, encode_pending_import(pending));
+}
+
+PendingEntryFile PendingEntryFile::write_bytes(const OfficeLock& lock, const std::filesystem::path& directory,
+                                               const RecordBytes& bytes) {
   std::filesystem::path temporary;
   std::filesystem::path final_path;
   int descriptor = -1;
@@ -165,7 +177,7 @@ PendingEntryFile PendingEntryFile::write(const OfficeLock& lock, const std::file
   }
   PendingEntryFile file(temporary, descriptor);
   try {
-    write_whole(descriptor, encode_pending_record(record), temporary);
+    write_whole(descriptor, bytes, temporary);
   } catch (...) {
     file.remove();
     throw;
@@ -196,6 +208,20 @@ void PendingEntryFile::remove() {
   // finds it there and removes the file again.
 }
 
+void PendingEntryFile::mark_printed(const PendingImport& pending) {
+  const std::uint8_t mark = 1;
+  const auto offset = static_cast<off_t>(printed_mark_offset(pending));
+  for (;;) {
+    const ssize_t written = ::pwrite(descriptor_, &mark, 1, offset);
+    if (written == 1) break;
+    if (written < 0 && errno == EINTR) continue;
+    throw_file_error("Cannot write", path_, written < 0 ? errno : EIO);
+  }
+  while (::fdatasync(descriptor_) != 0) {
+    if (errno != EINTR) throw_file_error("Cannot write", path_, errno);
+  }
+}
+
 std::filesystem::path PendingEntryFile::set_aside() {
   const std::filesystem::path kept = path_.string() + std::string(kSetAsideExtension);
   files::replace_with(path_, kept);
@@ -224,10 +250,34 @@ std::vector<OrphanEntry> claim_orphan_entries(const OfficeLock& lock, const std:
       continue;
     }
     OrphanEntry orphan{PendingEntryFile(path, descriptor), std::nullopt, {}};
-    orphan.record = decode_pending_record(read_all(descriptor), orphan.problem);
+    const RecordBytes bytes = read_all(descriptor);
+    if (is_pending_import(bytes)) {
+      orphan.import = decode_pending_import(bytes, orphan.problem);
+    } else {
+      orphan.record = decode_pending_record(bytes, orphan.problem);
+    }
     orphans.push_back(std::move(orphan));
   }
   return orphans;
+}
+
+std::vector<OrphanImport> orphan_imports(const std::filesystem::path& directory) {
+  std::vector<OrphanImport> imports;
+  for (const std::filesystem::path& path : files_named(directory, kPendingEntryExtension)) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) continue;
+    if (!held_by_its_run(descriptor)) {
+      const RecordBytes bytes = read_all(descriptor);
+      std::string problem;
+      if (is_pending_import(bytes)) {
+        if (auto pending = decode_pending_import(bytes, problem)) {
+          imports.push_back({path.filename().string(), std::move(*pending)});
+        }
+      }
+    }
+    ::close(descriptor);
+  }
+  return imports;
 }
 
 std::vector<std::string> orphan_entry_names(const std::filesystem::path& directory) {

@@ -29,6 +29,7 @@
 #include "records/daily_entry.h"
 #include "records/field_codec.h"
 #include "safekeeping/office_lock.h"
+#include "safekeeping/pending_import.h"
 
 namespace lx::data {
 
@@ -58,6 +59,9 @@ class PendingEntryFile {
   // it before it is locked.
   static PendingEntryFile write(const OfficeLock& lock, const std::filesystem::path& directory,
                                 const PendingRecord& record);
+  // The same for an import's entries, pending together (safekeeping/pending_import.h).
+  static PendingEntryFile write(const OfficeLock& lock, const std::filesystem::path& directory,
+                                const PendingImport& pending);
 
   // Takes over `descriptor`, open on `path` and holding its lock.
   PendingEntryFile(std::filesystem::path path, int descriptor);
@@ -70,28 +74,43 @@ class PendingEntryFile {
   const std::filesystem::path& path() const { return path_; }
   // Removes the file (its entry stored and on the disk, or not printed after all).
   void remove();
+  // Marks an import's file: every line of its entries has been handed to
+  // the printer. Returns once the mark is on the disk.
+  void mark_printed(const PendingImport& pending);
   // Renames a file that cannot be read to its name + ".BAD", its bytes kept
   // for whoever looks into it; gives the new path.
   std::filesystem::path set_aside();
 
  private:
+  static PendingEntryFile write_bytes(const OfficeLock& lock, const std::filesystem::path& directory,
+                                      const RecordBytes& bytes);
   std::filesystem::path path_;
   int descriptor_ = -1;
 };
 
 // A pending file whose run is gone, now held by this run, so no other start
-// settles it at the same time; `record` is empty when its bytes cannot be
-// read, and `problem` says why.
+// settles it at the same time: a typed entry's (`record`) or an import's
+// (`import`); both are empty when its bytes cannot be read, and `problem`
+// says why.
 struct OrphanEntry {
   PendingEntryFile file;
   std::optional<PendingRecord> record;
   std::string problem;
+  std::optional<PendingImport> import = std::nullopt;
 };
 
 // Every orphan in `directory`, each held (its lock taken). Leftover ".TMP"
 // files of runs that were stopped before their entry's line was printed are
 // removed on the way.
 std::vector<OrphanEntry> claim_orphan_entries(const OfficeLock& lock, const std::filesystem::path& directory);
+
+// The imports' entries pending in orphans of `directory`, read without
+// taking them: what a dry run of an import tells of a stopped run.
+struct OrphanImport {
+  std::string name;  // the pending file's
+  PendingImport pending;
+};
+std::vector<OrphanImport> orphan_imports(const std::filesystem::path& directory);
 
 // The file names of the orphans in `directory`, held by nobody: what the
 // posting and the file check name. A pending file of a run still going is

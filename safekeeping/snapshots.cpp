@@ -132,6 +132,8 @@ std::string take_snapshot_keeping(const fs::path& data_directory, const ClockRea
                                   std::optional<std::uint64_t> history_kept) {
   const fs::path root = snapshots_folder(data_directory);
   files::ensure_folder(root);
+  std::error_code ignored;  // one that cannot be removed stays, named by the check
+  for (const fs::path& unfinished : unfinished_snapshots(data_directory)) fs::remove_all(unfinished, ignored);
   const std::vector<CopySource> sources = snapshot_sources(data_directory, history_kept);
 
   const std::vector<std::string> names = snapshot_names(root);
@@ -150,6 +152,16 @@ std::string take_snapshot_keeping(const fs::path& data_directory, const ClockRea
 
 std::string take_snapshot(const fs::path& data_directory, const ClockReading& now, std::string_view reason) {
   return take_snapshot_keeping(data_directory, now, reason, std::nullopt);
+}
+
+std::vector<fs::path> unfinished_snapshots(const fs::path& data_directory) {
+  const fs::path root = snapshots_folder(data_directory);
+  std::vector<fs::path> unfinished;
+  std::error_code unknown;
+  for (const std::string& name : snapshot_names(root)) {
+    if (!fs::exists(fs::symlink_status(root / name / kCopyListName, unknown))) unfinished.push_back(root / name);
+  }
+  return unfinished;
 }
 
 std::vector<SnapshotListing> list_snapshots(const fs::path& data_directory) {

@@ -36,10 +36,16 @@ std::vector<CopySource> office_files_to_copy(const std::filesystem::path& data_d
 // Copies the office's files into a new snapshot, each on the disk before this
 // returns, and removes the oldest beyond kSnapshotsKept. When the newest
 // snapshot already holds exactly these bytes, that one serves and nothing is
-// copied. Gives the snapshot's name; a failure (a full disk) throws
-// lx::RuntimeError with nothing changed in the data files.
+// copied. The caller holds the office alone. Gives the snapshot's name; a
+// failure (a full disk) throws lx::RuntimeError with nothing changed in the
+// data files.
 std::string take_snapshot(const std::filesystem::path& data_directory, const ClockReading& now,
                           std::string_view reason);
+
+// Snapshot folders without their list: stopped while they were being made
+// (a kill, a power cut). Every program that takes a snapshot holds the
+// office alone, so take_snapshot removes these first: none is being made.
+std::vector<std::filesystem::path> unfinished_snapshots(const std::filesystem::path& data_directory);
 
 // One snapshot as the listing shows it.
 struct SnapshotListing {

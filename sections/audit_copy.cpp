@@ -11,12 +11,14 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/office_files.h"
-#include "platform/runtime_error.h"
 #include "platform/printers/printer_sinks.h"
+#include "platform/runtime_error.h"
 #include "records/disk_sync.h"
+#include "sections/audit_copy_identity.h"
 
 namespace lx {
 
@@ -57,6 +59,7 @@ AuditCopy::AuditCopy(fs::path data_directory, const ClockReading& start, const K
 
 AuditCopy::~AuditCopy() {
   if (fd_ >= 0) ::close(fd_);
+  if (record_fd_ >= 0) ::close(record_fd_);
 }
 
 void AuditCopy::open() {
@@ -66,8 +69,14 @@ void AuditCopy::open() {
     for (int sequence = 1; sequence <= kMostRunsAtOnce; ++sequence) {
       const fs::path file = folder / copy_name(start_, sequence);
       if (const std::optional<int> made = files::try_make_new(file, O_APPEND)) {
-        fd_ = *made;
+        fd_ = *made;  // read too, to count again what a line taken back leaves
         file_ = file;
+        try {
+          record_fd_ = files::make_new(identity_path(file));
+        } catch (...) {
+          take_back(0);
+          throw;
+        }
         data::try_sync_folder(folder);
         return;
       }
@@ -82,9 +91,11 @@ void AuditCopy::open() {
 }
 
 // No part of what the disk refused stays in the copy.
-void AuditCopy::write(std::string_view bytes) {
+void AuditCopy::write(std::string_view bytes, bool printed_line) {
   if (fd_ < 0) open();
+  const bool entry = std::exchange(next_is_entry_, false) && printed_line;
   const std::uintmax_t before = size_;
+  const std::string_view whole = bytes;
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
@@ -97,12 +108,27 @@ void AuditCopy::write(std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
     size_ += static_cast<std::uintmax_t>(written);
   }
+  checksum_.add(std::span(reinterpret_cast<const std::uint8_t*>(whole.data()), whole.size()));
+  if (printed_line) ++lines_;
+  if (entry) entry_ends_.push_back(size_);
+  if (const int error = record()) {
+    // The line its record could not follow goes out of the copy again.
+    const fs::path file = file_;
+    take_back(before);
+    copy_failure(kept_, identity_path(file), "cannot be written", error);
+  }
+}
+
+int AuditCopy::record() noexcept {
+  return write_identity(record_fd_, {file_.stem().string(), lines_, entry_ends_.size(), size_, checksum_.value()});
 }
 
 // The default printer's text form, from the one place that writes it.
-void AuditCopy::line(std::string_view text) { write(terminal::encoded_line(text, terminal::kTextFileEncoding)); }
+void AuditCopy::line(std::string_view text) {
+  write(terminal::encoded_line(text, terminal::kTextFileEncoding), true);
+}
 
-void AuditCopy::form_feed() { write(terminal::kTextFileEncoding.form_feed); }
+void AuditCopy::form_feed() { write(terminal::kTextFileEncoding.form_feed, false); }
 
 void AuditCopy::deliver() {
   if (fd_ < 0) return;
@@ -117,14 +143,30 @@ void AuditCopy::take_back(std::uintmax_t size) noexcept {
     // A run that printed nothing keeps no copy.
     ::close(fd_);
     fd_ = -1;
+    if (record_fd_ >= 0) ::close(record_fd_);
+    record_fd_ = -1;
     std::error_code ignored;
+    fs::remove(identity_path(file_), ignored);
     fs::remove(file_, ignored);
     file_.clear();
     size_ = 0;
+    lines_ = 0;
+    entry_ends_.clear();
+    checksum_ = {};
     return;
   }
-  if (::ftruncate(fd_, static_cast<off_t>(size)) == 0) size_ = size;
+  if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) return;
   ::fdatasync(fd_);
+  // What identifies the copy, counted again from what it now holds.
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  const ssize_t got = ::pread(fd_, bytes.data(), bytes.size(), 0);
+  bytes.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+  size_ = bytes.size();
+  checksum_ = {};
+  checksum_.add(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  lines_ = kept_printout_of(bytes).printed_lines();
+  while (!entry_ends_.empty() && entry_ends_.back() > size_) entry_ends_.pop_back();
+  (void)record();  // a record that cannot follow leaves the copy named by the check
 }
 
 KeptAuditCopy::KeptAuditCopy(Printer& printer, const fs::path& data_directory, const ClockReading& start,
@@ -152,10 +194,13 @@ std::size_t KeptPrintout::printed_lines() const {
   }));
 }
 
-KeptPrintout read_audit_copy(const fs::path& copy) {
+KeptPrintout read_kept_copy(const fs::path& copy) {
   std::ifstream in(copy, std::ios::binary);
   if (!in) throw RuntimeError("Cannot read " + copy.string() + " (" + std::strerror(errno) + ")");
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return kept_printout_of(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+}
+
+KeptPrintout kept_printout_of(std::string_view text) {
   KeptPrintout printout;
   const std::string_view form_feed = terminal::kTextFileEncoding.form_feed;
   const std::string_view line_end = terminal::kTextFileEncoding.line_end;
@@ -167,7 +212,7 @@ KeptPrintout read_audit_copy(const fs::path& copy) {
       continue;
     }
     const std::size_t end = std::min(text.find(line_end, at), text.size());
-    printout.lines.push_back(utf8_to_cp437(std::string_view(text).substr(at, end - at)));
+    printout.lines.push_back(utf8_to_cp437(text.substr(at, end - at)));
     at = end + line_end.size();
   }
   return printout;
@@ -194,7 +239,9 @@ void remove_audit_copies(const fs::path& data_directory, const KeptCopies& kept)
 void remove_other_copies(const fs::path& data_directory, const KeptCopies& kept, const fs::path& kept_file) {
   std::error_code ignored;
   for (const fs::path& copy : audit_copies(data_directory, kept)) {
-    if (copy != kept_file) fs::remove(copy, ignored);
+    if (copy == kept_file) continue;
+    fs::remove(identity_path(copy), ignored);
+    fs::remove(copy, ignored);
   }
   data::try_sync_folder(audit_copy_folder(data_directory, kept));
 }

@@ -12,7 +12,8 @@
 //   LXAUDIT/20261225-104512.345-0004711-01.txt
 // An entry's line is on the disk before the entry is stored; a line the
 // printer could not take is taken back out. The copies belong to the batch
-// waiting: the posting removes them once the batch is posted.
+// waiting: the posting removes them once the batch is posted. Beside each,
+// its record says what its run printed (sections/audit_copy_identity.h).
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +24,7 @@
 
 #include "platform/host.h"
 #include "platform/printer.h"
+#include "records/batch_identity.h"
 
 namespace lx {
 
@@ -56,22 +58,34 @@ class AuditCopy : public PrinterSink {
   // Returns once every line so far is on the disk.
   void deliver() override;
 
+  // The next line handed over is an entry's (counted in what identifies the copy).
+  void next_line_is_entry() { next_is_entry_ = true; }
+
   // The bytes written so far, and back to that many after a line the
-  // printer failed on (a copy cut back to nothing is removed).
+  // printer failed on (a copy cut back to nothing is removed, with its record).
   std::uintmax_t size() const { return size_; }
   void take_back(std::uintmax_t size) noexcept;
   // The file (empty before the first line).
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  void write(std::string_view bytes);
+  // Appends `bytes` as one printed line (or a form feed), then the record.
+  void write(std::string_view bytes, bool printed_line);
+  // Writes what identifies the copy as it now stands; 0 or the errno.
+  int record() noexcept;
   void open();
   std::filesystem::path data_directory_;
   ClockReading start_;
   KeptCopies kept_;
   std::filesystem::path file_;
   int fd_ = -1;
+  int record_fd_ = -1;  // the copy's record, written over with each line
   std::uintmax_t size_ = 0;
+  // What identifies the copy (audit_copy_identity.h), kept up with each write.
+  std::size_t lines_ = 0;
+  std::vector<std::uintmax_t> entry_ends_;  // where each entry's line ends
+  bool next_is_entry_ = false;
+  data::BatchChecksum checksum_;
 };
 
 // Keeps a copy of everything `printer` prints while this lives.
@@ -99,8 +113,10 @@ struct KeptPrintout {
   std::vector<std::string> lines;  // a form feed as "\f"
   std::size_t printed_lines() const;
 };
-// Fails with lx::RuntimeError when the copy cannot be read.
-KeptPrintout read_audit_copy(const std::filesystem::path& copy);
+// The lines of a copy's text.
+KeptPrintout kept_printout_of(std::string_view text);
+// The lines of a copy's file; lx::RuntimeError when it cannot be read.
+KeptPrintout read_kept_copy(const std::filesystem::path& copy);
 // Hands a copy to the printer again.
 void reprint(Printer& printer, const KeptPrintout& printout);
 

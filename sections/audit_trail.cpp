@@ -24,6 +24,7 @@ constexpr int kHoursColumn = 101;
 constexpr int kAmountColumn = 110;
 constexpr int kMarkupColumn = 121;
 constexpr int kTypeColumn = 131;
+static_assert(kTypeColumn == kAuditTrailColumns);
 constexpr int kHeaderColumn = 9;
 std::string first(const std::string& text, std::size_t count) { return text.substr(0, count); }
 

@@ -20,6 +20,10 @@
 
 namespace lx {
 
+// The columns of the trail's widest line (an entry's, to its type letter),
+// for the printer's pitch.
+inline constexpr int kAuditTrailColumns = 131;
+
 class Printer;
 
 struct AuditProfessional {

@@ -6,12 +6,16 @@
 // stored and on the disk (safekeeping/pending_entry.h).
 
 #include <filesystem>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "sections/audit_trail.h"
 #include "records/daily_entry.h"
 #include "records/rate_record.h"
 #include "safekeeping/office_lock.h"
+#include "safekeeping/pending_entry.h"
 
 namespace lx {
 
@@ -45,5 +49,40 @@ struct StoredEntry {
 // other failure leaves the pending file for the next start to settle.
 StoredEntry print_and_store_entry(Printer& printer, const RatesInForce& rates, const ValuedEntry& entry,
                                   BatchFiles& batch);
+
+// A bulk import's entries, made durable together at the cost of one store
+// instead of one an entry (safekeeping/pending_import.h): made, the entries
+// wait whole in one pending file before any line is printed; print_lines()
+// hands every line to the printer and its kept copy, delivers them and marks
+// the file; store() writes the entries after whatever the batch holds then,
+// the count last; finish() removes the file once the run has said so. The
+// file stays until then so that a rerun after a stop anywhere before finds
+// its entries stored and skips them. The header goes to the printer
+// before this is made (the kept copy is named in the pending file).
+//
+// A stop at any moment leaves every printed line stored or pending, and the
+// entries stored all or none. A printer that fails throws PrinterError with
+// the file kept unmarked (its lines may be on the paper in part); a store the
+// disk refuses throws with the file kept marked and nothing stored. Either
+// way the file then waits, as an orphan, for the import to be run again or
+// for the daily input to settle it.
+class ImportStoring {
+ public:
+  ImportStoring(const RatesInForce& rates, std::span<const ValuedEntry> entries, std::vector<int> lines,
+                std::string source, BatchFiles& batch);
+  const data::PendingImport& pending() const { return pending_; }
+  const std::filesystem::path& file() const { return file_.path(); }
+  void print_lines(Printer& printer);
+  // Gives the number of the first entry: they are exactly the records from it on.
+  int store();
+  void finish() { file_.remove(); }
+
+ private:
+  const RatesInForce& rates_;
+  std::span<const ValuedEntry> entries_;
+  BatchFiles& batch_;
+  data::PendingImport pending_;
+  data::PendingEntryFile file_;
+};
 
 }  // namespace lx

@@ -28,18 +28,24 @@ inline constexpr std::array<LedgerReport, 3> kSummaryReports{{
      .order = {.text = file_number_key},
      .print_line = print_line_marked_over_limits,
      .show_line = show_account_line,
-     .preview_from = {23, 3}},
+     .preview_from = {23, 3},
+     .kind = "Account summary, positive values",
+     .columns = kMarkedLineColumns},
     {.heading = "    ** Listing of ALL Values **",
      .load = load_ledger_rows,
      .order = {.text = file_number_key},
      .print_line = print_line_marked_arrowed,
-     .show_line = show_account_line},
+     .show_line = show_account_line,
+     .kind = "Account summary, all values",
+     .columns = kArrowedLineColumns},
     {.heading = "    ** Listing of ZERO & NEGATIVE Values **",
      .load = load_ledger_rows,
      .selects = owes_nothing,
      .order = {.text = file_number_key},
      .print_line = print_line_marked_arrowed,
-     .show_line = show_account_line},
+     .show_line = show_account_line,
+     .kind = "Account summary, zero and negative values",
+     .columns = kAccountLineColumns},  // no balance of 0 or less is over the limit
 }};
 
 enum class Step {

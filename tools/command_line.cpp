@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/terminal/program_help.h"
+#include "platform/terminal/terminal_signals.h"
 #include "tools/commands.h"
 #include "tools/exports/export_formats.h"
 #include "tools/visible_text.h"
@@ -120,7 +121,7 @@ int show_help(const CommandLine& command_line) {
   }
   out << "\n"
          "Settings: LX_HOME (the program directory), LX_DRIVE_<letter>, LX_PRINTER, LX_PAPER,\n"
-         "          LX_PDF_OFFSET (the PDF printer), NO_COLOR.\n"
+         "          LX_PDF_OFFSET, LX_PDF_COMMAND (the PDF printer), NO_COLOR.\n"
          "Exit status: 0 done (all in order), 1 something is wrong, 2 the command line is wrong.\n";
   return kExitSuccess;
 }
@@ -170,6 +171,8 @@ int run_command_line(const CommandLine& command_line) {
 }
 
 int run_command_line(int argc, char** argv) {
+  // A file-size limit stops a command as a full disk does: its files taken back, and a word why.
+  terminal::fail_writes_past_size_limit();
   CommandLine command_line{std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
                            terminal::process_environment, ::isatty(STDOUT_FILENO) == 1};
   const int status = run_command_line(command_line);

@@ -58,6 +58,13 @@ int run_export(const CommandLine& command_line) {
     }
     request.options.push_back(option);
   }
+  // Read beside the other readers, never while a program changes the books
+  // (a posting under way would give the books of no one moment).
+  const auto directory = office_data_directory(command_line, "export");
+  if (!directory) return kExitProblem;
+  const auto lock = take_office_lock(command_line, *directory, data::OfficeUse::ReadsOnly, "export", local_time_now(),
+                                     "Nothing was exported");
+  if (!lock) return kExitProblem;
   const OfficeView office = open_office(location_context(command_line));
   if (tell_office_refusal(office, command_line.err, "export " + kind)) return kExitProblem;
   const ExportReport report = format->write(office, request);

@@ -8,19 +8,17 @@
 #include <ostream>
 #include <sstream>
 
-#include "sections/audit_copy.h"
 #include "sections/audit_trail.h"
-#include "sections/entry_storing.h"
-#include "platform/printer.h"
+#include "platform/runtime_error.h"
 #include "records/rate_record.h"
 #include "safekeeping/client_appending.h"
-#include "safekeeping/entry_batch.h"
 #include "safekeeping/snapshots.h"
 #include "tools/imports/client_import.h"
 #include "tools/imports/entry_import.h"
 #include "tools/commands.h"
+#include "tools/entry_import_run.h"
 #include "tools/import_office.h"
-#include "tools/tool_printer.h"
+#include "tools/import_words.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {
@@ -94,9 +92,6 @@ std::string_view kind_word(ImportNote::Kind kind) {
   return "";
 }
 
-std::string count_of(std::size_t count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
 
 void tell_notes(const CommandLine& command_line, const ImportNotes& notes) {
   for (const ImportNote& note : notes.notes) {
@@ -104,17 +99,15 @@ void tell_notes(const CommandLine& command_line, const ImportNotes& notes) {
   }
 }
 
-// "record 5" or "records 5 to 9".
-std::string records_said(int first, int last) {
-  if (first == last) return "record " + std::to_string(first);
-  return "records " + std::to_string(first) + " to " + std::to_string(last);
-}
 
 // How the report of a plan speaks of what it adds.
 struct PlanWords {
   std::string_view heading;  // "Clients"
   std::string_view one, many;
   std::string_view dry_run;  // what the heading adds for a dry run
+  // What --apply would do instead of adding them, for a dry run that found
+  // a stopped run of the same import; empty when there is none.
+  std::string instead = {};
 };
 
 // The plan line by line and its counts; gives the exit status when nothing
@@ -139,8 +132,12 @@ std::optional<int> tell_plan(const CommandLine& command_line, const ImportReques
     return kExitSuccess;
   }
   if (!request.apply) {
-    out << "Add " << (adding == 1 ? "it" : "them") << " with: lxtools import " << request.kind << " "
-        << visible_text(request.file) << " --apply\n";
+    if (words.instead.empty()) {
+      out << "Add " << (adding == 1 ? "it" : "them") << " with";
+    } else {
+      out << words.instead << "; with";
+    }
+    out << ": lxtools import " << request.kind << " " << visible_text(request.file) << " --apply\n";
     return kExitSuccess;
   }
   return std::nullopt;
@@ -158,13 +155,22 @@ int import_clients(const CommandLine& command_line, const ImportRequest& request
     return *done;
   }
   std::ostream& out = command_line.out;
-  const std::string snapshot = data::take_snapshot(office->directory, local_time_now(), "import clients");
-  data::LedgerFile ledger(data::data_file_path(office->directory, data::kLedgerFileName));
-  data::RatesFile rates(data::data_file_path(office->directory, data::kRatesFileName));
-  if (data::client_append_unfinished(office->directory)) {
-    data::settle_unfinished_append(office->directory, ledger, office->ledger_count);
+  std::string snapshot;
+  try {
+    snapshot = data::take_snapshot(office->directory, local_time_now(), "import clients");
+    data::LedgerFile ledger(data::data_file_path(office->directory, data::kLedgerFileName));
+    data::RatesFile rates(data::data_file_path(office->directory, data::kRatesFileName));
+    if (data::client_append_unfinished(office->directory)) {
+      data::settle_unfinished_append(office->directory, ledger, office->ledger_count);
+    }
+    data::append_clients(office->directory, ledger, rates, office->ledger_count, plan.added);
+  } catch (const RuntimeError& error) {
+    // The snapshot and the append each take back what they began.
+    command_line.err << "lxtools: " << command << ": " << visible_text(error.what())
+                     << "\nNothing was added: the client file holds the " << office->ledger_count
+                     << " clients it held; run the import again once the cause is put right.\n";
+    return kExitProblem;
   }
-  data::append_clients(office->directory, ledger, rates, office->ledger_count, plan.added);
   const int first = office->ledger_count + 1;
   const int last = office->ledger_count + static_cast<int>(adding);
   out << "Added " << count_of(adding, "client", "clients") << " as "
@@ -204,34 +210,12 @@ int import_entries(const CommandLine& command_line, const ImportRequest& request
   const int waiting = std::max(waiting_count.value, 0);
   const RatesInForce rates = rates_in_force(office->view);
   const EntryImportPlan plan = plan_entry_import(read_csv(text), request.encoding, office->clients, rates, waiting);
-  if (const auto done = tell_plan(command_line, request, office->directory, plan.notes, plan.entries.size(),
-                                  {"Entries", "entry", "entries", " (a dry run: nothing is written or printed):\n"})) {
+  PlanWords words{"Entries", "entry", "entries", " (a dry run: nothing is written or printed):\n"};
+  if (!request.apply) words.instead = stopped_run_said(*office, rates, plan);
+  if (const auto done = tell_plan(command_line, request, office->directory, plan.notes, plan.entries.size(), words)) {
     return *done;
   }
-  std::ostream& out = command_line.out;
-  Printer printer(tool_printer_sink(command_line));
-  printer.set_width(132);
-  data::RatesFile rates_file(data::data_file_path(office->directory, data::kRatesFileName));
-  data::EntryFile entries(data::data_file_path(office->directory, data::kEntryFileName));
-  // As the daily input does: the header once, then each entry's line before
-  // the entry is stored under the batch's short hold, after any entries
-  // another operator stored meanwhile.
-  KeptAuditCopy kept_copy(printer, office->directory, local_time_now());
-  print_audit_header(printer, rates);
-  BatchFiles batch{office->lock, office->directory, rates_file, entries, &kept_copy.copy()};
-  int first = 0;
-  int last = 0;
-  for (const ValuedEntry& entry : plan.entries) {
-    last = print_and_store_entry(printer, rates, entry, batch).entry_number;
-    if (first == 0) first = last;
-  }
-  print_audit_closing_line(printer, plan.receipts);
-  printer.form_feed();
-  printer.flush();
-  out << "Added " << count_of(plan.entries.size(), "entry", "entries") << " to the batch as "
-      << records_said(first, last)
-      << ", each printed on the audit trail.\n";
-  return kExitSuccess;
+  return apply_entry_import(command_line, request.file, *office, rates, plan);
 }
 
 }  // namespace

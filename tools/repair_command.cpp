@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sections/section_startup.h"
+#include "platform/runtime_error.h"
 #include "records/rate_record.h"
 #include "safekeeping/count_check.h"
 #include "safekeeping/office_lock.h"
@@ -70,8 +71,25 @@ int run_repair(const CommandLine& command_line) {
     out << "This was a dry run: nothing was written. Write them with: lxtools repair counts " << kWriteWord << "\n";
     return kExitProblem;
   }
-  const std::string snapshot = data::take_snapshot(*directory, now, "repair");
-  data::apply_count_repair(*directory, repair);
+  std::string snapshot;
+  try {
+    snapshot = data::take_snapshot(*directory, now, "repair");
+  } catch (const RuntimeError& error) {
+    // The snapshot takes back what it began.
+    command_line.err << "lxtools: repair: " << visible_text(error.what())
+                     << "\nNothing was written: the counts are as they were; run it again once the cause is put "
+                        "right.\n";
+    return kExitProblem;
+  }
+  try {
+    data::apply_count_repair(*directory, repair);
+  } catch (const RuntimeError& error) {
+    command_line.err << "lxtools: repair: " << visible_text(error.what())
+                     << "\nThe counts may be set in part: run it again once the cause is put right. The files as "
+                        "they were before are snapshot "
+                     << visible_text(snapshot) << ".\n";
+    return kExitProblem;
+  }
   out << "Written. The files as they were before are snapshot " << visible_text(snapshot)
       << "; undo with: lxtools restore " << visible_text(snapshot) << "\n";
   return kExitSuccess;

@@ -1,6 +1,7 @@
-// lxtools reprint audit: the audit trail of the batch waiting printed again
-// from its kept copies (sections/audit_copy.h), oldest run first, so that a
-// lost page comes out again as it was printed.
+// lxtools reprint audit | reprint sheets: the audit trail of the batch
+// waiting, or the ledger sheets of the last posting, printed again from their
+// kept copies (sections/audit_copy.h), oldest run first, so that a lost page
+// comes out again as it was printed.
 
 #include <optional>
 #include <ostream>
@@ -8,8 +9,12 @@
 #include <vector>
 
 #include "sections/audit_copy.h"
+#include "sections/audit_copy_check.h"
+#include "sections/audit_trail.h"
 #include "platform/printer.h"
+#include "platform/printout_title.h"
 #include "platform/runtime_error.h"
+#include "posting/ledger_sheet.h"
 #include "tools/commands.h"
 #include "tools/office/office_view.h"
 #include "tools/office_refusal.h"
@@ -19,43 +24,51 @@
 namespace lx::tools {
 namespace {
 
-// The kept copies' runs, oldest first, with what each printed.
-struct KeptRuns {
+// What is printed again: the runs' names and their printouts, oldest first.
+struct RunsToPrint {
   std::vector<std::string> names;
-  std::vector<KeptPrintout> printouts;
+  std::vector<const KeptPrintout*> printouts;
 };
 
-KeptRuns kept_runs(const std::filesystem::path& directory, const KeptCopies& kept) {
-  KeptRuns runs;
-  for (const std::filesystem::path& copy : audit_copies(directory, kept)) {
-    KeptPrintout printout = read_audit_copy(copy);
-    if (printout.lines.empty()) continue;
-    runs.names.push_back(copy.stem().string());
-    runs.printouts.push_back(std::move(printout));
-  }
-  return runs;
-}
+// How a reprint is printed and told: its command, width, printout title and
+// what the closing line calls it.
+struct Reprint {
+  std::string_view command;  // "reprint audit"
+  int width;
+  int columns;  // its widest line
+  std::string_view title;
+  std::string what;  // "the audit trail of the batch waiting (8 entries)"
+};
 
-// Prints the runs at `width` columns and says where: "`what`, 25 lines from 3 runs, oldest first, to ...".
-int print_again(const CommandLine& command_line, const KeptRuns& runs, int width, std::string_view what) {
+// Prints the runs; false with the failure told when the printer failed.
+bool print_again(const CommandLine& command_line, const RunsToPrint& runs, const Reprint& reprint_as) {
   Printer printer(tool_printer_sink(command_line));
-  printer.set_width(width);
+  printer.set_width(reprint_as.width);
+  printer.begin_printout(dated_printout(local_time_now(), reprint_as.title, reprint_as.columns));
   std::size_t lines = 0;
-  for (const KeptPrintout& printout : runs.printouts) {
-    reprint(printer, printout);
-    lines += printout.printed_lines();
+  try {
+    for (const KeptPrintout* printout : runs.printouts) {
+      reprint(printer, *printout);
+      lines += printout->printed_lines();
+    }
+    printer.flush();
+  } catch (const PrinterError& error) {
+    // The kept copies are only read: nothing of them is lost, and the same command prints them again.
+    command_line.err << "lxtools: " << reprint_as.command << ": " << visible_text(error.what())
+                     << "\nIt was not printed again in full (a printout file keeps its whole pages only); the "
+                        "copies are as they were: run it again once the printer takes it.\n";
+    return false;
   }
-  printer.flush();
   // The printer's own file when it makes one, else the destination set.
   const std::optional<PrintoutFile> printout = printer.printout();
   const std::string destination =
       printout ? printout->file.string() : command_line.environment("LX_PRINTER").value_or("");
   std::ostream& out = command_line.out;
-  out << "Printed again " << what << ", " << lines << (lines == 1 ? " line" : " lines") << " from "
+  out << "Printed again " << reprint_as.what << ", " << lines << (lines == 1 ? " line" : " lines") << " from "
       << runs.names.size() << (runs.names.size() == 1 ? " run" : " runs") << ", oldest first, to "
       << visible_text(destination) << ":\n";
   for (const std::string& run : runs.names) out << "  " << visible_text(run) << "\n";
-  return kExitSuccess;
+  return true;
 }
 
 int reprint_audit(const CommandLine& command_line, const std::filesystem::path& directory, const OfficeView& office) {
@@ -70,24 +83,51 @@ int reprint_audit(const CommandLine& command_line, const std::filesystem::path& 
            "to print again. Nothing was printed.\n";
     return kExitProblem;
   }
-  const KeptRuns runs = kept_runs(directory, kAuditTrailCopies);
+  // Only copies that match what their runs printed are printed again; every
+  // other one, and entries whose lines no copy holds, are named.
+  const AuditCopiesCheck check = check_audit_copies(directory, office.entry_count.value);
+  RunsToPrint runs;
+  for (const CheckedAuditCopy& copy : check.copies) {
+    if (!copy.sound || copy.printout.lines.empty()) continue;
+    runs.names.push_back(copy.run);
+    runs.printouts.push_back(&copy.printout);
+  }
+  const auto name_problems = [&] {
+    for (const std::string& problem : check.problems) err << "  " << visible_text(problem) << "\n";
+    if (!check.entries_without_copy.empty()) err << "  " << visible_text(check.entries_without_copy) << "\n";
+  };
   if (runs.printouts.empty()) {
     err << "lxtools: reprint audit: no copy of the audit trail is kept in "
         << visible_text(audit_copy_folder(directory).string())
         << " for the batch waiting (runs that printed before copies were kept, or with the copies removed). "
            "Nothing was printed.\n";
+    name_problems();
     return kExitProblem;
   }
   const int entries = office.entry_count.value;
-  return print_again(command_line, runs, 132,
-                     "the audit trail of the batch waiting (" + std::to_string(entries) +
-                         (entries == 1 ? " entry)" : " entries)"));
+  const Reprint reprint_as{"reprint audit", 132, kAuditTrailColumns, "Audit trail, reprinted",
+                           "the audit trail of the batch waiting (" + std::to_string(entries) +
+                               (entries == 1 ? " entry)" : " entries)")};
+  if (!print_again(command_line, runs, reprint_as)) return kExitProblem;
+  if (check.sound()) return kExitSuccess;
+  err << "lxtools: reprint audit: the audit trail printed again is not the batch's whole trail:\n";
+  name_problems();
+  return kExitProblem;
 }
 
 // The posting prints at 140 columns; its copies are of the last posting (and,
-// for a posting stopped part-way, of its runs so far).
+// for a posting stopped part-way and finished, of each of its runs).
 int reprint_sheets(const CommandLine& command_line, const std::filesystem::path& directory) {
-  const KeptRuns runs = kept_runs(directory, kSheetCopies);
+  std::vector<KeptPrintout> kept;
+  RunsToPrint runs;
+  const std::vector<std::filesystem::path> copies = audit_copies(directory, kSheetCopies);
+  kept.reserve(copies.size());  // the runs point into it: it must not move
+  for (const std::filesystem::path& copy : copies) {
+    KeptPrintout printout = read_kept_copy(copy);
+    if (printout.lines.empty()) continue;
+    runs.names.push_back(copy.stem().string());
+    runs.printouts.push_back(&kept.emplace_back(std::move(printout)));
+  }
   if (runs.printouts.empty()) {
     command_line.err << "lxtools: reprint sheets: no copy of the ledger sheets is kept in "
                      << visible_text(audit_copy_folder(directory, kSheetCopies).string())
@@ -95,7 +135,9 @@ int reprint_sheets(const CommandLine& command_line, const std::filesystem::path&
                         "Nothing was printed.\n";
     return kExitProblem;
   }
-  return print_again(command_line, runs, 140, "the ledger sheets of the last posting");
+  const Reprint reprint_as{"reprint sheets", 140, posting::kLedgerSheetColumns, "Ledger sheets, reprinted",
+                           "the ledger sheets of the last posting"};
+  return print_again(command_line, runs, reprint_as) ? kExitSuccess : kExitProblem;
 }
 
 }  // namespace

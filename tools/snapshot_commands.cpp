@@ -78,6 +78,15 @@ int run_restore(const CommandLine& command_line) {
     command_line.err << "lxtools: restore: " << visible_text(refused.what()) << "\n";
     for (const std::string& line : refused.lines()) command_line.err << "  " << visible_text(line) << "\n";
     return kExitProblem;
+  } catch (const RuntimeError& error) {
+    // Before the first file is replaced a failure takes everything back;
+    // after it, the stopped restore is named with its ways out.
+    command_line.err << "lxtools: restore: " << visible_text(error.what()) << "\n";
+    const auto stopped = data::stopped_restore(*directory);
+    command_line.err << (stopped ? visible_text(data::stopped_restore_text(*stopped))
+                                 : "Nothing was restored: the office's files are as they were.")
+                     << "\n";
+    return kExitProblem;
   }
   std::ostream& out = command_line.out;
   out << "Restored into " << visible_text(directory->string()) << " from " << visible_text(source.string()) << ":\n";

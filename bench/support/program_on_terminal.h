@@ -73,6 +73,8 @@ class Program {
     ::close(controller_);
   }
   pid_t pid() const { return child_; }
+  // Every screen byte read from the program so far.
+  std::size_t bytes_read() const { return bytes_read_; }
   void type(const std::string& bytes) const {
     if (::write(controller_, bytes.data(), bytes.size()) < 0) std::perror("write");
   }
@@ -106,12 +108,14 @@ class Program {
     const ssize_t got = ::read(controller_, buffer, sizeof buffer);
     if (got <= 0) return false;
     seen_.append(buffer, static_cast<std::size_t>(got));
+    bytes_read_ += static_cast<std::size_t>(got);
     if (seen_.size() > (1u << 20)) seen_.erase(0, seen_.size() - 4096);
     return true;
   }
   int controller_ = -1;
   pid_t child_ = -1;
   std::string seen_;
+  std::size_t bytes_read_ = 0;
 };
 
 }  // namespace lx::bench

@@ -1,17 +1,25 @@
 #include "platform/pdf/pdf_font.h"
 
-#include <cairo-ft.h>
-#include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
-#include <string>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
 
+#include "platform/cp437.h"
 #include "platform/runtime_error.h"
 
 namespace lx::terminal {
 namespace {
 
-FcPattern* matching_font(std::string_view destination) {
+[[noreturn]] void font_failure(std::string_view destination, const std::string& what) {
+  throw RuntimeError("Printer " + std::string(destination) + ": " + what);
+}
+
+// The font file fontconfig gives for the family, which must be the family
+// itself: another font's widths and glyphs would not keep the columns.
+std::string font_file(std::string_view destination) {
   const std::string family(kPrinterFontFamily);
   FcPattern* wanted = FcPatternCreate();
   FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -22,56 +30,69 @@ FcPattern* matching_font(std::string_view destination) {
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(nullptr, wanted, &result);
   FcPatternDestroy(wanted);
-  // fontconfig offers some other font when the family is not there; another
-  // font's widths and glyphs would not keep the columns.
   FcChar8* found = nullptr;
-  if (match == nullptr || FcPatternGetString(match, FC_FAMILY, 0, &found) != FcResultMatch ||
-      family != reinterpret_cast<const char*>(found)) {
-    if (match != nullptr) FcPatternDestroy(match);
-    throw RuntimeError("Printer " + std::string(destination) + ": the font " + family +
-                       " is not installed (Debian: apt-get install fonts-dejavu-core)");
+  FcChar8* file = nullptr;
+  std::string path;
+  if (match != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch &&
+      family == reinterpret_cast<const char*>(found) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    path = reinterpret_cast<const char*>(file);
   }
-  return match;
+  if (match != nullptr) FcPatternDestroy(match);
+  // The font caches fontconfig loaded are not needed again: a long run
+  // should not carry them.
+  FcFini();
+  if (path.empty()) {
+    font_failure(destination, "the font " + family + " is not installed (Debian: apt-get install fonts-dejavu-core)");
+  }
+  return path;
 }
 
-double measured_advance(cairo_font_face_t* face) {
-  cairo_matrix_t size;
-  cairo_matrix_init_identity(&size);
-  cairo_matrix_t identity;
-  cairo_matrix_init_identity(&identity);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_scaled_font_t* font = cairo_scaled_font_create(face, &size, &identity, options);
-  cairo_text_extents_t extents{};
-  cairo_scaled_font_text_extents(font, "0", &extents);
-  cairo_scaled_font_destroy(font);
-  cairo_font_options_destroy(options);
-  return extents.x_advance;
+TrueTypeFont loaded(std::string_view destination) {
+  const std::string path = font_file(destination);
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  std::string error = in ? "" : "cannot be read";
+  std::optional<TrueTypeFont> font;
+  if (in) font = TrueTypeFont::parse(bytes.str(), error);
+  if (!font) font_failure(destination, "cannot load the font " + path + " (" + error + ")");
+  return std::move(*font);
+}
+
+int thousandths(int units, int units_per_em) {
+  return static_cast<int>(std::lround(units * 1000.0 / units_per_em));
 }
 
 }  // namespace
 
-PrinterFont::PrinterFont(std::string_view destination)
-    : match_(matching_font(destination)), face_(cairo_ft_font_face_create_for_pattern(match_)) {
-  if (cairo_font_face_status(face_) != CAIRO_STATUS_SUCCESS) {
-    const std::string reason = cairo_status_to_string(cairo_font_face_status(face_));
-    cairo_font_face_destroy(face_);
-    FcPatternDestroy(match_);
-    throw RuntimeError("Printer " + std::string(destination) + ": cannot load the font " +
-                       std::string(kPrinterFontFamily) + " (" + reason + ")");
+PrinterFont::PrinterFont(std::string_view destination) {
+  // The whole font is needed only until its glyphs are taken out.
+  const TrueTypeFont font = loaded(destination);
+  std::vector<std::uint16_t> wanted;
+  std::map<std::uint16_t, std::uint16_t> embedded_glyph{{0, 0}};
+  for (int byte = 1; byte < 256; ++byte) {
+    const char32_t character = cp437_to_unicode(static_cast<std::uint8_t>(byte));
+    const std::uint16_t glyph = font.glyph_of(character);
+    const auto [at, added] = embedded_glyph.emplace(glyph, static_cast<std::uint16_t>(wanted.size() + 1));
+    if (added) {
+      wanted.push_back(glyph);
+      characters_.push_back(character);
+    }
+    glyph_of_byte_[byte] = at->second;
   }
-  const double advance = measured_advance(face_);
-  if (advance > 0) advance_per_size_ = advance;
-}
-
-PrinterFont::~PrinterFont() {
-  cairo_font_face_destroy(face_);
-  FcPatternDestroy(match_);
-}
-
-bool PrinterFont::has_glyph(char32_t code_point) const {
-  FcCharSet* characters = nullptr;
-  if (FcPatternGetCharSet(match_, FC_CHARSET, 0, &characters) != FcResultMatch) return false;
-  return FcCharSetHasChar(characters, static_cast<FcChar32>(code_point)) != 0;
+  glyph_of_byte_[0] = glyph_of_byte_[static_cast<unsigned char>(' ')];
+  embedded_ = font.subset(wanted);
+  const TrueTypeMetrics& units = font.metrics();
+  const int em = units.units_per_em;
+  advance_ = thousandths(font.advance_of(font.glyph_of(U'0')), em);
+  metrics_ = {1000,
+              thousandths(units.ascender, em),
+              thousandths(units.descender, em),
+              thousandths(units.cap_height, em),
+              thousandths(units.x_min, em),
+              thousandths(units.y_min, em),
+              thousandths(units.x_max, em),
+              thousandths(units.y_max, em)};
 }
 
 }  // namespace lx::terminal

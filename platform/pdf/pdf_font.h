@@ -1,12 +1,15 @@
 #pragma once
 // The PDF printer's type: DejaVu Sans Mono as fontconfig finds it (Debian's
 // fonts-dejavu-core). It has a glyph for every one of the 256 code-page-437
-// characters the printouts can hold, box drawing included.
+// characters the printouts can hold, box drawing included; the PDF embeds
+// just those glyphs, numbered by their code-page-437 byte's order.
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
-typedef struct _cairo_font_face cairo_font_face_t;
-typedef struct _FcPattern FcPattern;
+#include "platform/pdf/truetype_subset.h"
 
 namespace lx::terminal {
 
@@ -16,19 +19,26 @@ class PrinterFont {
  public:
   // `destination` names the printer in the message when the font is missing.
   explicit PrinterFont(std::string_view destination);
-  ~PrinterFont();
-  PrinterFont(const PrinterFont&) = delete;
-  PrinterFont& operator=(const PrinterFont&) = delete;
 
-  cairo_font_face_t* face() const { return face_; }
-  // The advance of every character, as a share of the type size.
-  double advance_per_size() const { return advance_per_size_; }
-  bool has_glyph(char32_t code_point) const;
+  // The embedded font's glyph that prints a code-page-437 byte (NUL prints
+  // as a blank; 0, the missing-character box, where the font has none).
+  std::uint16_t glyph_of(unsigned char byte) const { return glyph_of_byte_[byte]; }
+  // The character each embedded glyph stands for, from glyph 1 on (for the
+  // text a reader copies or searches).
+  const std::vector<char32_t>& characters() const { return characters_; }
+  // The embedded font's file.
+  const std::string& embedded() const { return embedded_; }
+  // Every glyph's advance, in thousandths of the type size.
+  int advance() const { return advance_; }
+  // In thousandths of the type size.
+  TrueTypeMetrics metrics() const { return metrics_; }
 
  private:
-  FcPattern* match_ = nullptr;
-  cairo_font_face_t* face_ = nullptr;
-  double advance_per_size_ = 0.6;
+  std::uint16_t glyph_of_byte_[256] = {};
+  std::vector<char32_t> characters_;
+  std::string embedded_;
+  int advance_ = 600;
+  TrueTypeMetrics metrics_;
 };
 
 }  // namespace lx::terminal

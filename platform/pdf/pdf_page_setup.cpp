@@ -5,15 +5,16 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <string_view>
 
 #include "platform/runtime_error.h"
+#include "platform/pdf/pdf_page_layout.h"
 
 namespace lx::terminal {
 namespace {
 
-constexpr double kPointsPerMillimetre = 72.0 / 25.4;
 // Further than this is no sheet fed by hand any more, but a mistyped setting.
 constexpr double kLargestOffsetMillimetres = 100;
 
@@ -71,12 +72,37 @@ void offset_from(const PageSettings& settings, PageSetup& setup) {
   setup.offset_down = *down * kPointsPerMillimetre;
 }
 
+// Millimetres, rounded down to a tenth, for the message.
+std::string tenths(double points) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", std::floor(points / kPointsPerMillimetre * 10) / 10);
+  return text;
+}
+
+// Every line of a full sheet, all its 8-inch (or narrower) width, stays on the
+// sheet: further, part of the printout would not be printed at all.
+void check_on_sheet(const PageSettings& settings, const PageSetup& setup) {
+  const SheetSize sheet = sheet_size(setup.paper);
+  const double sideways = (sheet.width - print_line_width(setup.paper)) / 2;
+  const double up = kTopMargin;
+  const double down = sheet.height - kTopMargin - lines_per_sheet(setup.paper) * kLineHeight;
+  constexpr double kWhisker = 1e-6;
+  if (std::abs(setup.offset_right) <= sideways + kWhisker && setup.offset_down >= -up - kWhisker &&
+      setup.offset_down <= down + kWhisker) {
+    return;
+  }
+  throw RuntimeError("Printer setting LX_PDF_OFFSET is \"" + *settings.offset + "\": it puts the print line off the " +
+                     (setup.paper == Paper::A4 ? "A4" : "Letter") + " sheet (at most " + tenths(sideways) +
+                     " mm right or left, " + tenths(up) + " mm up, " + tenths(down) + " mm down)");
+}
+
 }  // namespace
 
 PageSetup page_setup_from(const PageSettings& settings) {
   PageSetup setup;
   setup.paper = paper_from(settings);
   offset_from(settings, setup);
+  if (settings.offset && !settings.offset->empty()) check_on_sheet(settings, setup);
   return setup;
 }
 

@@ -6,8 +6,9 @@
 //                  ...), else A4
 //   the locale     the first of LC_ALL, LC_PAPER and LANG that is set
 //   LX_PDF_OFFSET  "RIGHT,DOWN" (or "RIGHT") in millimetres, negative for left
-//                  and up, at most 100 each: everything printed on the sheet
-//                  moves so; unset: no shift
+//                  and up: everything printed on the sheet moves so, as
+//                  far as keeps every line whole on the sheet (a quarter
+//                  inch either way across); unset: no shift
 // A setting that says something else stops the program with an
 // lx::RuntimeError naming it.
 
@@ -28,6 +29,7 @@ struct PageSettings {
   std::optional<std::string> paper;   // LX_PAPER
   std::optional<std::string> locale;  // LC_ALL, else LC_PAPER, else LANG
   std::optional<std::string> offset;  // LX_PDF_OFFSET
+  std::optional<std::string> command;  // LX_PDF_COMMAND: each finished PDF goes to it on its standard input
 };
 
 PageSetup page_setup_from(const PageSettings& settings);

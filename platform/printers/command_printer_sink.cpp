@@ -1,28 +1,20 @@
 #include "platform/printers/command_printer_sink.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "platform/cp437.h"
 #include "platform/runtime_error.h"
+#include "platform/printers/print_command.h"
 #include "platform/printers/printer_destination.h"
 
 namespace lx::terminal {
-
-namespace {
-
-std::string exit_reason(int status) {
-  return WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                           : "ended by signal " + std::to_string(WTERMSIG(status));
-}
-
-}  // namespace
 
 CommandPrinterSink::CommandPrinterSink(std::string command) : command_(std::move(command)) {}
 
@@ -38,18 +30,10 @@ CommandPrinterSink::~CommandPrinterSink() {
 void CommandPrinterSink::start_page() {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) printer_failure("|" + command_, "cannot start the command", std::strerror(errno));
-  // The command's own output would land on the program's screen.
-  const std::string shell_command = "{ " + command_ + "\n} >/dev/null 2>&1";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
-  const char* argv[] = {"sh", "-c", shell_command.c_str(), nullptr};
-  pid_t child = 0;
-  const int error =
-      ::posix_spawn(&child, "/bin/sh", &actions, nullptr, const_cast<char* const*>(argv), ::environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t child = start_print_command(command_, ends[0]);
+  const int error = errno;
   ::close(ends[0]);
-  if (error != 0) {
+  if (child < 0) {
     ::close(ends[1]);
     printer_failure("|" + command_, "cannot start the command", std::strerror(error));
   }
@@ -74,6 +58,7 @@ void CommandPrinterSink::fail_ended(int status) {
 
 void CommandPrinterSink::line(std::string_view text) {
   if (pipe_ < 0) start_page();
+  if (!takes_soon(pipe_)) before_waiting();
   int error = 0;
   if (write_fully(pipe_, cp437_to_utf8(text) + "\n", error)) return;
   int status = 0;
@@ -83,6 +68,7 @@ void CommandPrinterSink::line(std::string_view text) {
 
 void CommandPrinterSink::deliver() {
   if (pipe_ < 0) return;
+  int waited_ms = 0;
   for (;;) {
     int status = 0;
     const pid_t ended = ::waitpid(process_, &status, WNOHANG);
@@ -98,18 +84,29 @@ void CommandPrinterSink::deliver() {
     }
     if (ended == process_) fail_ended(status);
     if (!counted) return;  // nothing to ask: the command has it as far as can be known
-    const timespec pause{0, 10'000'000};
+    if (waited_ms >= kUnnoticedWaitMs) before_waiting();
+    constexpr int kLookEveryMs = 10;
+    const timespec pause{0, kLookEveryMs * 1'000'000};
     ::nanosleep(&pause, nullptr);
+    waited_ms += kLookEveryMs;
   }
 }
 
 void CommandPrinterSink::end_page() {
   close_pipe();
   int status = 0;
-  pid_t waited = 0;
-  do {
+  // The command has its page once it ends: a short while is waited for
+  // without a word, a longer one with the screen shown.
+  pid_t waited = ::waitpid(process_, &status, WNOHANG);
+  for (int ms = 0; waited == 0 && ms < kUnnoticedWaitMs; ++ms) {
+    const timespec pause{0, 1'000'000};
+    ::nanosleep(&pause, nullptr);
+    waited = ::waitpid(process_, &status, WNOHANG);
+  }
+  if (waited == 0) before_waiting();
+  while (waited == 0 || (waited < 0 && errno == EINTR)) {
     waited = ::waitpid(process_, &status, 0);
-  } while (waited < 0 && errno == EINTR);
+  }
   process_ = 0;
   if (waited < 0) printer_failure("|" + command_, "the command failed", std::strerror(errno));
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) printer_failure("|" + command_, "the command failed", exit_reason(status));

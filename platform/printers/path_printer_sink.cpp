@@ -58,13 +58,30 @@ void PathPrinterSink::take(int descriptor) {
 void PathPrinterSink::write(std::string_view bytes) {
   int error = 0;
   bool written = false;
+  // A file takes what is written at once; a device or a pipe may keep the program waiting.
+  if (!holds_pages_ && !takes_soon(fd_)) before_waiting();
+  if (holds_pages_) page_start_ = ::lseek(fd_, 0, SEEK_END);
   if (pipe_like_) {
     const PipeSignalHold hold;
     written = write_fully(fd_, bytes, error);
   } else {
     written = write_fully(fd_, bytes, error);
   }
-  if (!written) printer_failure(path_.string(), "cannot write", std::strerror(error));
+  if (!written) {
+    take_back_part_written();
+    printer_failure(path_.string(), "cannot write", std::strerror(error));
+  }
+}
+
+// A page the file took only part of (a full disk, the file-size limit) is
+// cut off again, so the file ends with the last whole page; unless another
+// program has appended since, whose pages stay.
+void PathPrinterSink::take_back_part_written() {
+  if (!holds_pages_) return;
+  const off_t reached = ::lseek(fd_, 0, SEEK_CUR);
+  struct stat info {};
+  if (reached < 0 || ::fstat(fd_, &info) != 0 || info.st_size != reached || reached < page_start_) return;
+  (void)!::ftruncate(fd_, page_start_);  // a file that cannot be cut keeps the part, as before
 }
 
 void PathPrinterSink::put(std::string_view bytes, bool page_ends) {

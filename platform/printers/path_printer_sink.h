@@ -2,6 +2,8 @@
 // A printer that is a file or a device: code-page-437 bytes with CR LF for a
 // character device, UTF-8 with LF for any other path (appended to).
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -46,10 +48,12 @@ class PathPrinterSink : public PrinterSink {
   void put(std::string_view bytes, bool page_ends);
   void write_held();
   void write(std::string_view bytes);
+  void take_back_part_written();
   std::filesystem::path path_;
   PrintEncoding encoding_;
   int fd_ = -1;
   bool holds_pages_ = false;  // an ordinary file in the text form
+  off_t page_start_ = 0;      // where the page being written began
   bool pipe_like_ = false;    // a FIFO or a socket: a reader can go away
   std::string held_;          // the page so far, encoded
   std::string encoded_;       // the line being put; its room kept from line to line

@@ -1,5 +1,6 @@
 #include "platform/printers/printer_destination.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,16 @@ bool write_fully(int fd, std::string_view bytes, int& error) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+bool takes_soon(int fd) {
+  pollfd entry{fd, POLLOUT, 0};
+  int ready = 0;
+  do {
+    ready = ::poll(&entry, 1, kUnnoticedWaitMs);
+  } while (ready < 0 && errno == EINTR);
+  // An error or a hangup is not waited for: the write that follows reports it.
+  return ready != 0;
 }
 
 void printer_failure(std::string_view destination, std::string_view what, std::string_view reason) {

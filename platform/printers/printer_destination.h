@@ -13,6 +13,13 @@ namespace lx::terminal {
 // Writes all of `bytes`; false with the errno when the destination refuses.
 // A destination that can raise SIGPIPE is written under a PipeSignalHold.
 bool write_fully(int fd, std::string_view bytes, int& error);
+// How long a printer may keep the program waiting before the screen is
+// shown: a wait this short is no wait to the operator, and showing the
+// screen for it would only send frames more often than the host's own pace.
+inline constexpr int kUnnoticedWaitMs = 20;
+
+// Whether `fd` takes a write within kUnnoticedWaitMs.
+bool takes_soon(int fd);
 
 [[noreturn]] void printer_failure(std::string_view destination, std::string_view what, std::string_view reason);
 

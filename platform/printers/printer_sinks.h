@@ -7,11 +7,14 @@
 //                       piped to the command through sh, as UTF-8
 //   a path ending .pdf  a PDF of the run's printout (pdf_printer_sink.h),
 //                       replaced by each run that prints
-//   "pdf"               one PDF per run under <program directory>/print/
+//   "pdf"               one PDF per printout under <program directory>/print/
 //   unset or empty      one text file per run under <program directory>/print/,
 //                       named after the program and its start time, created
 //                       only when the first line is printed.
-// The PDF's paper and shift come from the page settings (pdf_page_setup.h).
+// The PDF's paper and shift come from the page settings (pdf_page_setup.h);
+// so does its print command: LX_PDF_COMMAND alone makes the printer the PDF
+// printer (one PDF per printout under print/, each handed to the command),
+// and with a text destination in LX_PRINTER stops the program with a message.
 // A destination that cannot be opened or written stops the program with an
 // lx::RuntimeError naming it and the reason.
 

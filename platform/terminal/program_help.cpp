@@ -45,6 +45,7 @@ constexpr std::string_view kSettings =
     "  LX_DRIVE_<letter>  the folder that stands for a data drive letter (else <program directory>/<letter>)\n"
     "  LX_PRINTER         a device, a file, |command, or pdf (else a text file per run in <program directory>/print)\n"
     "  LX_PAPER           the PDF printer's paper, A4 or Letter;  LX_PDF_OFFSET  its shift, RIGHT,DOWN in mm\n"
+    "  LX_PDF_COMMAND     a command each finished PDF is handed to on its standard input, such as lp -d laser\n"
     "  LX_SOUND           off silences the bell\n"
     "  NO_COLOR           monochrome;  COLORTERM=truecolor  the exact PC colours\n";
 

@@ -63,6 +63,7 @@ TerminalOptions TerminalOptions::from(const Environment& environment) {
     if (options.page_settings.locale && !options.page_settings.locale->empty()) break;
   }
   options.page_settings.offset = environment("LX_PDF_OFFSET");
+  options.page_settings.command = environment("LX_PDF_COMMAND");
   options.program_name = running_program_name();
   return options;
 }
@@ -84,9 +85,15 @@ TerminalHost::TerminalHost(TerminalDevice device, TerminalOptions options, std::
   // A program started by another one finds the alternate screen already up
   // and simply paints over it, so the change of program does not flash.
   if (!handed_over_modes) device_.write_all(kTakeOverSequence);
+  // What the program has drawn is on the screen while a slow printer takes its lines.
+  printer().notify_before_waiting([this] { show_unshown_change(); });
 }
 
-TerminalHost::~TerminalHost() { give_back_terminal(); }
+TerminalHost::~TerminalHost() {
+  // The printer outlives this part of the host: what it hands on at the end is not shown.
+  printer().notify_before_waiting(nullptr);
+  give_back_terminal();
+}
 
 void TerminalHost::give_back_terminal() {
   if (!owns_terminal_) return;
@@ -112,7 +119,15 @@ void TerminalHost::render() {
 void TerminalHost::page_changed() {
   // Often enough to watch a counter run, seldom enough to cost the work nothing.
   constexpr auto kWorkShownEvery = std::chrono::milliseconds(30);
-  if (Clock::now() - last_shown_ >= kWorkShownEvery) show_page();
+  if (Clock::now() - last_shown_ >= kWorkShownEvery) {
+    show_page();
+  } else {
+    change_unshown_ = true;
+  }
+}
+
+void TerminalHost::show_unshown_change() {
+  if (change_unshown_) show_page();
 }
 
 void TerminalHost::show_page() {
@@ -133,6 +148,7 @@ void TerminalHost::show_page() {
   if (!frame.empty() && !device_.write_all(frame))
     throw RuntimeError(std::string("Cannot write to the terminal (") + std::strerror(errno) + ")");
   last_shown_ = Clock::now();
+  change_unshown_ = false;
 }
 
 void TerminalHost::collect(int timeout_ms) {

@@ -1,8 +1,9 @@
 #pragma once
 // The real host: the page rendered to the terminal whenever the program reads
-// the keyboard, pauses, sounds a tone or ends, and every few hundredths of a
-// second while it works and draws in between; keys decoded from what the terminal sends; the
-// wall clock; the bell; printing as $LX_PRINTER says.
+// the keyboard, pauses, sounds a tone or ends, before the printer keeps it
+// waiting, and every few hundredths of a second while it works and draws in
+// between; keys decoded from what the terminal sends; the wall clock; the
+// bell; printing as $LX_PRINTER says.
 
 #include <termios.h>
 
@@ -31,7 +32,7 @@ struct TerminalOptions {
 
   // From the environment: NO_COLOR, COLORTERM, TERM, LX_BLINK, LX_SOUND,
   // LX_HOME / XDG_DATA_HOME / HOME, LX_PRINTER, LX_PAPER, LC_ALL / LC_PAPER /
-  // LANG, LX_PDF_OFFSET, and /proc/self/exe.
+  // LANG, LX_PDF_OFFSET, LX_PDF_COMMAND, and /proc/self/exe.
   static TerminalOptions from(const Environment& environment);
 };
 
@@ -66,6 +67,8 @@ class TerminalHost : public Host {
   using Clock = std::chrono::steady_clock;
   // Sends the page's changed cells (the whole page after a stop or a resize).
   void show_page();
+  // Shows a change not shown yet: before the program waits on something outside it.
+  void show_unshown_change();
   // Reads typed bytes into the decoder, waiting up to `timeout_ms` for the first.
   void collect(int timeout_ms);
   // Sleeps until `deadline` while keeping what is typed; renders on a resize
@@ -82,6 +85,7 @@ class TerminalHost : public Host {
   bool owns_terminal_ = false;
   bool bell_rung_ = false;  // a run of tones rings once
   Clock::time_point last_shown_{};
+  bool change_unshown_ = false;  // the page changed since it was last shown
   std::optional<WindowSize> window_;
   bool window_known_ = false;
 };

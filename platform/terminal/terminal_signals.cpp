@@ -157,7 +157,7 @@ void guard_terminal(int fd, const termios& cooked, const termios& raw) {
   install(SIGTSTP, on_stop);
   install(SIGCONT, on_continue);
   install(SIGWINCH, on_resize);
-  install(SIGXFSZ, on_file_size_limit);
+  fail_writes_past_size_limit();
   // A printer command that ends early must give an error, not end the program.
   ::signal(SIGPIPE, SIG_IGN);
   guard_state.installed = true;
@@ -173,6 +173,10 @@ void release_terminal_guard() {
   for (int signal_number : kEndingSignals) restore(signal_number);
   for (int signal_number : kOtherSignals) restore(signal_number);
 }
+
+// A handler rather than SIG_IGN: an ignored signal would stay ignored in
+// the programs this one starts, a handler is put back to the default there.
+void fail_writes_past_size_limit() { install(SIGXFSZ, on_file_size_limit); }
 
 int signal_wake_fd() { return guard_state.wake_read; }
 

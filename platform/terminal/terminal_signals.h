@@ -22,6 +22,12 @@ void guard_terminal(int fd, const termios& cooked, const termios& raw);
 // given back). A signal someone else has taken over since keeps its handler.
 void release_terminal_guard();
 
+// From here on a write past the file-size limit (SIGXFSZ) fails with EFBIG,
+// reported like a full disk, instead of ending the program without a word.
+// guard_terminal does this for the full-screen programs; a command without
+// a terminal calls it itself.
+void fail_writes_past_size_limit();
+
 // Readable once a resize or a continue has come since it was last emptied
 // (-1 before the first guard): a wait for keys watches it beside the terminal.
 int signal_wake_fd();

@@ -11,22 +11,29 @@
 namespace lx::clients::testing {
 namespace {
 
+// With a duplicate (its error lines, then the list under its three heading
+// lines), and without (the later pages' heading the widest line).
 TEST(PdfClientList, ReadsBackAsPrinted) {
   if (!lx::testing::poppler_installed()) GTEST_SKIP() << "poppler-utils is not installed";
-  ClientFlow session;
-  std::vector<data::ClientLedger> clients;
-  char number[8];
-  for (int n = 1; n <= 70; ++n) {
-    std::snprintf(number, sizeof number, "%04d", n);
-    clients.push_back(client("CLIENT " + std::string(number), n == 7 ? "0003" : number, "R"));
+  struct Case {
+    bool duplicate;
+    std::vector<std::string> answers;  // after the start: no adding, printer ready, ...
+  };
+  for (const Case& c : {Case{true, {"NO", "Y", "Y", "Y"}}, Case{false, {"NO", "Y", "N", "Y", "Y"}}}) {
+    ClientFlow session;
+    std::vector<data::ClientLedger> clients;
+    char number[8];
+    for (int n = 1; n <= 70; ++n) {
+      std::snprintf(number, sizeof number, "%04d", n);
+      clients.push_back(client("CLIENT " + std::string(number), c.duplicate && n == 7 ? "0003" : number, "R"));
+    }
+    session.store_ledgers(clients);
+    session.past_start();
+    for (const std::string& answer : c.answers) session.host().answer(answer);
+    ASSERT_EQ(session.run_to_end().started_program, "LXMAIN.EXE") << session.host().page().dump();
+    const auto pdf = lx::testing::expect_pdf_reads_back(session.host(), session.data().program_directory());
+    EXPECT_EQ(lx::testing::pdf_page_count(pdf), 2) << c.duplicate;
   }
-  session.store_ledgers(clients);
-  session.past_start();
-  // No adding, printer ready, print the list with its duplicate, back to the menu.
-  session.host().answer("NO").answer("Y").answer("Y").answer("Y");
-  ASSERT_EQ(session.run_to_end().started_program, "LXMAIN.EXE");
-  const auto pdf = lx::testing::expect_pdf_reads_back(session.host().printed_lines(), session.data().program_directory());
-  EXPECT_EQ(lx::testing::pdf_page_count(pdf), 2);
 }
 
 }  // namespace

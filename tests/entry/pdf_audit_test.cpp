@@ -19,7 +19,7 @@ TEST(PdfAudit, ReadsBackAsPrinted) {
   flow.entry_head("6", "31", "", "M").answers({"7.5", "", ""});
   flow.the_end(true);
   ASSERT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE") << flow.page().dump();
-  const auto pdf = lx::testing::expect_pdf_reads_back(flow.printed(), flow.data().program_directory());
+  const auto pdf = lx::testing::expect_pdf_reads_back(flow.host(), flow.data().program_directory());
   EXPECT_EQ(lx::testing::pdf_page_count(pdf), 2);
 }
 

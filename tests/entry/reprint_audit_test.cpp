@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "sections/audit_copy.h"
+#include "sections/audit_copy_check.h"
 #include "platform/printers/printer_sinks.h"
 #include "tests/entry/entry_flow.h"
 #include "tools/command_line.h"
@@ -125,6 +127,79 @@ TEST(ReprintAudit, NothingToPrintAgainIsToldAndPrintsNothing) {
   }
 }
 
+// Three runs of one entry each, the second one's copy or record then
+// damaged: the reprint prints the other two as they were printed, names
+// the second with what is wrong with it, and exits 1.
+TEST(ReprintAudit, ACopyMissingEditedOrDamagedIsNamedAndNotPrinted) {
+  struct Case {
+    std::string name;
+    std::function<void(const fs::path& copy, const fs::path& record, const fs::path& other_record)> damage;
+    std::string told;  // after "LXAUDIT/<the second run>", or the whole line when it starts with "The "
+  };
+  const auto write = [](const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  const std::vector<Case> cases = {
+      {"CopyRemoved", [](const fs::path& copy, const fs::path&, const fs::path&) { fs::remove(copy); },
+       ".txt is missing: its run printed 8 lines (1 entry) that no other copy holds"},
+      {"CopyAndRecordRemoved",
+       [](const fs::path& copy, const fs::path& record, const fs::path&) {
+         fs::remove(copy);
+         fs::remove(record);
+       },
+       "The copies hold the lines of 2 of the batch's 3 entries"},
+      {"ByteEdited",
+       [&write](const fs::path& copy, const fs::path&, const fs::path&) {
+         std::string text = file_bytes(copy);
+         text[text.size() / 2] = text[text.size() / 2] == '7' ? '8' : '7';
+         write(copy, text);
+       },
+       ".txt is not what its run printed (its checksum differs): it was edited or damaged since"},
+      {"LineAdded",
+       [](const fs::path& copy, const fs::path&, const fs::path&) {
+         std::ofstream(copy, std::ios::binary | std::ios::app) << "an entry never typed\n";
+       },
+       ".txt holds 21 bytes after what its record says its run printed: lines added since, or its run stopped"},
+      {"Garbage", [&write](const fs::path& copy, const fs::path&, const fs::path&) { write(copy, "\x01\xff garbage"); },
+       ".txt is 10 bytes, but its run printed "},
+      {"RecordRemoved", [](const fs::path&, const fs::path& record, const fs::path&) { fs::remove(record); },
+       ".txt has no record of what its run printed"},
+      {"RecordDamaged", [&write](const fs::path&, const fs::path& record, const fs::path&) { write(record, "LXAUDIT 1\nrun"); },
+       ".sum is damaged: what its run printed cannot be told"},
+      {"RecordOfAnotherRun",
+       [](const fs::path&, const fs::path& record, const fs::path& other_record) {
+         fs::copy_file(other_record, record, fs::copy_options::overwrite_existing);
+       },
+       ".sum is the record of another run, "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EntryFlow flow;
+    const fs::path csv = flow.data().program_directory() / "entries.csv";
+    const fs::path printed = flow.data().program_directory() / "printed.txt";
+    for (const std::string day : {"1989-12-09", "1989-12-10", "1989-12-11"}) {
+      std::ofstream(csv, std::ios::binary | std::ios::trunc)
+          << "date,file_number,professional,type,hours,amount,source,subject\r\n" << day << ",12,,T,0.25,,,Phone call\r\n";
+      ASSERT_EQ(lxtools(flow, {"import", "entries", csv.string(), "--apply"}, printed).status, 0);
+    }
+    const std::vector<fs::path> copies = audit_copies(flow.data().data_directory());
+    ASSERT_EQ(copies.size(), 3U);
+    const std::string sound = file_bytes(copies[0]) + file_bytes(copies[2]);
+    fs::path record = copies[1];
+    fs::path other_record = copies[0];
+    c.damage(copies[1], record.replace_extension(".sum"), other_record.replace_extension(".sum"));
+
+    const fs::path reprinted = flow.data().program_directory() / "reprinted.txt";
+    const ToolRun reprint = lxtools(flow, {"reprint", "audit"}, reprinted);
+    EXPECT_EQ(reprint.status, 1);
+    const std::string told = c.told.starts_with("The ") ? c.told : "LXAUDIT/" + copies[1].stem().string() + c.told;
+    EXPECT_NE(reprint.err.find("  " + told), std::string::npos) << reprint.err;
+    EXPECT_NE(reprint.out.find(" from 2 runs, oldest first"), std::string::npos) << reprint.out;
+    EXPECT_EQ(reprint.out.find(copies[1].stem().string()), std::string::npos) << reprint.out;
+    EXPECT_EQ(file_bytes(reprinted), sound);
+  }
+}
+
 // Files may grow only to `bytes` while this lives, as on a disk that fills up.
 class FileSizeLimit {
  public:
@@ -181,6 +256,8 @@ TEST(ReprintAudit, ACopyThatCannotBeWrittenStopsTheEntryUnstored) {
   const std::vector<fs::path> copies = audit_copies(flow.data().data_directory());
   ASSERT_EQ(copies.size(), 1U);
   EXPECT_EQ(file_bytes(copies[0]), kept) << "the part of the refused line is taken back";
+  const AuditCopiesCheck check = check_audit_copies(flow.data().data_directory(), kStored);
+  EXPECT_TRUE(check.sound()) << "its record follows: " << (check.problems.empty() ? "" : check.problems.front());
   EXPECT_EQ(flow.printed().size(), 5U + kStored) << "the refused line never reached the printer";
 }
 

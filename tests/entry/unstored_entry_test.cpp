@@ -148,5 +148,74 @@ TEST(UnstoredEntry, APendingFileThatCannotBeReadIsKeptAsideAndTheOperatorTold) {
   EXPECT_NE(flow.run_until_waiting().find("Compressed Font REQUIRED"), std::string::npos);
 }
 
+// What a bulk import leaves when it is stopped between its first line and
+// its store: its two entries pending together, every line printed or not.
+std::filesystem::path leave_import_orphan(EntryFlow& flow, int count_before, bool printed) {
+  const data::OfficeLock lock = desk(flow.data().data_directory());
+  data::PendingImport pending;
+  pending.count_before = count_before;
+  pending.source = "hours.csv";
+  pending.lines = {2, 3};
+  pending.entries = {printed_entry().encode(), printed_entry().encode()};
+  data::PendingEntryFile file = data::PendingEntryFile::write(lock, flow.data().data_directory(), pending);
+  if (printed) file.mark_printed(pending);
+  return file.path();
+}
+
+TEST(UnstoredEntry, AnImportsEntriesAreShownTogetherAndStoredOrDroppedTogether) {
+  struct Case {
+    bool printed;
+    std::vector<std::string_view> answers;
+    int stored;  // entries in the batch after the older one
+    std::string_view told;
+  };
+  const std::vector<Case> cases{
+      {true, {""}, 2, "Stored as entries 2 to 3 of the batch.  Tap any key"},
+      {false, {"N", "Y"}, 0, "Dropped: strike their lines out on the audit trail.  Tap any key"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printed);
+    EntryFlow flow;
+    const data::DailyEntry older = expected_entry("1200", "Baker & Sons", "M", "1", "DT", "SMITH", "older");
+    flow.data().write_entry(1, older);
+    flow.set_entry_count(1);
+    const std::filesystem::path orphan = leave_import_orphan(flow, 1, c.printed);
+    flow.run_until_waiting();
+    const std::vector<std::pair<int, std::string>> rows{
+        {5, c.printed ? "An import stopped after printing the lines of these entries,"
+                      : "An import stopped while printing the lines of these entries,"},
+        {6, "before it stored any of them in the batch:"},
+        {8, "    Entries .......... 2"},
+        {9, "    From the file .... hours.csv"},
+        {10, "    Its lines ........ lines 2 to 3"},
+        {11, std::string("    On the paper ..... ") + (c.printed ? "every line" : "some lines, perhaps all")},
+        {12, "    Amount ........... $       180.00"},
+        {14, "Store them in the batch now?  Y/N  "},
+        {15, "<RETURN> or Y stores them; N drops them if never meant."},
+    };
+    for (const auto& [row, text] : rows) {
+      EXPECT_EQ(flow.page().text_at(row, 8, static_cast<int>(text.size())), text) << flow.page().dump();
+    }
+    for (std::string_view answer : c.answers) flow.host().answer(answer);
+    flow.run_until_waiting();
+    EXPECT_EQ(flow.page().text_at(17, 8, static_cast<int>(c.told.size())), c.told) << flow.page().dump();
+    EXPECT_FALSE(std::filesystem::exists(orphan));
+    EXPECT_EQ(flow.stored_entry_count(), 1 + c.stored);
+    for (int n = 2; n <= 1 + c.stored; ++n) EXPECT_EQ(flow.entry_bytes(n), bytes_of(printed_entry()));
+  }
+}
+
+TEST(UnstoredEntry, AnImportsEntriesStoredBeforeItStoppedAreNotStoredAgain) {
+  EntryFlow flow;
+  flow.data().write_entry(1, printed_entry());
+  flow.data().write_entry(2, printed_entry());
+  flow.set_entry_count(2);
+  const std::filesystem::path orphan = leave_import_orphan(flow, 0, true);
+  const std::string page = flow.run_until_waiting();
+  EXPECT_NE(page.find("Compressed Font REQUIRED"), std::string::npos) << page;
+  EXPECT_FALSE(std::filesystem::exists(orphan));
+  EXPECT_EQ(flow.stored_entry_count(), 2);
+}
+
 }  // namespace
 }  // namespace lx::entry::testing

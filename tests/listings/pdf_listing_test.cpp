@@ -16,7 +16,7 @@ TEST(PdfListing, ReadsBackAsPrinted) {
   session.store_clients(clients);
   session.past_printer_note().choose("2");
   ASSERT_EQ(session.run_to_end().started_program, "LXMAIN.EXE");
-  const auto pdf = lx::testing::expect_pdf_reads_back(session.printed(), session.data().program_directory());
+  const auto pdf = lx::testing::expect_pdf_reads_back(session.host(), session.data().program_directory());
   EXPECT_EQ(lx::testing::pdf_page_count(pdf), 2);  // 82 lines: more than one sheet holds
 }
 

@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "books/posting_history.h"
 #include "sections/audit_copy.h"
@@ -200,16 +203,46 @@ TEST(History, ADayOfPostingsBalancesToTheLedgerFileInTheAccountingProgram) {
   EXPECT_FALSE(balances.contains("equity:adjustments")) << "the history alone explains every balance\n" << report;
 }
 
-TEST(History, APostedBatchTakesItsKeptAuditTrailWithIt) {
-  PostingFlow flow;
-  flow.store_clients({{"0012", "ACME", 0, 10, 5, 0}});
-  flow.store_batch({entry("0012", "3", "M", 0, 0, 10, "Copies")});
-  const std::filesystem::path copies = audit_copy_folder(flow.data().data_directory());
-  std::filesystem::create_directory(copies);
-  std::ofstream(copies / "20261225-104512.345-0004711-01.txt", std::ios::binary) << "a line\n";
-  flow.past_start().sheet().final_warning();
-  ASSERT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
-  EXPECT_FALSE(std::filesystem::exists(copies));
+TEST(History, APostedBatchTakesItsKeptAuditTrailWithItAndSaysWhenItDidNotMatch) {
+  struct Case {
+    std::string name;
+    std::function<void(const std::filesystem::path& copy)> damage;
+    bool told;
+    bool entry_line = true;  // false: the entry was typed where no copy was kept
+  };
+  const auto as_printed = [](const std::filesystem::path&) {};
+  const std::vector<Case> cases = {
+      {"AsPrinted", as_printed, false},
+      {"EntryWithoutCopy", as_printed, false, false},
+      {"Edited", [](const std::filesystem::path& copy) { std::ofstream(copy, std::ios::app) << "a line added\n"; }, true},
+      {"Removed", [](const std::filesystem::path& copy) { std::filesystem::remove(copy); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PostingFlow flow;
+    flow.store_clients({{"0012", "ACME", 0, 10, 5, 0}});
+    flow.store_batch({entry("0012", "3", "M", 0, 0, 10, "Copies")});
+    std::filesystem::path copy;
+    {
+      // The batch's one entry, its line kept as the daily input keeps it.
+      AuditCopy kept(flow.data().data_directory(), ClockReading{2026, 12, 25, 10, 45, 12.345});
+      kept.line("the run's header");
+      if (c.entry_line) kept.next_line_is_entry();
+      kept.line("the entry's line");
+      kept.deliver();
+      copy = kept.file();
+    }
+    c.damage(copy);
+    flow.past_start().sheet().final_warning();
+    if (c.told) {
+      const std::string page = flow.run_until_waiting();
+      EXPECT_NE(page.find("The kept copies of the audit trail did not all"), std::string::npos) << page;
+      EXPECT_NE(page.find("1 copy (or record) missing, edited or damaged."), std::string::npos) << page;
+    } else {
+      EXPECT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
+    }
+    EXPECT_FALSE(std::filesystem::exists(audit_copy_folder(flow.data().data_directory())));
+  }
 }
 
 }  // namespace

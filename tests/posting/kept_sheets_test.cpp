@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> kept_lines(PostingFlow& flow) {
   std::vector<std::string> lines;
   for (const std::filesystem::path& copy : audit_copies(flow.data().data_directory(), kSheetCopies)) {
-    const KeptPrintout printout = read_audit_copy(copy);
+    const KeptPrintout printout = read_kept_copy(copy);
     lines.insert(lines.end(), printout.lines.begin(), printout.lines.end());
   }
   return lines;

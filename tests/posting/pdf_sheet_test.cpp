@@ -31,7 +31,7 @@ TEST(PdfSheets, ReadBackAsPrintedWithEachLineOnItsRow) {
   flow.sheet().final_warning();
   ASSERT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE") << flow.host().page().dump();
 
-  const auto a4 = lx::testing::expect_pdf_reads_back(flow.printed(), flow.data().program_directory());
+  const auto a4 = lx::testing::expect_pdf_reads_back(flow.host(), flow.data().program_directory());
   for (const Paper paper : {Paper::A4, Paper::Letter}) {
     const auto pdf = paper == Paper::A4 ? a4 : a4.parent_path() / "letter.pdf";
     ASSERT_EQ(lx::testing::pdf_page_count(pdf), 3) << pdf;  // two sheets of ACME's, one of COLE's

@@ -3,10 +3,13 @@
 // one: the files end exactly as an uninterrupted run leaves them.
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "books/posting_history.h"
 #include "safekeeping/posting_journal.h"
 #include "tests/posting/posting_flow.h"
+#include "tests/support/file_size_limit.h"
 
 namespace lx::posting::testing {
 namespace {
@@ -124,6 +127,60 @@ TEST(Recovery, ResumingFromEveryWritePointGivesTheFilesOfAnUninterruptedRun) {
       printed.insert(printed.end(), flow.printed().begin(), flow.printed().end());
       EXPECT_EQ(printed, reference.printed);
     }
+  }
+}
+
+// A file-size limit met while the history grows (the disk filling up): the
+// posting stops saying so, the history keeps whole lines only, and the next
+// run finishes the batch as an uninterrupted run would have posted it.
+TEST(Recovery, AFileSizeLimitStopsThePostingWithTheHistoryInWholeLinesAndTheNextRunFinishesIt) {
+  const Reference reference = uninterrupted_run();
+  // Earlier batches before it, so that the history is the largest file the posting writes.
+  std::string earlier;
+  for (const char* other : {"4/0000000A", "4/0000000B", "4/0000000C", "4/0000000D", "4/0000000E"}) {
+    std::string batch = reference.history;
+    for (std::size_t at = batch.find("4/25119BF6"); at != std::string::npos; at = batch.find("4/25119BF6", at))
+      batch.replace(at, 10, other);
+    earlier += batch;
+  }
+  ASSERT_GT(earlier.size(), 2 * reference.rates.size());
+  // A limit inside each client's block and inside the closing line.
+  std::vector<std::size_t> limits;
+  for (std::size_t at = reference.history.find("; batch"); at != std::string::npos;
+       at = reference.history.find("; batch", at + 1)) {
+    limits.push_back(earlier.size() + at + 20);
+  }
+  for (const std::size_t limit : limits) {
+    SCOPED_TRACE("a limit of " + std::to_string(limit) + " bytes");
+    PostingFlow flow;
+    store_small_posting(flow);
+    std::ofstream(data::posting_history_path(flow.data().data_directory()), std::ios::binary) << earlier;
+    flow.past_start().sheet().sheet().sheet().final_warning();
+    ScriptedOutcome stopped;
+    {
+      const lx::testing::FileSizeLimit full_disk(limit);
+      stopped = flow.run_to_end();
+    }
+    EXPECT_NE(stopped.runtime_error.find("the file is too large"), std::string::npos) << stopped.runtime_error;
+    EXPECT_NE(stopped.runtime_error.find("The posting stopped part-way: item 3 of the main menu finishes it"),
+              std::string::npos)
+        << stopped.runtime_error;
+    const std::string history = flow.history_text();
+    ASSERT_TRUE((earlier + reference.history).starts_with(history)) << history;
+    EXPECT_EQ(history.back(), '\n') << "a line cut at the limit";
+    EXPECT_TRUE(data::read_posting_history(flow.data().data_directory()).problems.empty());
+    // A client's block is in the history whole or not at all; the whole ones
+    // are in the journal, the others are asked for again.
+    int posted = 0;
+    for (std::size_t at = history.find("; batch 4/25119BF6 client", earlier.size()); at != std::string::npos;
+         at = history.find("; batch 4/25119BF6 client", at + 1)) {
+      ++posted;
+    }
+    resume_script(flow, kClients - posted);
+    ASSERT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE") << flow.host().page().dump();
+    EXPECT_EQ(flow.history_text(), earlier + reference.history);
+    EXPECT_EQ(flow.ledger_bytes(), reference.ledgers);
+    EXPECT_EQ(flow.rates_bytes(), reference.rates);
   }
 }
 

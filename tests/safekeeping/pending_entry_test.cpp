@@ -174,5 +174,94 @@ TEST(PendingEntry, AnOrphansEntryIsStoredOnceWhereverItsRunStopped) {
   }
 }
 
+PendingImport import_of(int count_before, std::vector<DailyEntry> entries) {
+  PendingImport pending;
+  pending.count_before = count_before;
+  pending.source = "hours.csv";
+  pending.audit_copy = "20261225-104512.345-0004711-01.txt";
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    pending.lines.push_back(static_cast<int>(i) + 2);
+    pending.entries.push_back(entries[i].encode());
+  }
+  return pending;
+}
+
+TEST(PendingImport, ItsEntriesComeBackWholeAndBytesThatAreNotAreRefused) {
+  const PendingImport sound = import_of(7, {entry_for("0012", 1), entry_for("0013", 2), entry_for("31", 3)});
+  const RecordBytes bytes = encode_pending_import(sound);
+  std::string problem;
+  const auto decoded = decode_pending_import(bytes, problem);
+  ASSERT_TRUE(decoded) << problem;
+  EXPECT_EQ(decoded->count_before, 7);
+  EXPECT_EQ(decoded->source, "hours.csv");
+  EXPECT_EQ(decoded->audit_copy, sound.audit_copy);
+  EXPECT_EQ(decoded->lines, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(decoded->entries, sound.entries);
+  EXPECT_FALSE(decoded->printed);
+  // The mark once every line is printed lies outside the checksum.
+  RecordBytes marked = bytes;
+  marked[printed_mark_offset(sound)] = 1;
+  EXPECT_TRUE(decode_pending_import(marked, problem)->printed);
+
+  RecordBytes flipped = bytes;
+  flipped[100] ^= 0x01;
+  for (const auto& [name, torn] : {std::pair{"cut short", RecordBytes(bytes.begin(), bytes.end() - 1)},
+                                   std::pair{"a byte flipped", flipped}, std::pair{"empty", RecordBytes{}}}) {
+    std::string why;
+    EXPECT_FALSE(decode_pending_import(torn, why)) << name;
+    EXPECT_FALSE(why.empty()) << name;
+  }
+}
+
+TEST(PendingImport, AnOrphanIsClaimedAsAnImportsEntriesAndItsMarkKept) {
+  testing::DataFixture fixture;
+  const std::filesystem::path directory = fixture.data_directory();
+  const OfficeLock lock = desk(directory, "first");
+  const PendingImport pending = import_of(0, {entry_for("0012"), entry_for("0013")});
+  {
+    PendingEntryFile file = PendingEntryFile::write(lock, directory, pending);
+    file.mark_printed(pending);
+  }
+  std::vector<OrphanEntry> claimed = claim_orphan_entries(lock, directory);
+  ASSERT_EQ(claimed.size(), 1U);
+  EXPECT_FALSE(claimed.front().record);
+  ASSERT_TRUE(claimed.front().import) << claimed.front().problem;
+  EXPECT_TRUE(claimed.front().import->printed);
+  EXPECT_EQ(claimed.front().import->entries, pending.entries);
+}
+
+// An import's entries are stored together after the count its file holds:
+// they are found as one run of records, or not at all.
+TEST(PendingImport, ItsEntriesAreFoundInTheBatchOnlyAsTheWholeRunItStored) {
+  struct Case {
+    const char* name;
+    float count_now;
+    int stored_at;  // the first record holding the import's entries; 0 for none
+    int found;
+  };
+  const std::vector<Case> cases{
+      {"stored right after its count", 6, 5, 5},
+      {"stored after another desk's entries", 8, 7, 7},
+      {"written but not counted", 4, 5, 0},
+      {"not stored", 4, 0, 0},
+      {"stored before the count it read: another batch's", 6, 2, 0},
+  };
+  for (const Case& c : cases) {
+    testing::DataFixture fixture;
+    for (int n = 1; n <= 8; ++n) fixture.write_entry(n, entry_for("OTHER", static_cast<float>(n)));
+    // Another desk's entry equal to the import's first, just after the count.
+    fixture.write_entry(5, entry_for("0012", 1));
+    const PendingImport pending = import_of(4, {entry_for("0012", 1), entry_for("0013", 2)});
+    if (c.stored_at != 0) {
+      fixture.write_entry(c.stored_at, entry_for("0012", 1));
+      fixture.write_entry(c.stored_at + 1, entry_for("0013", 2));
+    }
+    fixture.set_entry_count(c.count_now);
+    const RatesFile rates(fixture.data_file(kRatesFileName));
+    const EntryFile entries(fixture.data_file(kEntryFileName));
+    EXPECT_EQ(stored_import_number(rates, entries, pending), c.found) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace lx::data

@@ -15,7 +15,7 @@ TEST(PdfSummary, ReadsBackAsPrinted) {
                          account("Davis", "0005", "", -25), account("Evans \xC7ie", "0130", "CO", 1234.5)});
   session.past_printer_note().choose("2");
   ASSERT_EQ(session.run_to_end().started_program, "LXMAIN.EXE");
-  const auto pdf = lx::testing::expect_pdf_reads_back(session.printed(), session.data().program_directory());
+  const auto pdf = lx::testing::expect_pdf_reads_back(session.host(), session.data().program_directory());
   EXPECT_EQ(lx::testing::pdf_page_count(pdf), 1);
 }
 

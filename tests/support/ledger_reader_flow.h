@@ -39,6 +39,7 @@ class LedgerReaderFlow {
   std::string run_until_waiting();
 
   const std::vector<std::string>& printed() const { return host_.printed_lines(); }
+  const ScriptedHost& host() const { return host_; }
   bool page_shows(std::string_view text) { return host_.page().dump().find(text) != std::string::npos; }
 
  private:

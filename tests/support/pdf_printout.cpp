@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -26,18 +27,49 @@ bool poppler_installed() {
   return command_installed("pdftotext") && command_installed("pdfinfo") && command_installed("pdffonts");
 }
 
-std::optional<PrintoutFile> print_as_pdf(const std::vector<std::string>& printed, const std::filesystem::path& file,
-                                         terminal::Paper paper) {
-  auto sink = terminal::PdfPrinterSink::to_file(file, {paper, 0, 0}, "LXTEST");
-  for (const std::string& line : printed) {
-    if (line == "\f") {
-      sink->form_feed();
+namespace {
+
+void print_lines(PrinterSink& sink, const std::vector<std::string>& printed, std::size_t first, std::size_t end) {
+  for (std::size_t i = first; i < end; ++i) {
+    if (printed[i] == "\f") {
+      sink.form_feed();
     } else {
-      sink->line(line);
+      sink.line(printed[i]);
     }
   }
+}
+
+}  // namespace
+
+std::optional<PrintoutFile> print_as_pdf(const std::vector<std::string>& printed, const std::filesystem::path& file,
+                                         terminal::Paper paper, int columns) {
+  auto sink = terminal::PdfPrinterSink::to_file(file, {paper, 0, 0}, "LXTEST");
+  sink->begin_printout({"Test printout", columns});
+  print_lines(*sink, printed, 0, printed.size());
   sink->flush();
   return sink->printout();
+}
+
+std::vector<std::filesystem::path> print_announced_as_pdf(const ScriptedHost& host, const std::filesystem::path& file,
+                                                          terminal::Paper paper, std::optional<int> columns) {
+  const std::vector<std::string>& printed = host.printed_lines();
+  const auto& announced = host.announced_printouts();
+  std::vector<std::filesystem::path> files;
+  auto sink = terminal::PdfPrinterSink::to_file(file, {paper, 0, 0}, "LXTEST");
+  std::size_t done = 0;
+  for (std::size_t n = 0; n < announced.size(); ++n) {
+    print_lines(*sink, printed, done, announced[n].first_line);
+    done = announced[n].first_line;
+    if (sink->printout()) files.push_back(sink->printout()->file);
+    PrintoutKind kind = announced[n].kind;
+    if (columns) kind.columns = *columns;
+    sink->begin_printout(kind);
+  }
+  print_lines(*sink, printed, done, printed.size());
+  sink->flush();
+  if (sink->printout()) files.push_back(sink->printout()->file);
+  files.erase(std::unique(files.begin(), files.end()), files.end());
+  return files;
 }
 
 TextPages pdf_text_pages(const std::filesystem::path& pdf) {
@@ -111,14 +143,36 @@ std::vector<WordBox> pdf_words(const std::filesystem::path& pdf) {
   return words;
 }
 
-std::filesystem::path expect_pdf_reads_back(const std::vector<std::string>& printed,
-                                            const std::filesystem::path& folder) {
+std::filesystem::path expect_pdf_reads_back(const ScriptedHost& host, const std::filesystem::path& folder) {
+  const std::vector<std::string>& printed = host.printed_lines();
+  const auto& announced = host.announced_printouts();
+  EXPECT_FALSE(announced.empty()) << "the program printed without saying what";
+  if (!announced.empty()) {
+    EXPECT_EQ(announced.front().first_line, 0U) << "lines printed before the printout's announcement";
+  }
+  for (std::size_t n = 0; n < announced.size(); ++n) {
+    const std::size_t end = n + 1 < announced.size() ? announced[n + 1].first_line : printed.size();
+    std::size_t widest = 0;
+    for (std::size_t i = announced[n].first_line; i < end; ++i) widest = std::max(widest, printed[i].size());
+    EXPECT_LE(widest, static_cast<std::size_t>(announced[n].kind.columns)) << announced[n].kind.title;
+    EXPECT_FALSE(announced[n].kind.title.empty());
+  }
+  // At the pitch announced, then at 10, 12 and 17.1 to the inch.
+  const std::vector<std::optional<int>> pitches{std::nullopt, 80, 96, 137};
   for (const terminal::Paper paper : {terminal::Paper::A4, terminal::Paper::Letter}) {
-    const std::filesystem::path pdf = folder / (paper == terminal::Paper::A4 ? "a4.pdf" : "letter.pdf");
-    print_as_pdf(printed, pdf, paper);
     const TextPages expected = text_printout_pages(printed, paper);
-    EXPECT_EQ(comparable(pdf_text_pages(pdf)), comparable(expected)) << pdf;
-    EXPECT_EQ(pdf_page_count(pdf), static_cast<int>(expected.size())) << pdf;
+    for (const std::optional<int>& columns : pitches) {
+      const std::string name = std::string(paper == terminal::Paper::A4 ? "a4" : "letter") +
+                               (columns ? "-" + std::to_string(*columns) : std::string()) + ".pdf";
+      TextPages pages;
+      int page_count = 0;
+      for (const std::filesystem::path& pdf : print_announced_as_pdf(host, folder / name, paper, columns)) {
+        for (auto& page : pdf_text_pages(pdf)) pages.push_back(std::move(page));
+        page_count += pdf_page_count(pdf);
+      }
+      EXPECT_EQ(comparable(pages), comparable(expected)) << name;
+      EXPECT_EQ(page_count, static_cast<int>(expected.size())) << name;
+    }
   }
   return folder / "a4.pdf";
 }

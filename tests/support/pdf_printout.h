@@ -10,6 +10,7 @@
 
 #include "platform/printer.h"
 #include "platform/pdf/pdf_page_setup.h"
+#include "platform/scripted_host.h"
 
 namespace lx::testing {
 
@@ -19,9 +20,14 @@ using TextPages = std::vector<std::vector<std::string>>;
 bool poppler_installed();
 
 // The captured lines ("\f" a form feed) through the PDF printer into
-// `file`; what the printer says it printed.
+// `file`, as one printout of `columns`; what the printer says it printed.
 std::optional<PrintoutFile> print_as_pdf(const std::vector<std::string>& printed, const std::filesystem::path& file,
-                                         terminal::Paper paper);
+                                         terminal::Paper paper, int columns = 80);
+// A program's printouts through the PDF printer, each announced as it was,
+// its columns `columns` instead when given (to set it at another pitch):
+// the PDFs made, in order (`file`, then "<file>-2.pdf", ...).
+std::vector<std::filesystem::path> print_announced_as_pdf(const ScriptedHost& host, const std::filesystem::path& file,
+                                                          terminal::Paper paper, std::optional<int> columns);
 
 // `pdftotext -layout` of the PDF, one list of lines a page.
 TextPages pdf_text_pages(const std::filesystem::path& pdf);
@@ -29,7 +35,8 @@ TextPages pdf_text_pages(const std::filesystem::path& pdf);
 // feeds and where a sheet of `paper` is full.
 TextPages text_printout_pages(const std::vector<std::string>& printed, terminal::Paper paper);
 // Both without trailing blanks nor the blank lines above and below a page's
-// text (a reader of the PDF cannot tell where its page begins).
+// text (a reader of the PDF cannot tell where its page begins); every blank
+// line between them is kept.
 TextPages comparable(TextPages pages);
 
 // The PDF's number of pages (pdfinfo).
@@ -44,9 +51,12 @@ struct WordBox {
 };
 std::vector<WordBox> pdf_words(const std::filesystem::path& pdf);
 
-// Prints the PDF of a program's printout on both papers and expects each to
-// read back as the text printout. Returns the A4 PDF's path inside `folder`.
-std::filesystem::path expect_pdf_reads_back(const std::vector<std::string>& printed,
-                                            const std::filesystem::path& folder);
+// Expects every printout the program printed to be announced before its
+// first line, no line wider than it announced; prints them as PDFs on both
+// papers, at the pitch they announced and at each of the printer's three,
+// and expects each to read back as the text printout, line for line.
+// Returns the A4 PDF's path inside `folder` at the announced pitch (the
+// first printout's, when there are more).
+std::filesystem::path expect_pdf_reads_back(const ScriptedHost& host, const std::filesystem::path& folder);
 
 }  // namespace lx::testing

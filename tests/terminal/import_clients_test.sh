@@ -74,7 +74,10 @@ for call in write pwrite64 fsync mkdir unlink rename ftruncate; do
     [ "$status" = 0 ] && break
     kills=$((kills + 1))
     data="$work/killed/C/DEMO"
-    in_office "$work/killed" "$tools" check >"$work/check.txt" || fail "after a kill at $call $n: $(cat "$work/check.txt")"
+    # A kill while the snapshot is made leaves it unfinished: the check names it, the next import removes it.
+    in_office "$work/killed" "$tools" check >"$work/check.txt" ||
+      { grep -q 'is a snapshot that was never finished' "$work/check.txt" && grep -q '^1 problem found.$' "$work/check.txt"; } ||
+      fail "after a kill at $call $n: $(cat "$work/check.txt")"
     count="$(in_office "$work/killed" "$tools" export csv "$work/killed-csv" | sed -n 's/.*clients.csv  \([0-9]*\) clients/\1/p')"
     case "$count" in
       25) as_before=$((as_before + 1))

@@ -27,11 +27,13 @@ print_summary() {
   end_suite_from_menu 'ended with 0'
 }
 
-# Lines without trailing blanks, form feeds or blank lines: what a reader
-# of either printout sees in order; the heading's date and time as such (the
-# two runs are seconds apart).
+# Lines without trailing blanks or form feeds, blank lines kept: what a
+# reader of either printout sees in order; the heading's date and time as
+# such (the two runs are seconds apart); the blank lines after a page's last
+# line dropped (a reader of a PDF cannot tell them).
 lines_of() {
-  sed -E -e 's/\f//g' -e 's/ *$//' -e 's/[0-9]{2}-[0-9]{2}-[0-9]{4}   [0-9]{2}:[0-9]{2}:[0-9]{2}/DATE   TIME/' | grep -v '^$'
+  sed -E -e 's/\f//g' -e 's/ *$//' -e 's/[0-9]{2}-[0-9]{2}-[0-9]{4}   [0-9]{2}:[0-9]{2}:[0-9]{2}/DATE   TIME/' |
+    sed -e ':a' -e '/^\n*$/{$d;N;ba' -e '}'
 }
 
 kept="$(mktemp -d)"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "safekeeping/office_lock.h"
 #include "tests/tools/tools_flow.h"
 
 namespace lx::tools::testing {
@@ -217,6 +218,23 @@ TEST(Export, WhatCannotBeDoneOrReadIsSaid) {
     EXPECT_NE(result.err.find("is one of the office's own files; nothing was written"), std::string::npos)
         << result.err;
     EXPECT_EQ(whole_file(session.data().data_file("LXHIST.journal")), kHistory);
+  }
+  // Not while a posting changes the books: the export would read them half posted.
+  {
+    ToolsFlow session;
+    store_posted_office(session);
+    const data::OfficeHolder lxpost{"LXPOST", "ann", "front-desk", "12-22-2026 07:25:10", data::OfficeUse::ChangesBooks};
+    const auto held = data::OfficeLock::take(session.data().data_directory(), lxpost);
+    ASSERT_TRUE(held.granted());
+    for (const char* kind : {"journal", "csv"}) {
+      SCOPED_TRACE(kind);
+      const std::filesystem::path target = session.data().program_directory() / "out";
+      const auto result = session.command({"export", kind, target.string()});
+      EXPECT_EQ(result.status, 1);
+      EXPECT_EQ(result.err, "lxtools: export: LXPOST is changing the office's files for ann at front-desk since "
+                            "12-22-2026 07:25:10. Nothing was exported; try again when it has ended.\n");
+      EXPECT_FALSE(std::filesystem::exists(target));
+    }
   }
   // The rest of a history with a line it cannot read is still exported.
   ToolsFlow session;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "safekeeping/office_lock.h"
+#include "safekeeping/pending_entry.h"
 #include "tests/support/case_name.h"
 #include "tests/tools/tools_flow.h"
 
@@ -199,6 +200,53 @@ TEST(ImportEntries, AFullBatchIsRefused) {
                             "post it first\n"),
             std::string::npos)
       << result.out;
+}
+
+// Another import that stopped leaves its entries pending: stored already,
+// its file is tidied away; not stored, its lines are on the paper and this
+// import waits until they are settled.
+TEST(ImportEntries, AnotherStoppedImportsEntriesAreSettledFirst) {
+  for (const bool stored : {true, false}) {
+    SCOPED_TRACE(stored);
+    ToolsFlow session;
+    session.store_office();
+    data::DailyEntry theirs;
+    theirs.file_number = "31";
+    theirs.entry_type = "M";
+    theirs.amount = 5;
+    data::PendingImport pending;
+    pending.count_before = 2;
+    pending.source = "other.csv";
+    pending.lines = {7};
+    pending.entries = {theirs.encode()};
+    if (stored) {
+      session.data().write_entry(3, theirs);
+      session.data().set_entry_count(3);
+    }
+    std::filesystem::path orphan;
+    {
+      const auto desk = data::OfficeLock::take(
+          session.data().data_directory(), {"LXTOOLS", "bob", "desk", "", data::OfficeUse::TypesEntries});
+      orphan = data::PendingEntryFile::write(*desk.lock, session.data().data_directory(), pending).path();
+    }
+    const fs::path csv = session.data().program_directory() / "entries.csv";
+    std::ofstream(csv, std::ios::binary) << kHeader << "1990-01-05,12,,T,1,,,\r\n";
+    const std::string before = session.data().data_file_bytes("LXENTRY.DAT");
+    const auto result = session.command({"import", "entries", csv.string(), "--apply"},
+                                        {{"LX_PRINTER", (session.data().program_directory() / "a.txt").string()}});
+    if (stored) {
+      EXPECT_EQ(result.status, 0) << result.out << result.err;
+      EXPECT_NE(result.out.find("as record 4,"), std::string::npos) << result.out;
+      EXPECT_FALSE(fs::exists(orphan));
+      continue;
+    }
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "lxtools: import entries: an import of other.csv (line 7) stopped after printing its lines, "
+                          "before storing them (" + orphan.filename().string() + "). Run that import again, or start "
+                          "the daily input, to store or drop them. Nothing was imported.\n");
+    EXPECT_EQ(session.data().data_file_bytes("LXENTRY.DAT"), before);
+    EXPECT_TRUE(fs::exists(orphan));
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "safekeeping/office_lock.h"
 #include "safekeeping/section_files.h"
+#include "tests/support/pdf_printout.h"
 #include "tests/tools/tools_flow.h"
 
 namespace lx::tools::testing {
@@ -416,6 +417,15 @@ TEST(ReceivablesPrintouts, FromTheFileChoiceOnThePrinter) {
   EXPECT_LT(line_of("0020 "), line_of("0031 "));
   EXPECT_LT(line_of("0031 "), line_of("       Total of the balances due"));
   EXPECT_EQ(printed.back(), "\f");
+  // Two printouts, each told the printer with its title and its width; as
+  // PDFs (one each) they read back as printed at every pitch.
+  const auto& announced = session.host().announced_printouts();
+  ASSERT_EQ(announced.size(), 2U);
+  EXPECT_EQ(announced[0].kind.title, "Statements of account, 2026-12-31");
+  EXPECT_EQ(announced[1].kind.title, "Aged receivables, largest balance first, 2026-12-31");
+  if (lx::testing::poppler_installed()) {
+    lx::testing::expect_pdf_reads_back(session.host(), session.data().program_directory());
+  }
 
   data::OfficeHolder posting{"LXPOST", "ann", "front-desk", "12-22-2026 07:25:10", data::OfficeUse::ChangesBooks};
   const data::OfficeLockAttempt held = data::OfficeLock::take(session.data().data_directory(), posting);

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "records/client_ledger.h"
@@ -27,6 +26,10 @@ namespace lx::tools {
 namespace {
 
 using Row = CsvRow;
+
+// The files of an export, in the order they are written.
+constexpr std::string_view kCsvFileNames[] = {"clients.csv", "batch.csv", "rates.csv", "professionals.csv",
+                                              "history.csv"};
 
 std::string number_cell(double value, Precision precision) {
   std::string text = bare_number_text(value, precision);
@@ -207,17 +210,29 @@ ExportReport export_csv(const OfficeView& office, const std::filesystem::path& f
 
   ExportReport report;
   const auto write = [&](std::string_view name, const CsvTable& table, const std::string& said) {
-    files::replace_file(folder / name, table.text());
+    try {
+      files::replace_file(folder / name, table.text());
+    } catch (const RuntimeError& refusal) {
+      // What is there of the export, and what is not: the files before this one are whole.
+      std::string written;
+      for (const std::string_view done : kCsvFileNames) {
+        if (done == name) break;
+        written += (written.empty() ? "" : ", ") + std::string(done);
+      }
+      throw RuntimeError(std::string(refusal.what()) + ". " +
+                         (written.empty() ? std::string("Nothing was written") : "Written whole: " + written) + "; " +
+                         std::string(name) + " and the files after it were not: run the export again.");
+    }
     report.written.push_back((folder / name).string() + "  " + said);
   };
   const CsvTable clients = clients_table(office, figures, report);
-  write("clients.csv", clients, rows_said(clients.data_rows(), "client", "clients"));
+  write(kCsvFileNames[0], clients, rows_said(clients.data_rows(), "client", "clients"));
   const CsvTable batch = batch_table(office, report);
-  write("batch.csv", batch, rows_said(batch.data_rows(), "entry waiting", "entries waiting"));
-  write("rates.csv", rates_table(office), "the rates in force");
-  write("professionals.csv", professionals_table(office), "8 professionals");
+  write(kCsvFileNames[1], batch, rows_said(batch.data_rows(), "entry waiting", "entries waiting"));
+  write(kCsvFileNames[2], rates_table(office), "the rates in force");
+  write(kCsvFileNames[3], professionals_table(office), "8 professionals");
   const CsvTable history = history_table(office, report);
-  write("history.csv", history, rows_said(history.data_rows(), "posting line", "posting lines"));
+  write(kCsvFileNames[4], history, rows_said(history.data_rows(), "posting line", "posting lines"));
   return report;
 }
 

@@ -259,6 +259,7 @@ EntryImportPlan plan_entry_import(const CsvReading& csv, TextEncoding encoding,
   if (notes.refused != 0) return plan;
   const std::vector<data::FileNumberKey> index = data::file_number_index(clients);
   std::vector<ValuedEntry> entries;
+  std::vector<int> lines;
   double receipts = 0;
   for (std::size_t r = 1; r < csv.rows.size(); ++r) {
     const CsvRow& row = csv.rows[r];
@@ -273,6 +274,7 @@ EntryImportPlan plan_entry_import(const CsvReading& csv, TextEncoding encoding,
                   bare_number_text(entry->amount_charged, Precision::Double));
     if (entry->type == 'R') receipts += entry->amount_charged;
     entries.push_back(std::move(*entry));
+    lines.push_back(static_cast<int>(row.line));
   }
   const std::size_t total = static_cast<std::size_t>(waiting) + entries.size();
   if (total > static_cast<std::size_t>(data::kMostEntries)) {
@@ -281,6 +283,7 @@ EntryImportPlan plan_entry_import(const CsvReading& csv, TextEncoding encoding,
   }
   if (notes.refused == 0) {
     plan.entries = std::move(entries);
+    plan.lines = std::move(lines);
     plan.receipts = receipts;
   }
   return plan;

@@ -19,6 +19,7 @@ std::span<const KnownColumn> entry_columns();
 struct EntryImportPlan {
   ImportNotes notes;
   std::vector<ValuedEntry> entries;  // in the file's order, when nothing is refused
+  std::vector<int> lines;            // each entry's line in the file
   double receipts = 0;               // the receipts among them
 };
 

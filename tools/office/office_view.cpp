@@ -16,6 +16,7 @@
 #include "safekeeping/snapshots.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
+#include "tools/office/leftovers.h"
 
 namespace lx::tools {
 namespace {
@@ -142,6 +143,7 @@ data::OfficeFiles check_input(const OfficeView& office) {
     files.history = data::read_posting_history(office.resolved.directory);
     files.client_append_unfinished = data::client_append_unfinished(office.resolved.directory);
     files.orphan_entries = data::orphan_entry_names(office.resolved.directory);
+    files.orphan_imports = data::orphan_imports(office.resolved.directory);
     files.lost_history = data::lost_history(office.resolved.directory, office.entry_count);
     const auto journal_path = data::posting_journal_path(office.resolved.directory);
     std::error_code unknown;
@@ -204,6 +206,10 @@ CheckReport check_report(const OfficeView& office) {
     }
     for (std::string& finding : data::rights_findings(office.resolved.directory)) {
       lines.push_back(std::move(finding));
+      ++report.findings;
+    }
+    for (std::string& leftover : leftover_lines(office.location_file.path().parent_path(), office.resolved.directory)) {
+      lines.push_back(std::move(leftover));
       ++report.findings;
     }
   }

@@ -23,7 +23,7 @@ namespace lx::tools {
 namespace {
 
 // The statements' columns fit the normal pitch; the aged list needs the compressed one.
-constexpr int kStatementWidth = 80;
+constexpr int kStatementWidth = kStatementColumns;
 constexpr int kAgedListWidth = 140;
 
 // The office's accounts under the shared lock, or nullopt with the reason in the notice.
