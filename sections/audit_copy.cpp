@@ -72,7 +72,7 @@ void AuditCopy::open() {
         fd_ = *made;  // read too, to count again what a line taken back leaves
         file_ = file;
         try {
-          record_fd_ = files::make_new(identity_path(file));
+          if (kept_.keeps_record) record_fd_ = files::make_new(identity_path(file));
         } catch (...) {
           take_back(0);
           throw;
@@ -120,6 +120,7 @@ void AuditCopy::write(std::string_view bytes, bool printed_line) {
 }
 
 int AuditCopy::record() noexcept {
+  if (!kept_.keeps_record) return 0;
   return write_identity(record_fd_, {file_.stem().string(), lines_, entry_ends_.size(), size_, checksum_.value()});
 }
 

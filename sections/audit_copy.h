@@ -36,9 +36,12 @@ inline constexpr std::string_view kAuditCopyFolderName = "LXAUDIT";
 struct KeptCopies {
   std::string_view folder;
   std::string_view what;  // for a message: "The copy of the audit trail"
+  // Whether each copy keeps a record beside it (audit_copy_identity.h), for
+  // the check of the batch's trail; the sheets are only printed again.
+  bool keeps_record = true;
 };
 inline constexpr KeptCopies kAuditTrailCopies{kAuditCopyFolderName, "The copy of the audit trail"};
-inline constexpr KeptCopies kSheetCopies{"LXSHEETS", "The copy of the ledger sheets"};
+inline constexpr KeptCopies kSheetCopies{"LXSHEETS", "The copy of the ledger sheets", false};
 
 std::filesystem::path audit_copy_folder(const std::filesystem::path& data_directory,
                                         const KeptCopies& kept = kAuditTrailCopies);
