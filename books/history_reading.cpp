@@ -126,6 +126,8 @@ class HistoryParser {
     finish();
     if (text.starts_with(kBatchMark)) {
       batch_line(number, text);
+    } else if (text.starts_with(kChangeMark)) {
+      change_line(number, text);
     } else if (first == ';' || first == '#' || first == '*') {
       // a comment of the office's own
     } else if (is_digit(first)) {
@@ -173,6 +175,33 @@ class HistoryParser {
     client_line_ = number;
     HistoryClientStart start = parsed->start;
     start.line = number;
+    reading_.client_starts.push_back(std::move(start));
+  }
+
+  // "; change record 3 opening $255.55: 0031 Cole": the block of a balance
+  // changed outside the posting, the client's as a batch line's is.
+  void change_line(std::size_t number, std::string_view text) {
+    std::string_view rest = text.substr(kChangeMark.size());
+    const bool record_word = next_word(rest) == "record";
+    const auto record_no = parse_count(next_word(rest));
+    const bool opening_word = next_word(rest) == "opening";
+    std::string_view opening = next_word(rest);
+    const bool colon = !opening.empty() && opening.back() == ':';
+    if (colon) opening.remove_suffix(1);
+    const auto opening_cents = money_value(opening);
+    if (!record_word || !record_no || !opening_word || !colon || !opening_cents) {
+      problem(number, "a change line that cannot be read: " + quoted_line(text));
+      record_no_ = 0;
+      return;
+    }
+    HistoryClientStart start;
+    start.line = number;
+    start.record_no = *record_no;
+    start.opening = *opening_cents;
+    start.client = std::string(rest);
+    record_no_ = start.record_no;
+    client_ = start.client;
+    client_line_ = number;
     reading_.client_starts.push_back(std::move(start));
   }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,44 @@ TEST(FinancialEditor, ABalanceBeyondTheCentsKeptIsAskedAgain) {
     session.host().answer("YES").answer("N").answer("N");
     EXPECT_EQ(session.run_to_end().started_program, "LXMAIN.EXE");
     EXPECT_EQ(session.ledger_bytes(), with_balance(before, 75.25)) << lx::testing::hex_dump(session.ledger_bytes());
+  }
+}
+
+// A balance changed here is recorded in the posting history the day it is
+// changed, before the record; other totals, and a balance left as it was,
+// record nothing.
+TEST(FinancialEditor, ABalanceChangedIsRecordedInTheHistoryThatDay) {
+  struct Case {
+    const char* balance;  // typed at the balance's row
+    const char* hours;    // typed at the hours' row
+    std::string history;
+  };
+  const std::vector<Case> cases = {
+      {"275.5", "",
+       "; change record 1 opening $250.00: 4711 Hollis & Hollis\n"
+       "1989-12-21 (4711) Balance due changed outside the posting\n"
+       "    assets:receivable:4711 Hollis & Hollis            $25.50\n"
+       "    equity:adjustments                               $-25.50\n"
+       "\n"},
+      {"0", "", "; change record 1 opening $250.00: 4711 Hollis & Hollis\n"
+                "1989-12-21 (4711) Balance due changed outside the posting\n"
+                "    assets:receivable:4711 Hollis & Hollis          $-250.00\n"
+                "    equity:adjustments                               $250.00\n"
+                "\n"},
+      {"", "14", ""},
+      {"250.001", "", ""},  // the same to the cent
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("balance \"") + c.balance + "\"");
+    ClientFlow session;
+    session.store_ledgers({client_with_history()});
+    to_financial_editor(session);
+    session.host().answer("").answer("").answer(c.balance).answer("").answer("").answer(c.hours);
+    for (int row = 6; row <= 9; ++row) session.host().answer("");
+    session.host().answer("YES").answer("N").answer("N");
+    EXPECT_EQ(session.run_to_end().started_program, "LXMAIN.EXE");
+    const std::filesystem::path history = session.data().data_file("LXHIST.journal");
+    EXPECT_EQ(std::filesystem::exists(history) ? lx::testing::whole_file(history) : "", c.history);
   }
 }
 

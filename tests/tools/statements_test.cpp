@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "books/history_writing.h"
 #include "safekeeping/office_lock.h"
 #include "safekeeping/section_files.h"
 #include "tests/support/pdf_printout.h"
@@ -197,6 +198,60 @@ TEST(Statements, TheWidestAmountsKeepTheirColumns) {
   EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(expected.size())), expected)
       << result.out;
   for (const std::string& line : lines) EXPECT_LE(line.size(), 79U) << line;
+}
+
+// A balance changed in item 1's financial data is in the history from the
+// day it was changed: a statement and the aged list as of a date before a
+// later posting are the same before and after that posting, and the journal
+// export dates the change as they do.
+TEST(Statements, AStatementOfAPastDateStaysAsItWasAfterALaterPosting) {
+  ToolsFlow session;
+  session.data().write_rates("DEC", "2026", 0.25f, 15, 500, "100");
+  data::ClientLedger cole = lx::testing::ledger_record("Cole", "0031", "SELF");
+  cole.balance_due = 280.55;
+  session.data().write_ledger(1, cole);
+  session.data().set_ledger_count(1);
+  const std::string december =
+      "; batch 1/0000000D client 1/1 record 1 opening $0.00: 0031 Cole\n"
+      "2026-12-01 (0031) DT Advice\n"
+      "    assets:receivable:0031 Cole                     $255.55\n"
+      "    income:miscellaneous                            $-255.55\n"
+      "\n"
+      "; batch 1/0000000D posted\n"
+      "\n" +
+      data::balance_change_block(1, "0031", "Cole", 25555, 28055, {2026, 12, 3});
+  std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::binary) << december;
+  const std::vector<std::string> statement = {"statements", "--as-of", "2027-01-04", "--from", "2026-12-01", "31"};
+  const std::vector<std::string> aging = {"aging", "--as-of", "2027-01-04"};
+  const auto statement_before = session.command(statement);
+  const auto aging_before = session.command(aging);
+  ASSERT_EQ(statement_before.status, 0) << statement_before.err;
+  EXPECT_NE(statement_before.out.find("2026-12-03     Balance due changed                 25.00              280.55"), std::string::npos)
+      << statement_before.out;
+  EXPECT_NE(statement_before.out.find("2027-01-04     Balance due                                            280.55\n"),
+            std::string::npos)
+      << statement_before.out;
+
+  // January's posting finds the balance as the history leaves it.
+  cole.balance_due = 300.55;
+  session.data().write_ledger(1, cole);
+  std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::app | std::ios::binary)
+      << "; batch 1/0000000E client 1/1 record 1 opening $280.55: 0031 Cole\n"
+         "2027-01-20 (0031) DT Letter\n"
+         "    assets:receivable:0031 Cole                      $20.00\n"
+         "    income:miscellaneous                             $-20.00\n"
+         "\n"
+         "; batch 1/0000000E posted\n"
+         "\n";
+  EXPECT_EQ(session.command(statement).out, statement_before.out);
+  EXPECT_EQ(session.command(aging).out, aging_before.out);
+
+  const std::string journal = (session.data().program_directory() / "books.journal").string();
+  const auto exported = session.command({"export", "journal", journal});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_NE(whole_file(journal).find("2026-12-03 (0031) Balance due changed outside the posting\n"), std::string::npos)
+      << whole_file(journal);
+  EXPECT_EQ(exported.out.find("changed outside the posting"), std::string::npos) << exported.out;
 }
 
 // The clients at the edges, each with the lines that show it.
