@@ -161,4 +161,26 @@ std::vector<ClientAccount> client_accounts(std::span<const ClientLedger> ledgers
   return accounts;
 }
 
+std::map<int, Cents> history_balances(const HistoryReading& history, BatchIdentity being_posted) {
+  std::map<int, Cents> balances;
+  std::size_t next_start = 0;
+  bool left_out = false;  // the transactions follow a block of the batch being posted
+  for (const HistoryTransaction& transaction : history.transactions) {
+    for (; next_start < history.client_starts.size() && history.client_starts[next_start].line < transaction.line;
+         ++next_start) {
+      const HistoryClientStart& start = history.client_starts[next_start];
+      left_out = start.batch == being_posted;
+      if (!left_out) balances[start.record_no] = start.opening;
+    }
+    if (left_out) continue;
+    const auto found = balances.find(transaction.record_no);
+    if (found != balances.end()) found->second += receivable_moved(transaction);
+  }
+  for (; next_start < history.client_starts.size(); ++next_start) {
+    const HistoryClientStart& start = history.client_starts[next_start];
+    if (start.batch != being_posted) balances[start.record_no] = start.opening;
+  }
+  return balances;
+}
+
 }  // namespace lx::data

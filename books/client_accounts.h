@@ -11,6 +11,7 @@
 // (dated on the client's last posting, the last day the history knows).
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,5 +59,11 @@ struct ClientAccount {
 // their accounts, read from the history in one pass. Problems of the history
 // itself are the reading's; they are not repeated here.
 std::vector<ClientAccount> client_accounts(std::span<const ClientLedger> ledgers, const HistoryReading& history);
+
+// Each client's receivable where the history ends, by ledger record: the
+// opening of its last block and what the transactions after it moved. The
+// blocks of `being_posted` (a posting stopped part-way and now finished) are
+// left out. A record the history never names is absent.
+std::map<int, Cents> history_balances(const HistoryReading& history, BatchIdentity being_posted);
 
 }  // namespace lx::data

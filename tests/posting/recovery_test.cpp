@@ -135,12 +135,16 @@ TEST(Recovery, ResumingFromEveryWritePointGivesTheFilesOfAnUninterruptedRun) {
 // run finishes the batch as an uninterrupted run would have posted it.
 TEST(Recovery, AFileSizeLimitStopsThePostingWithTheHistoryInWholeLinesAndTheNextRunFinishesIt) {
   const Reference reference = uninterrupted_run();
-  // Earlier batches before it, so that the history is the largest file the posting writes.
+  // Earlier batches before it, so that the history is the largest file the
+  // posting writes; of other records (11 to 13), whose balances the posting
+  // does not compare.
   std::string earlier;
   for (const char* other : {"4/0000000A", "4/0000000B", "4/0000000C", "4/0000000D", "4/0000000E"}) {
     std::string batch = reference.history;
     for (std::size_t at = batch.find("4/25119BF6"); at != std::string::npos; at = batch.find("4/25119BF6", at))
       batch.replace(at, 10, other);
+    for (std::size_t at = batch.find(" record "); at != std::string::npos; at = batch.find(" record ", at + 9))
+      batch.replace(at, 8, " record 1");
     earlier += batch;
   }
   ASSERT_GT(earlier.size(), 2 * reference.rates.size());
