@@ -9,16 +9,28 @@ case "${1:-}" in
   --help | -h)
     cat <<'HELP'
 Usage: ./start.sh [--demo [--afresh]]
-Builds the suite (a release build in build-release/, or $LX_BUILD_DIR) and starts its
-main menu in this terminal.
-  (no option)        on the office's own data ($LX_HOME, else ~/.local/share/lx)
-  --demo             on a demo office of its own, to look around in
+Builds the suite (a release build in build-release/, or $LX_BUILD_DIR) and
+starts its main menu in this terminal.
+  (no option)        on the office's own data: $LX_HOME, else $XDG_DATA_HOME/lx
+                     (an absolute path), else ~/.local/share/lx
+  --demo             on a demo office of its own, to look around in: in
+                     $LX_DEMO_HOME, else $XDG_DATA_HOME/lx-demo, else
+                     ~/.local/share/lx-demo; never the office's own files
   --demo --afresh    the demo office written anew first
   --help             this help
+The programs' own settings (LX_DRIVE_<letter>, LX_PRINTER, ...): lxmain --help.
 HELP
     exit 0 ;;
   *) echo "start.sh: unknown option '$1'; try ./start.sh --help" >&2; exit 2 ;;
 esac
+if [ "${1:-}" = --demo ] && [ -n "${2:-}" ] && [ "${2:-}" != --afresh ] || [ $# -gt 2 ]; then
+  echo "start.sh: unknown option '${*: -1}'; try ./start.sh --help" >&2
+  exit 2
+fi
+if [ "${1:-}" = "" ] && [ $# -gt 1 ]; then
+  echo "start.sh: unknown option '$2'; try ./start.sh --help" >&2
+  exit 2
+fi
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # A build folder of its own (a release build): ./test.sh builds in build/.
 build="${LX_BUILD_DIR:-$here/build-release}"

@@ -11,6 +11,8 @@ lx_package_installed() {
     cmake | g++ | pkg-config) command -v "$1" >/dev/null ;;
     libfontconfig-dev) [ -f /usr/include/fontconfig/fontconfig.h ] ;;
     zlib1g-dev) [ -f /usr/include/zlib.h ] ;;
+    libxlsxwriter-dev) [ -f /usr/include/xlsxwriter.h ] ;;
+    python3-openpyxl) /usr/bin/python3 -c 'import openpyxl' 2>/dev/null ;;
     fonts-dejavu-core) [ -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf ] ;;
     libgtest-dev) [ -f /usr/include/gtest/gtest.h ] ;;
     poppler-utils) command -v pdftotext >/dev/null && command -v pdffonts >/dev/null ;;
@@ -24,10 +26,11 @@ lx_missing_packages() {
   for group in "$@"; do
     case "$group" in
       # The programs, the PDF printer's font and the library that finds it,
-      # and the compression library (the PDF's pages and the checksums).
-      build) wanted+=(cmake g++ pkg-config libfontconfig-dev fonts-dejavu-core zlib1g-dev) ;;
-      # The tests, which read the PDF printouts back.
-      test) wanted+=(libgtest-dev poppler-utils) ;;
+      # the compression library (the PDF's pages and the checksums) and the
+      # spreadsheet export's library.
+      build) wanted+=(cmake g++ pkg-config libfontconfig-dev fonts-dejavu-core zlib1g-dev libxlsxwriter-dev) ;;
+      # The tests, which read the PDF printouts and the spreadsheet back.
+      test) wanted+=(libgtest-dev poppler-utils python3-openpyxl) ;;
     esac
   done
   for package in "${wanted[@]}"; do

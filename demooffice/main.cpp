@@ -15,7 +15,8 @@ constexpr std::string_view kUsage =
     "Writes the demo office (clients with balances, the rates, four professionals\n"
     "and a batch of daily entries waiting) into PROGRAM-DIRECTORY, replacing its\n"
     "demo files; its data drive C is PROGRAM-DIRECTORY/C.\n"
-    "Start the suite on it with LX_HOME=PROGRAM-DIRECTORY LX_DRIVE_C=PROGRAM-DIRECTORY/C lxmain,\n"
+    "Start the suite on it with\n"
+    "  LX_HOME=PROGRAM-DIRECTORY LX_DRIVE_C=PROGRAM-DIRECTORY/C lxmain\n"
     "or simply run lxmain-demo.\n";
 
 }  // namespace

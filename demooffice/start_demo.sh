@@ -11,12 +11,25 @@ if [ $# -ge 1 ] && [ -d "$1" ]; then
 else
   bin="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 fi
-case "${1:-}" in
-  --help | -h)
-    echo "Usage: $(basename "$0") [--afresh]"
-    echo "Starts the billing suite's main menu on a demo office of its own, in \$LX_DEMO_HOME,"
-    echo "else \$XDG_DATA_HOME/lx-demo, else ~/.local/share/lx-demo; --afresh writes it anew."
+name="$(basename "$0")"
+# Answered, or refused, before anything is written.
+case "$#:${1:-}" in
+  1:--help | 1:-h)
+    echo "Usage: $name [--afresh | --help | --version]"
+    echo "Starts the billing suite's main menu on a demo office of its own, in"
+    echo "\$LX_DEMO_HOME, else \$XDG_DATA_HOME/lx-demo (an absolute path), else"
+    echo "~/.local/share/lx-demo; --afresh writes it anew. It never touches the office's"
+    echo "own program directory, drives or printer: its printouts go to print/ inside"
+    echo "the demo folder. See lxmain-demo(1)."
     exit 0 ;;
+  1:--version)
+    echo "$name (TIME & EXPENSE billing suite) $("$bin/lxmain" --version | sed 's/.* //')"
+    exit 0 ;;
+  0: | 1: | 1:--afresh) ;;
+  *)
+    echo "$name: unknown argument '${2:-$1}'" >&2
+    echo "Try '$name --help'." >&2
+    exit 2 ;;
 esac
 afresh="${1:-}"
 # A relative XDG_DATA_HOME is ignored, as the XDG rules say.

@@ -31,7 +31,7 @@ void report_journal(PostingSession& session, const std::string& problem) {
   tell_operator_data_problem(session.host, kJournalTitle,
                              problem + " The journal is " + file +
                                  ". Find out which clients' sheets were printed, remove the journal by hand "
-                                 "(see the README) and post again.",
+                                 "(see docs/day-to-day.md) and post again.",
                              "Nothing has been posted or written.", kBackToMenuKeyHint);
 }
 
@@ -52,7 +52,7 @@ void report_history_disagreement(PostingSession& session, const std::string& dis
   tell_operator_data_problem(session.host, kJournalTitle,
                              disagreement +
                                  " Put back the snapshot taken before this posting began (lxtools snapshots lists "
-                                 "them; lxtools restore NAME) and post the batch again (see the README).",
+                                 "them; lxtools restore NAME) and post the batch again (see docs/day-to-day.md).",
                              "Nothing has been posted or written.", kBackToMenuKeyHint);
 }
 

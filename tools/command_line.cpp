@@ -82,9 +82,15 @@ constexpr std::array<Command, 12> kCommands{{
      "[--as-of DATE] [--by-balance] [--csv FILE]: the aged list of what the clients owe (by file\n"
      "          number, or the largest balance first; as CSV into FILE). Dates as 2026-12-31",
      0, run_aging, kOwnOptions},
-    {"import", "clients|entries FILE.csv [--apply] [--encoding utf-8|cp437|latin-1]: add clients from a\n"
-               "          spreadsheet (a snapshot taken first), or entries to the batch from a time tracker\n"
-               "          (each printed on the audit trail); a dry run unless --apply", 2, run_import, 3},
+    {"import", "clients|entries FILE.csv [--apply] [OPTION ...]: add clients from a spreadsheet\n"
+               "          (a snapshot taken first), or entries to the batch from a time tracker's export\n"
+               "          (each printed on the audit trail); a dry run unless --apply. Options:\n"
+               "          --encoding utf-8|cp1252|latin-1|cp437, --delimiter comma|semicolon|tab\n"
+               "          (else found from the header), --map 'HEADING=COLUMN,...' (an empty COLUMN\n"
+               "          leaves it out), --strict (every warning refuses); for entries also\n"
+               "          --date-format DD/MM/YYYY|MM/DD/YYYY (else ISO dates) and --month (rows of\n"
+               "          other months left out, not refused)",
+     2, run_import, kOwnOptions},
     {"read", "LXACCTS.DAT|LXDRIVE.DAT|LXSCHED.DAT|LXENTRY.DAT: the full-screen reader opened on that\n"
              "          file, as the utility area's keys 1 to 4 open it; Esc goes back to the main menu",
      1, run_read},
@@ -98,31 +104,36 @@ int show_help(const CommandLine& command_line) {
   std::ostream& out = command_line.out;
   out << "Usage: lxtools [COMMAND]\n"
          "\n"
-         "The office's own file tool. Without a command it opens the full-screen reader of the\n"
-         "four data files (LXACCTS.DAT, LXDRIVE.DAT, LXSCHED.DAT, LXENTRY.DAT), as the main\n"
-         "menu's utility area does. Only restore, import --apply and repair counts --write\n"
-         "write to the data files.\n"
+         "The office's own file tool. Without a command it opens the full-screen reader\n"
+         "of the four data files (LXACCTS.DAT, LXDRIVE.DAT, LXSCHED.DAT, LXENTRY.DAT), as\n"
+         "the main menu's utility area does. Only restore, import --apply and repair\n"
+         "counts --write write to the data files.\n"
          "\n"
          "Commands:\n";
-  // Every summary in one column, its continuation lines under its first.
+  // Every summary in one column, wrapped within 80 columns under its first line.
   std::size_t name_width = 0;
   for (const Command& command : kCommands) name_width = std::max(name_width, command.name.size());
   const std::string indent(2 + name_width + 2, ' ');
   for (const Command& command : kCommands) {
-    out << "  " << command.name << std::string(name_width + 2 - command.name.size(), ' ');
-    std::string_view summary = command.summary;
-    for (std::size_t end = summary.find('\n'); end != std::string_view::npos; end = summary.find('\n')) {
-      out << summary.substr(0, end) << "\n" << indent;
-      summary.remove_prefix(end + 1);
-      summary.remove_prefix(std::min(summary.find_first_not_of(' '), summary.size()));
+    std::string summary;
+    for (std::size_t at = 0; at < command.summary.size(); ++at) {
+      const char c = command.summary[at];
+      if (c == '\n') {
+        summary += ' ';
+        while (at + 1 < command.summary.size() && command.summary[at + 1] == ' ') ++at;
+      } else {
+        summary += c;
+      }
     }
-    out << summary << "\n";
+    wrapped(out, "  " + std::string(command.name) + std::string(name_width + 2 - command.name.size(), ' '), indent,
+            summary, 80);
     if (command.details != nullptr) command.details(out, indent);
   }
   out << "\n"
-         "Settings: LX_HOME (the program directory), LX_DRIVE_<letter>, LX_PRINTER, LX_PAPER,\n"
-         "          LX_PDF_OFFSET, LX_PDF_COMMAND (the PDF printer), NO_COLOR.\n"
-         "Exit status: 0 done (all in order), 1 something is wrong, 2 the command line is wrong.\n";
+         "Settings: LX_HOME (the program directory), LX_DRIVE_<letter>, LX_PRINTER,\n"
+         "          LX_PAPER, LX_PDF_OFFSET, LX_PDF_COMMAND (the PDF printer), NO_COLOR.\n"
+         "Exit status: 0 done (all in order), 1 something is wrong, 2 the command line\n"
+         "is wrong.\n";
   return kExitSuccess;
 }
 

@@ -1,6 +1,6 @@
-// lxtools import clients|entries FILE.csv [--apply] [--encoding NAME]: a dry
-// run by default, telling line by line what would be added and what is
-// refused; --apply writes only when nothing is refused.
+// lxtools import clients|entries FILE.csv [--apply] [OPTION ...]: a dry run
+// by default, telling line by line what would be added and what is refused;
+// --apply writes only when nothing is refused.
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "safekeeping/snapshots.h"
 #include "tools/imports/client_import.h"
 #include "tools/imports/entry_import.h"
+#include "tools/imports/import_request.h"
 #include "tools/commands.h"
 #include "tools/entry_import_run.h"
 #include "tools/import_office.h"
@@ -25,51 +26,13 @@ namespace lx::tools {
 
 namespace {
 
-struct ImportRequest {
-  std::string kind;  // "clients"
-  std::string file;
-  bool apply = false;
-  TextEncoding encoding = TextEncoding::Utf8;
-};
-
 std::optional<ImportRequest> request_of(const CommandLine& command_line) {
-  const std::vector<std::string>& words = command_line.arguments;
-  ImportRequest request;
-  std::vector<std::string> plain;
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    const std::string& word = words[i];
-    if (word == "--apply") {
-      request.apply = true;
-      continue;
-    }
-    std::string name;
-    if (word == "--encoding" && i + 1 < words.size()) {
-      name = words[++i];
-    } else if (word.starts_with("--encoding=")) {
-      name = word.substr(11);
-    } else if (word.starts_with("-") && word != "-") {
-      command_line.err << "lxtools: import: unknown option '" << visible_text(word) << "'\nTry 'lxtools --help'.\n";
-      return std::nullopt;
-    } else {
-      plain.push_back(word);
-      continue;
-    }
-    const auto encoding = encoding_named(name);
-    if (!encoding) {
-      command_line.err << "lxtools: import: the encoding '" << visible_text(name)
-                       << "' is none of utf-8, cp437 and latin-1\nTry 'lxtools --help'.\n";
-      return std::nullopt;
-    }
-    request.encoding = *encoding;
+  const std::span<const std::string> words(command_line.arguments);
+  ImportRequestReading reading = read_import_request(words.subspan(1));
+  if (!reading.request) {
+    command_line.err << "lxtools: import: " << visible_text(reading.problem) << "\nTry 'lxtools --help'.\n";
   }
-  if (plain.size() != 2 || (plain[0] != "clients" && plain[0] != "entries")) {
-    command_line.err << "lxtools: import: give what and the file: import clients FILE.csv, or import entries "
-                        "FILE.csv\nTry 'lxtools --help'.\n";
-    return std::nullopt;
-  }
-  request.kind = plain[0];
-  request.file = plain[1];
-  return request;
+  return std::move(reading.request);
 }
 
 std::optional<std::string> file_text(const CommandLine& command_line, const std::string& path) {
@@ -88,6 +51,7 @@ std::string_view kind_word(ImportNote::Kind kind) {
     case ImportNote::Kind::Adds: return "";
     case ImportNote::Kind::Warning: return "warning: ";
     case ImportNote::Kind::Refused: return "refused: ";
+    case ImportNote::Kind::LeftOut: return "left out: ";
   }
   return "";
 }
@@ -137,7 +101,7 @@ std::optional<int> tell_plan(const CommandLine& command_line, const ImportReques
     } else {
       out << words.instead << "; with";
     }
-    out << ": lxtools import " << request.kind << " " << visible_text(request.file) << " --apply\n";
+    out << ": " << visible_text(apply_command(request)) << "\n";
     return kExitSuccess;
   }
   return std::nullopt;
@@ -148,7 +112,8 @@ int import_clients(const CommandLine& command_line, const ImportRequest& request
   auto office = open_import_office(command_line, command,
                                    request.apply ? data::OfficeUse::ChangesBooks : data::OfficeUse::ReadsOnly);
   if (!office) return kExitProblem;
-  const ClientImportPlan plan = plan_client_import(read_csv(text), request.encoding, office->clients);
+  const ClientImportPlan plan =
+      plan_client_import(read_import_file(text, request.options), request.options, office->clients);
   const std::size_t adding = plan.notes.refused == 0 ? plan.added.size() : 0;
   if (const auto done = tell_plan(command_line, request, office->directory, plan.notes, adding,
                                   {"Clients", "client", "clients", " (a dry run: nothing is written):\n"})) {
@@ -209,7 +174,8 @@ int import_entries(const CommandLine& command_line, const ImportRequest& request
   }
   const int waiting = std::max(waiting_count.value, 0);
   const RatesInForce rates = rates_in_force(office->view);
-  const EntryImportPlan plan = plan_entry_import(read_csv(text), request.encoding, office->clients, rates, waiting);
+  const EntryImportPlan plan =
+      plan_entry_import(read_import_file(text, request.options), request.options, office->clients, rates, waiting);
   PlanWords words{"Entries", "entry", "entries", " (a dry run: nothing is written or printed):\n"};
   if (!request.apply) words.instead = stopped_run_said(*office, rates, plan);
   if (const auto done = tell_plan(command_line, request, office->directory, plan.notes, plan.entries.size(), words)) {

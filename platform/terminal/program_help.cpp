@@ -11,41 +11,69 @@ struct ProgramHelp {
   std::string_view what;
   std::string_view started;  // how it is normally started
   std::string_view own_settings;
+  bool from_menu = true;     // else `started` is the whole sentence
+  bool reads_office = true;  // the settings and the data files are its
 };
 
-constexpr std::string_view kFromMenu = "It is normally started from the main menu (lxmain), ";
+constexpr std::string_view kFromMenu = "It is normally started from the main menu (lxmain), ";  // then `started`
 
-constexpr std::array<ProgramHelp, 7> kPrograms{{
-    {"lxmain", "the main menu of the TIME & EXPENSE billing suite: it starts the suite's programs,\n"
+// The texts are paragraphs, wrapped within 80 columns when shown.
+constexpr std::array<ProgramHelp, 8> kPrograms{{
+    {"lxmain", "the main menu of the TIME & EXPENSE billing suite: it starts the suite's programs, "
                "makes the setup of the data drive and path (item 7) and the backups (item 6).",
-     "Start the suite with it, in a terminal of 80 columns by 25 rows or larger.",
-     ""},
-    {"lxclient", "the client master list: adds, finds, edits and closes clients' ledger records and\n"
+     "Start the suite with it, in a terminal of 80 columns by 25 rows or larger.", "", false},
+    {"lxclient", "the client master list: adds, finds, edits and closes clients' ledger records and "
                  "prints client lists.",
      "item 1.", ""},
-    {"lxfees", "the rates and the professionals: the billing month, the mileage rate, the mark-up, the\n"
+    {"lxfees", "the rates and the professionals: the billing month, the mileage rate, the mark-up, the "
                "flag amount and the eight professionals with their hourly rates.",
      "item 2, on the way to the daily input.",
-     "  LX_ERASE_CODE      the code that erases all rates (default WIPEEVERYFIGUREBEGINFRESHLY)\n"},
-    {"lxentry", "the daily input: the diary entries typed in, valued, printed on the audit trail and\n"
+     "  LX_ERASE_CODE      the code that erases all rates (default\n"
+     "                     WIPEEVERYFIGUREBEGINFRESHLY)\n"},
+    {"lxentry", "the daily input: the diary entries typed in, valued, printed on the audit trail and "
                 "stored as the batch to be posted.",
      "item 2, after the rates.", ""},
-    {"lxpost", "the posting: every entry of the batch printed on its client's ledger sheet, the\n"
+    {"lxpost", "the posting: every entry of the batch printed on its client's ledger sheet, the "
                "balances carried forward, the posting history written. A batch is posted once.",
      "item 3.", ""},
     {"lxsumm", "the financial summary: printed listings of the amounts due, over the flag amount marked.",
      "item 4.", ""},
     {"lxlists", "the sorted listings of all accounts: by file number, name or payment responsibility.",
      "item 5.", ""},
+    {"lxdemo", "the terminal's own check: the screen's glyphs and colours, the keys as they are read, "
+               "and starting a program by name.",
+     "Run it by hand from the build folder (it is not installed); it reads no data file.", "", false, false},
 }};
+
+// `text` in lines of at most 80 columns, broken between words.
+void paragraph(std::ostream& out, const std::string& text) {
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = std::string_view(text).substr(at, end - at);
+    if (!line.empty() && line.size() + 1 + word.size() > 80) {
+      out << line << "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + std::string(word);
+    at = end + 1;
+  }
+  out << line << "\n";
+}
 
 constexpr std::string_view kSettings =
     "Settings (environment variables):\n"
-    "  LX_HOME            the program directory (else $XDG_DATA_HOME/lx, else ~/.local/share/lx)\n"
-    "  LX_DRIVE_<letter>  the folder that stands for a data drive letter (else <program directory>/<letter>)\n"
-    "  LX_PRINTER         a device, a file, |command, or pdf (else a text file per run in <program directory>/print)\n"
-    "  LX_PAPER           the PDF printer's paper, A4 or Letter;  LX_PDF_OFFSET  its shift, RIGHT,DOWN in mm\n"
-    "  LX_PDF_COMMAND     a command each finished PDF is handed to on its standard input, such as lp -d laser\n"
+    "  LX_HOME            the program directory (else $XDG_DATA_HOME/lx, else\n"
+    "                     ~/.local/share/lx)\n"
+    "  LX_DRIVE_<letter>  the folder that stands for a data drive letter (else\n"
+    "                     <program directory>/<letter>)\n"
+    "  LX_PRINTER         a device, a file, |command, or pdf (else a text file per\n"
+    "                     run in <program directory>/print)\n"
+    "  LX_PAPER           the PDF printer's paper, A4 or Letter\n"
+    "  LX_PDF_OFFSET      the PDF printer's shift, RIGHT,DOWN in mm\n"
+    "  LX_PDF_COMMAND     a command each finished PDF is handed to on its standard\n"
+    "                     input, such as lp -d laser\n"
     "  LX_SOUND           off silences the bell\n"
     "  NO_COLOR           monochrome;  COLORTERM=truecolor  the exact PC colours\n";
 
@@ -56,16 +84,21 @@ const ProgramHelp* help_of(std::string_view program) {
 }
 
 void show_help(const ProgramHelp& help, std::ostream& out) {
-  out << "Usage: " << help.program << " [--help | --version]\n\n"
-      << help.program << ": " << help.what << "\n\n";
-  if (help.program == "lxmain") {
-    out << help.started << "\n\n";
+  out << "Usage: " << help.program << " [--help | --version]\n\n";
+  paragraph(out, std::string(help.program) + ": " + std::string(help.what));
+  out << "\n";
+  if (!help.from_menu) {
+    paragraph(out, std::string(help.started));
   } else {
-    out << kFromMenu << help.started << "\nStarted by hand it runs as it would from there, on the office the setup leads to.\n\n";
+    paragraph(out, std::string(kFromMenu) + std::string(help.started) +
+                       " Started by hand it runs as it would from there, on the office the setup leads to.");
   }
-  out << kSettings << help.own_settings
-      << "\nThe data files (LXSCHED.DAT, LXACCTS.DAT, LXENTRY.DAT) are in the data directory the setup\n"
-         "leads to; lxtools where names it. See lxmain(1) and lxtools(1).\n";
+  if (!help.reads_office) return;
+  out << "\n" << kSettings << help.own_settings << "\n";
+  const std::string pages = help.program == "lxmain" ? std::string("lxmain(1)")
+                                                     : std::string(help.program) + "(1), lxmain(1)";
+  paragraph(out, "The data files (LXSCHED.DAT, LXACCTS.DAT, LXENTRY.DAT) are in the data directory the setup "
+                 "leads to; lxtools where names it. See " + pages + " and lxtools(1).");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/terminal/program_paths.h"
 #include "platform/terminal/terminal_handover.h"
 #include "platform/terminal/terminal_host.h"
+#include "platform/terminal/terminal_needs.h"
 
 namespace lx {
 namespace {
@@ -113,6 +114,12 @@ int run_on_terminal(ProgramEntry program, int argc, char** argv) {
     handover = terminal::take_handover();
     // A handed-over descriptor stays open to the end, so that it can still be given back.
     auto device = handover ? TerminalDevice(handover->fd, false) : TerminalDevice::open_controlling();
+    // A terminal that cannot show the screens is told so, and sent nothing else.
+    if (const auto lacking = terminal::what_the_screens_lack(terminal::process_environment)) {
+      give_back();
+      std::cerr << terminal::running_executable().filename().string() << ": " << *lacking << std::endl;
+      return 2;
+    }
     std::optional<termios> handed_over_modes;
     if (handover) handed_over_modes = handover->cooked;
     const auto options = terminal::TerminalOptions::from(terminal::process_environment);

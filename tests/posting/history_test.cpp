@@ -201,6 +201,18 @@ TEST(History, ADayOfPostingsBalancesToTheLedgerFileInTheAccountingProgram) {
     EXPECT_EQ(balances.at(account), data::money_text(*due)) << report;
   }
   EXPECT_FALSE(balances.contains("equity:adjustments")) << "the history alone explains every balance\n" << report;
+
+  // The strictest readers of both usual ledger tools take it as it is.
+  const std::string file = " -f '" + journal.string() + "' ";
+  for (const auto& [program, command] : {std::pair<std::string, std::string>{"hledger", "hledger" + file + "check --strict"},
+                                         {"ledger", "ledger --pedantic" + file + "balance"},
+                                         {"ledger", "ledger --strict" + file + "balance"}}) {
+    SCOPED_TRACE(command);
+    if (!lx::testing::command_installed(program)) continue;  // CI installs both
+    const std::string checked = lx::testing::run_output(command + " 2>&1", status);
+    EXPECT_EQ(status, 0) << checked;
+    EXPECT_EQ(checked.find("Warning"), std::string::npos) << checked;
+  }
 }
 
 TEST(History, APostedBatchTakesItsKeptAuditTrailWithItAndSaysWhenItDidNotMatch) {

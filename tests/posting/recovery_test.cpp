@@ -279,7 +279,7 @@ TEST(Recovery, AJournalThatDoesNotFitIsReportedAndNothingWritten) {
     const std::string page = flow.run_until_waiting();
     EXPECT_NE(page.find(c.shown), std::string::npos) << page;
     EXPECT_NE(page.find("LXPOST.JNL"), std::string::npos) << page;
-    EXPECT_NE(page.find("README"), std::string::npos) << page;
+    EXPECT_NE(page.find("docs/day-to-day.md"), std::string::npos) << page;
     EXPECT_TRUE(flow.printed().empty());
     EXPECT_EQ(flow.ledger_bytes(), ledgers);
     EXPECT_EQ(flow.rates_bytes(), rates);

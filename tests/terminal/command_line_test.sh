@@ -52,4 +52,27 @@ version="$(no_terminal "$LX_BIN_DIR/lxdemo-office" --version 2>&1)" || fail "lxd
 no_terminal "$LX_BIN_DIR/lxdemo-office" --bogus >/dev/null 2>&1; status=$?
 [ "$status" = 2 ] || fail "lxdemo-office --bogus exits $status"
 [ -z "$(ls -A "$home")" ] || fail "lxdemo-office made files for an option: $(ls -A "$home")"
+
+echo "-- lxdemo"
+help="$(no_terminal "$LX_BIN_DIR/lxdemo" --help 2>&1)" || fail "lxdemo --help exits $?"
+echo "$help" | grep -q "^lxdemo: " || fail "lxdemo --help does not say what it is: $help"
+version="$(no_terminal "$LX_BIN_DIR/lxdemo" --version 2>&1)" || fail "lxdemo --version exits $?"
+[ "$version" = "lxdemo (TIME & EXPENSE billing suite) 3.00" ] || fail "lxdemo --version says: $version"
+no_terminal "$LX_BIN_DIR/lxdemo" --bogus >/dev/null 2>&1; status=$?
+[ "$status" = 2 ] || fail "lxdemo --bogus exits $status"
+
+echo "-- lxmain-demo"
+# Answered or refused before the demo office is written.
+demo() { XDG_DATA_HOME="$home/data" LX_DEMO_HOME= setsid bash "$LX_SOURCE_DIR/demooffice/start_demo.sh" "$LX_BIN_DIR" "$@" </dev/null; }
+help="$(demo --help 2>&1)" || fail "lxmain-demo --help exits $?"
+echo "$help" | grep -q "demo office of its own" || fail "lxmain-demo --help says: $help"
+version="$(demo --version 2>&1)" || fail "lxmain-demo --version exits $?"
+echo "$version" | grep -qx "start_demo.sh (TIME & EXPENSE billing suite) 3.00" || fail "lxmain-demo --version says: $version"
+for wrong in --bogus "--afresh --bogus" "x"; do
+  # shellcheck disable=SC2086
+  said="$(demo $wrong 2>&1)"; status=$?
+  [ "$status" = 2 ] || fail "lxmain-demo $wrong exits $status"
+  echo "$said" | grep -qF "Try 'start_demo.sh --help'." || fail "lxmain-demo $wrong says: $said"
+done
+[ -z "$(ls -A "$home")" ] || fail "lxmain-demo wrote for an option: $(ls -A "$home")"
 echo "PASS"

@@ -17,9 +17,11 @@ fi
 for program in lxmain lxclient lxfees lxdemo-office lxmain-demo; do
   if [ ! -x "$prefix/bin/$program" ]; then echo "FAIL: $prefix/bin/$program was not installed"; exit 1; fi
 done
-for page in lxmain.1 lxtools.1; do
+for program in "$prefix"/bin/*; do
+  page="$(basename "$program").1"
   [ -f "$prefix/share/man/man1/$page" ] || { echo "FAIL: the man page $page was not installed"; exit 1; }
 done
+[ -f "$prefix/share/bash-completion/completions/lxtools" ] || { echo "FAIL: lxtools' completion was not installed"; exit 1; }
 
 step "lxmain from the prefix reaches the menu and starts the client master list from there"
 # PATH without the build folder, so nothing can be found there by mistake.

@@ -6,6 +6,7 @@
 set -u
 : "${TMUX_LIB_TIMEOUT:=30}"  # generous: a loaded two-core machine must pass too
 . "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/posting_lib.sh"
 tmux_require
 tmux_require_programs lxpost lxtools lxdemo-office
 
@@ -24,28 +25,13 @@ start_posting() {
   tmux_keys Enter
 }
 
-# Answers each sheet's prompts in turn until the final warning, or until the
-# history holds `stop_after` clients. A key goes only to a prompt on the
-# screen, and the next waits until that prompt has gone: a key sent ahead of
-# its screen would answer the wrong one.
-answer_sheets() {
-  local office="$1" stop_after="${2:-0}" screen
-  while :; do
-    if [ "$stop_after" -gt 0 ] && [ "$(client_blocks "$office")" -ge "$stop_after" ]; then return 0; fi
-    screen="$(tmux_capture)"
-    case "$screen" in
-      *"old daily data is erased"*) return 0 ;;
-      *"Tap ANY Key When Ready to PRINT"*)
-        tmux_keys Enter; tmux_wait_gone "Tap ANY Key When Ready to PRINT" || exit 1 ;;
-      *"Which ROW on the Ledger Sheet"*)
-        tmux_keys Enter; tmux_wait_for "Tap ANY Key When Ready to PRINT" || exit 1 ;;
-      *"If you are SURE this account is being printed for the first time"*)
-        tmux_keys Space; tmux_wait_gone "If you are SURE this account" || exit 1 ;;
-      *"CHANGE PAPER"*)
-        tmux_keys Enter; tmux_wait_gone "CHANGE PAPER" || exit 1 ;;
-      *) tmux_wait_change "$screen" || exit 1 ;;
-    esac
-  done
+# Every sheet answered until the final warning, or until the history holds
+# STOP-AFTER clients.
+history_holds() {  # OFFICE CLIENTS
+  [ "$(client_blocks "$1")" -ge "$2" ]
+}
+answer_sheets() {  # OFFICE [STOP-AFTER]
+  if [ "${2:-0}" -gt 0 ]; then answer_posting_sheets history_holds "$1" "$2"; else answer_posting_sheets; fi
 }
 
 # The posting ends on the main menu; item 6 and F3 leave the suite.
@@ -104,6 +90,13 @@ if command -v hledger >/dev/null 2>&1; then
     fail "the tables were not exported"
   hledger -f "$home/books.journal" check --strict >"$home/strict.txt" 2>&1 ||
     fail "hledger check --strict refuses the journal: $(cat "$home/strict.txt")"
+  if command -v ledger >/dev/null 2>&1; then
+    for strictness in --pedantic --strict; do
+      ledger "$strictness" -f "$home/books.journal" balance >"$home/strict.txt" 2>&1 ||
+        fail "ledger $strictness refuses the journal: $(cat "$home/strict.txt")"
+      ! grep -q Warning "$home/strict.txt" || fail "ledger $strictness warns: $(cat "$home/strict.txt")"
+    done
+  fi
   hledger -f "$home/books.journal" balance assets:receivable --flat --no-total >"$home/balances.txt" ||
     fail "hledger could not read the journal"
   # Every client's balance due, to the cent, against hledger's receivable of its file number.

@@ -13,12 +13,13 @@ start_demo_posting() {  # COMMAND
 }
 
 # Answers each sheet's prompts in turn until the final warning or the end of
-# the program. A key goes only to a prompt on the screen, and the next waits
-# until that prompt has gone: a key sent ahead of its screen would answer
-# the wrong one.
-answer_posting_sheets() {
+# the program, or until STOP-COMMAND (when given) succeeds. A key goes only to
+# a prompt on the screen, and the next waits until that prompt has gone: a
+# key sent ahead of its screen would answer the wrong one.
+answer_posting_sheets() {  # [STOP-COMMAND ARGUMENT...]
   local screen
   while :; do
+    if [ $# -gt 0 ] && "$@"; then return 0; fi
     screen="$(tmux_capture)"
     case "$screen" in
       *"old daily data is erased"* | *"posting ended with"*) return 0 ;;

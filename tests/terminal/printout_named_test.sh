@@ -22,8 +22,9 @@ append_client "$data" 'Mid Co' SELF 0012 O "$DOUBLE_1234_5"
 append_client "$data" 'Beta' SELF 0005 O "$DOUBLE_MINUS_25"
 
 # The one file in the printouts folder that is not in KNOWN (the files before).
+# Both sides sorted alike: two printouts of one second need not be listed in order.
 new_printout() {  # KNOWN
-  comm -13 <(printf '%s\n' "$1") <(ls -1 "$home"/print/* 2>/dev/null)
+  LC_ALL=C comm -13 <(printf '%s\n' "$1" | LC_ALL=C sort) <(ls -1 "$home"/print/* 2>/dev/null | LC_ALL=C sort)
 }
 
 # Pages of a text printout: a sheet per form feed, one more for lines after the last.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "safekeeping/office_lock.h"
+#include "tests/support/command_output.h"
 #include "tests/tools/tools_flow.h"
 
 namespace lx::tools::testing {
@@ -62,20 +63,76 @@ TEST(Export, CsvTablesOfASmallOffice) {
   EXPECT_EQ(whole_file(folder / "batch.csv"),
             "entry,file_number,client_name,source,day,month,year,entry_type,associate,subject,hourly_rate,hours,"
             "amount,markup_amount,date\r\n"
-            "1,12,Acme Ltd,DT,5,JAN,1990,T,SMITH,Meeting,60,1.5,90,0,1990-01-05\r\n"
-            "2,0013,Baker & Sons,CR,5,JAN,1990,R,SMITH,Meeting,0,0,250,0,1990-01-05\r\n");
+            "1,12,Acme Ltd,DT,5,JAN,1990,T,SMITH,Meeting,60.00,1.5,90.00,0.00,1990-01-05\r\n"
+            "2,0013,Baker & Sons,CR,5,JAN,1990,R,SMITH,Meeting,0.00,0,250.00,0.00,1990-01-05\r\n");
   EXPECT_EQ(whole_file(folder / "rates.csv"),
             "billing_month,rate_month,rate_year,mileage_rate,markup_percent,flag_amount,default_id\r\n"
-            "1990-01,JAN,1990,0.25,15,500,100\r\n");
+            "1990-01,JAN,1990,0.25,15,500.00,100\r\n");
   EXPECT_EQ(whole_file(folder / "professionals.csv"),
-            "slot,prof_id,prof_name,prof_rate\r\n1,100,SMITH,60\r\n2,200,JONES,80\r\n3,,,0\r\n4,,,0\r\n5,,,0\r\n"
-            "6,,,0\r\n7,,,0\r\n8,,,0\r\n");
+            "slot,prof_id,prof_name,prof_rate\r\n1,100,SMITH,60.00\r\n2,200,JONES,80.00\r\n3,,,0.00\r\n4,,,0.00\r\n"
+            "5,,,0.00\r\n6,,,0.00\r\n7,,,0.00\r\n8,,,0.00\r\n");
   EXPECT_EQ(whole_file(folder / "history.csv"),
             "transaction,date,file_number,description,account,amount,note,record\r\n"
             "1,1990-01-04,31,\"DT Letter, \"\"urgent\"\"\",assets:receivable:31 Cole,40.00,,3\r\n"
             "1,1990-01-04,31,\"DT Letter, \"\"urgent\"\"\",income:miscellaneous,-40.00,,3\r\n"
             "2,1990-01-04,31,DT Call,,,\"no charge, hours: 0.5\",3\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 5) << "no part files left";
+}
+
+TEST(Export, CsvWithTheByteOrderMarkStillImportsAsItIs) {
+  ToolsFlow session;
+  store_posted_office(session);
+  const std::filesystem::path folder = session.data().program_directory() / "marked";
+  ASSERT_EQ(session.command({"export", "csv", folder.string(), "--bom"}).status, 0);
+  for (const auto& [name, first_column] : {std::pair<std::string, std::string>{"clients.csv", "record,"},
+                                            {"batch.csv", "entry,"},
+                                            {"history.csv", "transaction,"}}) {
+    EXPECT_TRUE(whole_file(folder / name).starts_with("\xEF\xBB\xBF" + first_column)) << name;
+  }
+  const auto again = session.command({"import", "clients", (folder / "clients.csv").string()});
+  EXPECT_NE(again.out.find("refused: the file number 12 is already record 1"), std::string::npos) << again.out;
+}
+
+// The spreadsheet read back as a desktop spreadsheet reads it: each cell's
+// type and value, by python3-openpyxl.
+TEST(Export, SpreadsheetKeepsFileNumbersAsTextMoneyToTheCentAndDatesAsDates) {
+  if (!lx::testing::command_installed("python3")) GTEST_SKIP() << "python3 is not installed";
+  int status = -1;
+  lx::testing::run_output("/usr/bin/python3 -c 'import openpyxl' 2>&1", status);
+  if (status != 0) GTEST_SKIP() << "python3-openpyxl is not installed";
+  ToolsFlow session;
+  store_posted_office(session);
+  const std::filesystem::path file = session.data().program_directory() / "office.xlsx";
+  const auto result = session.command({"export", "xlsx", file.string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, file.string() + "  3 clients, 2 entries waiting, the rates in force, 8 professionals, 3 "
+                                        "posting lines\n");
+  const std::filesystem::path script = session.data().program_directory() / "read.py";
+  std::ofstream(script) << "import sys, openpyxl\n"
+                           "book = openpyxl.load_workbook(sys.argv[1])\n"
+                           "print(book.sheetnames)\n"
+                           "for sheet, cells in [('clients', ['D2', 'D3', 'G2', 'F3', 'J2']), ('batch', ['B3', 'M2', 'O2']),\n"
+                           "                     ('history', ['B2', 'F3', 'C2']), ('professionals', ['D2'])]:\n"
+                           "  for name in cells:\n"
+                           "    c = book[sheet][name]\n"
+                           "    print(sheet, name, type(c.value).__name__, repr(c.value), c.number_format)\n";
+  const std::string read = lx::testing::run_output("/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' 2>&1", status);
+  ASSERT_EQ(status, 0) << read;
+  EXPECT_EQ(read,
+            "['clients', 'batch', 'rates', 'professionals', 'history']\n"
+            "clients D2 str '12' General\n"
+            "clients D3 str '0013' General\n"
+            "clients G2 int 250 0.00\n"
+            "clients F3 int 0 0.00\n"
+            "clients J2 float 12.5 General\n"
+            "batch B3 str '0013' General\n"
+            "batch M2 int 90 0.00\n"
+            "batch O2 datetime datetime.datetime(1990, 1, 5, 0, 0) yyyy-mm-dd\n"
+            "history B2 datetime datetime.datetime(1990, 1, 4, 0, 0) yyyy-mm-dd\n"
+            "history F3 int -40 0.00\n"
+            "history C2 str '31' General\n"
+            "professionals D2 int 60 0.00\n");
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
 }
 
 // Figures as the file holds them print to the cent; --exact keeps them for a
@@ -123,7 +180,10 @@ TEST(Export, JournalOpensEveryClientAtItsBalanceBeforeItsFirstPosting) {
       "; The office's posting history from %s,\n"
       "; opened with each client's balance due before its first posting.\n"
       "\n"
-      "commodity $1000.00\n"
+      "commodity $\n"
+      "    format $1000.00\n"
+      "\n"
+      "tag hours\n"
       "\n"
       "%a"
       "\n"
@@ -192,7 +252,7 @@ TEST(Export, WhatCannotBeDoneOrReadIsSaid) {
     std::string err;  // a part of standard error
   };
   const Case cases[] = {
-      {"UnknownKind", {"export", "xml", "out"}, "", 2, "lxtools: export: 'xml' is neither csv nor journal"},
+      {"UnknownKind", {"export", "xml", "out"}, "", 2, "lxtools: export: 'xml' is none of csv, journal and xlsx"},
       {"NoTarget", {"export", "csv"}, "", 2, "'export' takes 2 arguments"},
       {"FolderIsAFile", {"export", "csv", "LXDRIVE.DAT/x"}, "", 1, "Cannot make the folder"},
       {"UnreadableHistoryLine", {"export", "journal", "books.journal"}, "12-01-1990 Typed by hand\n", 1,

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TooFewFields", kHeader + "Dunn,40\r\n", "  line 2: refused: 2 fields where the header names 4\n"},
         Refusal{"EmptyFileNumber", kHeader + "Dunn,,SELF,0\r\n", "  line 2: refused: the file number is empty\n"},
         Refusal{"UnknownColumn", "ledger_name,file_number,balance_du\r\nDunn,40,0\r\n",
-                "  line 1: refused: the column \"balance_du\" is not one this import knows\n"},
+                "  line 1: refused: the column \"balance_du\" is not one this import knows (it knows record, ledger_name, "},
         Refusal{"RequiredColumnMissing", "ledger_name,balance_due\r\nDunn,0\r\n",
                 "  line 1: refused: the column file_number is missing\n"},
         Refusal{"NotCsv", kHeader + "Dunn,40,SELF,0\r\n\"Evans,41,SELF,0\r\n",
@@ -346,7 +346,11 @@ TEST(ImportClients, CommandLineMistakes) {
   const std::vector<Case> cases = {
       {{"import"}, 2, "lxtools: 'import' takes 2 arguments"},
       {{"import", "things", "x.csv"}, 2, "lxtools: import: give what and the file: import clients FILE.csv"},
-      {{"import", "clients", "x.csv", "--encoding", "ebcdic"}, 2, "the encoding 'ebcdic' is none of utf-8, cp437 and latin-1"},
+      {{"import", "clients", "x.csv", "--encoding", "ebcdic"}, 2, "the encoding 'ebcdic' is none of utf-8, cp1252, latin-1 and cp437"},
+      {{"import", "clients", "x.csv", "--delimiter", "|"}, 2, "the delimiter '|' is none of comma, semicolon and tab"},
+      {{"import", "entries", "x.csv", "--date-format", "DD/MM/YY"}, 2, "the date format 'DD/MM/YY' is none of"},
+      {{"import", "entries", "x.csv", "--map", "Start date"}, 2, "--map takes HEADING=COLUMN pairs"},
+      {{"import", "entries", "x.csv", "--map"}, 2, "the option '--map' needs a value"},
       {{"import", "clients", "x.csv", "--force"}, 2, "lxtools: import: unknown option '--force'"},
       {{"import", "clients", "/nonexistent/x.csv"}, 1, "lxtools: import: cannot read /nonexistent/x.csv\n"},
   };

@@ -4,17 +4,17 @@
 #include <filesystem>
 
 #include "tools/exports/export_files.h"
+#include "tools/exports/office_tables.h"
 
 namespace lx::tools {
 
-// How clients.csv gives the ledgers' amounts and hours: as printed (to the
-// cent, for a spreadsheet), or exactly as the file holds them (--exact, for a
-// file read back in).
-enum class CsvFigures { AsPrinted, AsStored };
+// Whether each file begins with UTF-8's byte-order mark (--bom), by which a
+// desktop spreadsheet knows the file's characters.
+enum class CsvMark { None, ByteOrderMark };
 
 // clients.csv, batch.csv, rates.csv, professionals.csv and history.csv in
 // `folder` (made when missing), each written whole or not at all.
 ExportReport export_csv(const OfficeView& office, const std::filesystem::path& folder,
-                        CsvFigures figures = CsvFigures::AsPrinted);
+                        CsvFigures figures = CsvFigures::AsPrinted, CsvMark mark = CsvMark::None);
 
 }  // namespace lx::tools

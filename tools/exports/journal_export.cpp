@@ -76,11 +76,12 @@ ExportReport export_journal(const OfficeView& office, const std::filesystem::pat
     }
   }
 
-  // Every account and the commodity declared before use, so that a strict
-  // reader (hledger check --strict) takes the journal as it is.
+  // Every account, the commodity (with the format every reader takes) and the
+  // hours tag of the comments declared before use, so that the strict and
+  // pedantic readers of both usual ledger tools take the journal as it is.
   std::string head = "; The office's posting history from " + office.resolved.directory.string() +
                      ",\n; opened with each client's balance due before its first posting.\n\n"
-                     "commodity $1000.00\n\n";
+                     "commodity $\n    format $1000.00\n\ntag hours\n\n";
   for (const std::string& account : accounts) head += "account " + account + "\n";
   files::replace_file(file, head + "\n" + text);
   std::string said = file.string() + "  " + std::to_string(history.transactions.size()) + " transactions, " +

@@ -166,11 +166,13 @@ std::optional<data::ClientLedger> client_of(const CsvRow& row, const Columns& co
 
 std::span<const KnownColumn> client_columns() { return kColumns; }
 
-ClientImportPlan plan_client_import(const CsvReading& csv, TextEncoding encoding,
+ClientImportPlan plan_client_import(const CsvReading& csv, const ImportOptions& options,
                                     std::span<const data::ClientLedger> office) {
   ClientImportPlan plan;
   ImportNotes& notes = plan.notes;
-  const auto columns = read_header(csv, kColumns, notes);
+  notes.strict = options.strict;
+  const TextEncoding encoding = options.encoding;
+  const auto columns = read_header(csv, {kColumns, options.mapped, false}, notes);
   if (!columns) return plan;
   FileNumbers taken(office);
   std::vector<data::ClientLedger> added;

@@ -8,6 +8,7 @@
 
 #include "records/client_ledger.h"
 #include "tools/imports/csv_reader.h"
+#include "tools/imports/import_request.h"
 #include "tools/imports/import_rows.h"
 
 namespace lx::tools {
@@ -23,7 +24,7 @@ struct ClientImportPlan {
 
 // `office` holds the office's records 1 to ledger_count; the new records
 // would follow them.
-ClientImportPlan plan_client_import(const CsvReading& csv, TextEncoding encoding,
+ClientImportPlan plan_client_import(const CsvReading& csv, const ImportOptions& options,
                                     std::span<const data::ClientLedger> office);
 
 }  // namespace lx::tools

@@ -1,6 +1,8 @@
 #include "tools/imports/csv_reader.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <cstdio>
 
 #include "platform/cp437.h"
@@ -11,7 +13,7 @@ namespace {
 
 class CsvParser {
  public:
-  explicit CsvParser(std::string_view text) : text_(text) {
+  CsvParser(std::string_view text, char delimiter) : text_(text), delimiter_(delimiter) {
     if (text_.starts_with("\xEF\xBB\xBF")) text_.remove_prefix(3);  // a spreadsheet's UTF-8 mark
   }
 
@@ -51,7 +53,7 @@ class CsvParser {
       if (!(quoted_last_ ? read_quoted(field) : read_plain(field))) return false;
       row.fields.push_back(std::move(field));
       if (at_ >= text_.size()) return true;
-      if (text_[at_] == ',') {
+      if (text_[at_] == delimiter_) {
         ++at_;
         if (at_ >= text_.size()) {
           row.fields.emplace_back();
@@ -65,7 +67,7 @@ class CsvParser {
   }
 
   bool read_plain(std::string& field) {
-    while (at_ < text_.size() && text_[at_] != ',' && !at_line_end()) {
+    while (at_ < text_.size() && text_[at_] != delimiter_ && !at_line_end()) {
       if (text_[at_] == '"') return fail("a quote inside a field that does not begin with one");
       if (text_[at_] == '\r') return fail("a carriage return without its line feed outside quotes");
       field += text_[at_++];
@@ -92,7 +94,7 @@ class CsvParser {
         ++at_;
         continue;
       }
-      if (at_ < text_.size() && text_[at_] != ',' && !at_line_end()) {
+      if (at_ < text_.size() && text_[at_] != delimiter_ && !at_line_end()) {
         return fail("text after the closing quote of a field");
       }
       return true;
@@ -100,11 +102,30 @@ class CsvParser {
   }
 
   std::string_view text_;
+  char delimiter_;
   std::size_t at_ = 0;
   std::size_t line_ = 1;
   bool quoted_last_ = false;
   std::string problem_;
   std::size_t problem_line_ = 0;
+};
+
+// Windows-1252's bytes 0x80 to 0x9F (0 where it has none); the rest are Latin-1's.
+constexpr char32_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// What a word processor's typographic characters stand for, in characters
+// code page 437 has.
+struct NearestText {
+  char32_t code_point;
+  std::string_view text;
+};
+constexpr NearestText kNearest[] = {
+    {0x2013, "-"},  {0x2014, "-"},  {0x2010, "-"},   {0x2011, "-"},    {0x2212, "-"},  {0x2018, "'"},
+    {0x2019, "'"},  {0x201A, "'"},  {0x201C, "\""}, {0x201D, "\""},  {0x201E, "\""}, {0x2026, "..."},
+    {0x2039, "<"},  {0x203A, ">"},  {0x2022, "\xF9"}, {0x20AC, "EUR"}, {0x2009, " "},  {0x202F, " "},
 };
 
 std::string code_point_name(char32_t code_point) {
@@ -151,7 +172,31 @@ std::optional<char32_t> next_utf8(std::string_view text, std::size_t& at) {
 
 }  // namespace
 
-CsvReading read_csv(std::string_view text) { return CsvParser(text).read(); }
+CsvReading read_csv(std::string_view text, char delimiter) { return CsvParser(text, delimiter).read(); }
+
+char delimiter_of(std::string_view text) {
+  std::size_t counts[3] = {0, 0, 0};
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && (c == '\n' || c == '\r')) break;
+    if (quoted) continue;
+    const std::size_t which = kDelimiters.find(c);
+    if (which != std::string_view::npos) ++counts[which];
+  }
+  std::size_t most = 0;
+  for (std::size_t i = 1; i < 3; ++i) {
+    if (counts[i] > counts[most]) most = i;
+  }
+  return kDelimiters[most];
+}
+
+std::optional<char> delimiter_named(std::string_view name) {
+  if (name == "," || name == "comma") return ',';
+  if (name == ";" || name == "semicolon") return ';';
+  if (name == "\t" || name == "\\t" || name == "tab") return '\t';
+  return std::nullopt;
+}
 
 std::optional<TextEncoding> encoding_named(std::string_view name) {
   std::string lower;
@@ -161,6 +206,7 @@ std::optional<TextEncoding> encoding_named(std::string_view name) {
   if (lower == "utf8") return TextEncoding::Utf8;
   if (lower == "cp437" || lower == "ibm437" || lower == "437") return TextEncoding::Cp437;
   if (lower == "latin1" || lower == "iso88591") return TextEncoding::Latin1;
+  if (lower == "cp1252" || lower == "windows1252" || lower == "1252") return TextEncoding::Cp1252;
   return std::nullopt;
 }
 
@@ -178,12 +224,25 @@ Cp437Text to_cp437(std::string_view field, TextEncoding encoding) {
     }
     if (encoding == TextEncoding::Latin1) {
       code_point = static_cast<std::uint8_t>(field[at++]);
+    } else if (encoding == TextEncoding::Cp1252) {
+      code_point = static_cast<std::uint8_t>(field[at++]);
+      if (code_point >= 0x80 && code_point < 0xA0) {
+        const char32_t high = kCp1252High[code_point - 0x80];
+        if (high == 0) return {"", "the byte 0x" + code_point_name(code_point).substr(4) + ", which Windows-1252 leaves unused"};
+        code_point = high;
+      }
     } else {
       const auto next = next_utf8(field, at);
       if (!next) return {"", "bytes that are not UTF-8 (name the file's code page with --encoding)"};
       code_point = *next;
     }
     const auto byte = code_point >= 0x20 ? cp437_from_unicode(code_point) : std::nullopt;
+    const auto nearest = std::find_if(std::begin(kNearest), std::end(kNearest),
+                                      [code_point](const NearestText& n) { return n.code_point == code_point; });
+    if (!byte && nearest != std::end(kNearest)) {
+      converted.bytes += nearest->text;
+      continue;
+    }
     if (!byte) {
       if (code_point < 0x20 || code_point == 0x7F) return {"", "the control character " + code_point_name(code_point)};
       return {"", "the character " + code_point_name(code_point) + ", which code page 437 has no glyph for"};

@@ -10,6 +10,7 @@
 #include "sections/audit_trail.h"
 #include "records/client_ledger.h"
 #include "tools/imports/csv_reader.h"
+#include "tools/imports/import_request.h"
 #include "tools/imports/import_rows.h"
 
 namespace lx::tools {
@@ -25,8 +26,11 @@ struct EntryImportPlan {
 
 // `clients` are the office's records 1 to ledger_count; `waiting` is the
 // batch's entry number at start (0 for a new batch), so the entries would
-// be records waiting + 1 on.
-EntryImportPlan plan_entry_import(const CsvReading& csv, TextEncoding encoding,
+// be records waiting + 1 on. A row names its client by file number or by
+// name, its professional by identifier or by name. Rows dated in another
+// month than the billing month in force are refused together, counted by
+// month, or left out and counted with --month.
+EntryImportPlan plan_entry_import(const CsvReading& csv, const ImportOptions& options,
                                   std::span<const data::ClientLedger> clients, const RatesInForce& rates,
                                   int waiting);
 
