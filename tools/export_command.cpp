@@ -5,7 +5,7 @@
 
 #include "tools/commands.h"
 #include "tools/exports/export_formats.h"
-#include "tools/office_refusal.h"
+#include "tools/office/office_refusal.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {

@@ -19,7 +19,7 @@
 #include "reports/printed_amounts.h"
 #include "reports/statement_layout.h"
 #include "tools/office/receivables_books.h"
-#include "tools/office_refusal.h"
+#include "tools/office/office_refusal.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {

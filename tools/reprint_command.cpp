@@ -17,7 +17,7 @@
 #include "posting/ledger_sheet.h"
 #include "tools/commands.h"
 #include "tools/office/office_view.h"
-#include "tools/office_refusal.h"
+#include "tools/office/office_refusal.h"
 #include "tools/tool_printer.h"
 #include "tools/visible_text.h"
 

@@ -440,6 +440,19 @@ TEST(Receivables, WhatStopsThemIsSaidAndNothingIsMade) {
 
 // From the tool's file choice, on the suite's printer: the statements one a
 // page, the aged list in the order chosen, and what stopped a printout told.
+// The reader refuses an office whose counts do not match its files in the
+// programs' window, as the commands do, and prints nothing.
+TEST(ReceivablesPrintouts, ADamagedCountIsRefusedInTheProgramsWindow) {
+  ToolsFlow session;
+  store_receivables_office(session);
+  session.data().set_ledger_count(2);
+  session.host().type("7");
+  session.run_until_waiting();
+  EXPECT_NE(session.page().dump().find("Client Count Damaged"), std::string::npos) << session.page().dump();
+  EXPECT_NE(session.page().dump().find("Nothing was printed."), std::string::npos) << session.page().dump();
+  EXPECT_TRUE(session.host().printed_lines().empty());
+}
+
 TEST(ReceivablesPrintouts, FromTheFileChoiceOnThePrinter) {
   ToolsFlow session;
   store_receivables_office(session);

@@ -5,7 +5,6 @@
 // list, every export and every reprint refuse it with the programs' words.
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -16,10 +15,13 @@ namespace lx::tools {
 // The refusal ("Client Count Damaged: LXSCHED.DAT counts 0 client records,
 // but LXACCTS.DAT holds 25. Nothing has been written. ..."), or none for an
 // office the programs read, or whose data directory is not there (each
-// command says so in its own way).
-std::optional<std::string> office_refusal(const OfficeView& office);
-
-// The refusal told on standard error as "lxtools: COMMAND: ...", true when there was one.
-bool tell_office_refusal(const OfficeView& office, std::ostream& err, std::string_view command);
+// command says so in its own way). The commands tell it on standard error,
+// the reader's printouts in its notice.
+struct OfficeRefusal {
+  std::string_view title;  // the programs' window title: " Client Count Damaged "
+  std::string problem;
+  std::string text() const;  // "Client Count Damaged: ..."
+};
+std::optional<OfficeRefusal> office_refusal(const OfficeView& office);
 
 }  // namespace lx::tools
