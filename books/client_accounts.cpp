@@ -102,7 +102,8 @@ void take_client_start(const HistoryClientStart& start, ClientAccount& account, 
 
 }  // namespace
 
-std::vector<ClientAccount> client_accounts(std::span<const ClientLedger> ledgers, const HistoryReading& history) {
+std::vector<ClientAccount> client_accounts(std::span<const ClientLedger> ledgers, const HistoryReading& history,
+                                           const CalendarDate& today) {
   std::vector<ClientAccount> accounts(ledgers.size());
   std::vector<AccountReading> readings(ledgers.size());
   for (std::size_t i = 0; i < ledgers.size(); ++i) {
@@ -152,7 +153,7 @@ std::vector<ClientAccount> client_accounts(std::span<const ClientLedger> ledgers
       account.movements.push_back(outside_change(reading.last_date, *reading.opened_elsewhere));
     }
     if (account.balance_due && *account.balance_due != reading.running) {
-      account.movements.push_back(outside_change(reading.last_date, *account.balance_due - reading.running));
+      account.movements.push_back(outside_change(std::max(today, reading.last_date), *account.balance_due - reading.running));
     }
     // A block's entries are in the sheet's order, which need not be the order of their dates.
     std::stable_sort(account.movements.begin(), account.movements.end(),

@@ -121,7 +121,7 @@ std::optional<OpenBooks> open_books(const CommandLine& command_line, std::string
   if (!lock) return std::nullopt;
   const OfficeView office = open_office(location_context(command_line));
   if (tell_office_refusal(office, command_line.err, command)) return std::nullopt;
-  ReceivablesBooks books = read_receivables(office);
+  ReceivablesBooks books = read_receivables(office, today());
   if (!books.problems.empty()) {
     for (const std::string& problem : books.problems) command_line.err << "lxtools: " << command << ": " << visible_text(problem) << "\n";
     command_line.err << "lxtools: " << command

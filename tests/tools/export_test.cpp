@@ -14,6 +14,7 @@
 #include "safekeeping/office_lock.h"
 #include "tests/support/command_output.h"
 #include "tests/tools/tools_flow.h"
+#include "tools/commands.h"
 
 namespace lx::tools::testing {
 namespace {
@@ -199,8 +200,9 @@ TEST(Export, JournalOpensEveryClientAtItsBalanceBeforeItsFirstPosting) {
       "1990-01-04 (31) DT Call\n"
       "    ; no charge, hours: 0.5\n"
       "\n";
+  // A change the history does not hold is dated the day of the export.
   const std::string changed_by_hand =
-      "1990-01-04 Balance due changed outside the posting\n"
+      data::iso_date(today()) + " Balance due changed outside the posting\n"
       "    assets:receivable:31 Cole                          $5.00\n"
       "    equity:adjustments                                $-5.00\n"
       "\n";

@@ -16,6 +16,7 @@
 #include "safekeeping/section_files.h"
 #include "tests/support/pdf_printout.h"
 #include "tests/tools/tools_flow.h"
+#include "tools/commands.h"
 
 namespace lx::tools::testing {
 namespace {
@@ -272,13 +273,12 @@ TEST(Statements, ClientsNeverPostedInCreditOrChangedByHand) {
         "2026-12-03 CR  Cheque 77                                      45.50    25.50 CR",
         "2026-12-31     Balance due                                             25.50 CR",
         "  A credit of 25.50 is held in the client's favour; a credit is not aged."}},
-      {"AChangeByHandHasALineOfItsOwn", "0012", 290.76,
+      // A change the history does not hold is dated today: a statement of a past date is as it was.
+      {"AChangeByHandIsNotInAStatementOfThePast", "0012", 290.76,
        {"2026-12-15 DT  Meeting with the bank      2.0     160.00              284.76",
         "               about the loan",
-        "2026-12-15     Balance due changed                  6.00              290.76",
-        "               outside the posting",
-        "2026-12-31     Balance due                                            290.76",
-        "  Current, 0 to 30 days                     173.25"}},
+        "2026-12-31     Balance due                                            284.76",
+        "  Current, 0 to 30 days                     167.25"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -295,7 +295,23 @@ TEST(Statements, ClientsNeverPostedInCreditOrChangedByHand) {
       ASSERT_NE(at, std::string::npos) << "no line \"" << line << "\" after the last one\n" << result.out;
       from = at + line.size();
     }
+    EXPECT_EQ(result.out.find("changed"), std::string::npos) << result.out;
   }
+  // As of today, from the billing month on, the change has its line, dated today.
+  ToolsFlow session;
+  store_receivables_office(session);
+  data::ClientLedger acme = session.data().read_ledger(1);
+  acme.balance_due = 290.76;
+  session.data().write_ledger(1, acme);
+  const std::string today_text = data::iso_date(today());
+  const auto result = session.command({"statements", "--from", "2026-12-01", "--to", today_text, "12"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find(today_text + "     Balance due changed                  6.00              290.76\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find(today_text + "     Balance due                                            290.76\n"),
+            std::string::npos)
+      << result.out;
 }
 
 // Without file numbers: every client that owes or is owed, each after a form feed but the first.

@@ -54,7 +54,8 @@ std::optional<HeldBooks> hold_books(ToolsSession& run) {
     tell_operator_data_problem(host, refusal->title, refusal->problem, "Nothing was printed.", kGoOnKeyHint);
     return std::nullopt;
   }
-  ReceivablesBooks books = read_receivables(*run.office);
+  const ClockReading today = host.clock();
+  ReceivablesBooks books = read_receivables(*run.office, {today.year, today.month, today.day});
   if (!books.problems.empty()) {
     run.notice = books.problems.front() + " (lxtools check names every one); nothing was printed.";
     return std::nullopt;
