@@ -62,6 +62,8 @@ struct OfficeFiles {
   std::vector<std::string> orphan_entries;
   // Those of them that hold an import's entries, pending together.
   std::vector<OrphanImport> orphan_imports;
+  // The history removed or cut since the office last wrote it (lost_history.h).
+  std::optional<std::string> lost_history;
 };
 
 // One rule broken: the file, the record (0 for the file as a whole), the

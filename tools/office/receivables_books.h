@@ -22,6 +22,8 @@ struct ReceivablesBooks {
 };
 
 // Reads the office's accounts; the data directory must be resolved.
-ReceivablesBooks read_receivables(const OfficeView& office);
+// A balance the client file holds otherwise than the history's end is dated
+// `today` (books/client_accounts.h).
+ReceivablesBooks read_receivables(const OfficeView& office, const data::CalendarDate& today);
 
 }  // namespace lx::tools
