@@ -107,7 +107,8 @@ void take_client_start(const HistoryClientStart& start, ClientAccount& account, 
 
 }  // namespace
 
-std::vector<ClientAccount> client_accounts(std::span<const ClientLedger> ledgers, const HistoryReading& history) {
+std::vector<ClientAccount> client_accounts(std::span<const ClientLedger> ledgers, const HistoryReading& history,
+                                           const CalendarDate& today) {
   std::vector<ClientAccount> accounts(ledgers.size());
   std::vector<AccountReading> readings(ledgers.size());
   for (std::size_t i = 0; i < ledgers.size(); ++i) {
@@ -157,13 +158,35 @@ std::vector<ClientAccount> client_accounts(std::span<const ClientLedger> ledgers
       account.movements.push_back(outside_change(reading.last_date, *reading.opened_elsewhere));
     }
     if (account.balance_due && *account.balance_due != reading.running) {
-      account.movements.push_back(outside_change(reading.last_date, *account.balance_due - reading.running));
+      account.movements.push_back(outside_change(std::max(today, reading.last_date), *account.balance_due - reading.running));
     }
     // A block's entries are in the sheet's order, which need not be the order of their dates.
     std::stable_sort(account.movements.begin(), account.movements.end(),
                      [](const AccountMovement& a, const AccountMovement& b) { return a.date < b.date; });
   }
   return accounts;
+}
+
+std::map<int, Cents> history_balances(const HistoryReading& history, BatchIdentity being_posted) {
+  std::map<int, Cents> balances;
+  std::size_t next_start = 0;
+  bool left_out = false;  // the transactions follow a block of the batch being posted
+  for (const HistoryTransaction& transaction : history.transactions) {
+    for (; next_start < history.client_starts.size() && history.client_starts[next_start].line < transaction.line;
+         ++next_start) {
+      const HistoryClientStart& start = history.client_starts[next_start];
+      left_out = start.batch == being_posted;
+      if (!left_out) balances[start.record_no] = start.opening;
+    }
+    if (left_out) continue;
+    const auto found = balances.find(transaction.record_no);
+    if (found != balances.end()) found->second += receivable_moved(transaction);
+  }
+  for (; next_start < history.client_starts.size(); ++next_start) {
+    const HistoryClientStart& start = history.client_starts[next_start];
+    if (start.batch != being_posted) balances[start.record_no] = start.opening;
+  }
+  return balances;
 }
 
 }  // namespace lx::data

@@ -11,6 +11,7 @@
 // (dated on the client's last posting, the last day the history knows).
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -57,6 +58,17 @@ struct ClientAccount {
 // The live clients (the ledger records in use, element i record i + 1) with
 // their accounts, read from the history in one pass. Problems of the history
 // itself are the reading's; they are not repeated here.
-std::vector<ClientAccount> client_accounts(std::span<const ClientLedger> ledgers, const HistoryReading& history);
+// A client file that differs from the history's end was changed outside the
+// posting some time after it (not in the financial data, which records its
+// changes): the difference is dated `today`, never on a day a statement of
+// the past has shown, until the next posting records it on its own day.
+std::vector<ClientAccount> client_accounts(std::span<const ClientLedger> ledgers, const HistoryReading& history,
+                                           const CalendarDate& today);
+
+// Each client's receivable where the history ends, by ledger record: the
+// opening of its last block and what the transactions after it moved. The
+// blocks of `being_posted` (a posting stopped part-way and now finished) are
+// left out. A record the history never names is absent.
+std::map<int, Cents> history_balances(const HistoryReading& history, BatchIdentity being_posted);
 
 }  // namespace lx::data

@@ -19,6 +19,7 @@
 #include "records/file_error.h"
 #include "platform/cp437.h"
 #include "platform/runtime_error.h"
+#include "books/history_writing.h"
 #include "books/posting_history.h"
 #include "records/field_codec.h"
 
@@ -125,6 +126,8 @@ class HistoryParser {
     finish();
     if (text.starts_with(kBatchMark)) {
       batch_line(number, text);
+    } else if (text.starts_with(kChangeMark)) {
+      change_line(number, text);
     } else if (first == ';' || first == '#' || first == '*') {
       // a comment of the office's own
     } else if (is_digit(first)) {
@@ -143,6 +146,10 @@ class HistoryParser {
     if (sum != 0) {
       problem(current_.line, "the transaction of " + iso_date(current_.date) + " does not balance (off by " +
                                  money_text(sum) + ")");
+      return;
+    }
+    if (const auto misplaced = misplaced_transaction()) {
+      problem(current_.line, *misplaced);
       return;
     }
     reading_.transactions.push_back(std::move(current_));
@@ -164,8 +171,37 @@ class HistoryParser {
       return;
     }
     record_no_ = parsed->start.record_no;
+    client_ = parsed->start.client;
+    client_line_ = number;
     HistoryClientStart start = parsed->start;
     start.line = number;
+    reading_.client_starts.push_back(std::move(start));
+  }
+
+  // "; change record 3 opening $255.55: 0031 Cole": the block of a balance
+  // changed outside the posting, the client's as a batch line's is.
+  void change_line(std::size_t number, std::string_view text) {
+    std::string_view rest = text.substr(kChangeMark.size());
+    const bool record_word = next_word(rest) == "record";
+    const auto record_no = parse_count(next_word(rest));
+    const bool opening_word = next_word(rest) == "opening";
+    std::string_view opening = next_word(rest);
+    const bool colon = !opening.empty() && opening.back() == ':';
+    if (colon) opening.remove_suffix(1);
+    const auto opening_cents = money_value(opening);
+    if (!record_word || !record_no || !opening_word || !colon || !opening_cents) {
+      problem(number, "a change line that cannot be read: " + quoted_line(text));
+      record_no_ = 0;
+      return;
+    }
+    HistoryClientStart start;
+    start.line = number;
+    start.record_no = *record_no;
+    start.opening = *opening_cents;
+    start.client = std::string(rest);
+    record_no_ = start.record_no;
+    client_ = start.client;
+    client_line_ = number;
     reading_.client_starts.push_back(std::move(start));
   }
 
@@ -225,8 +261,31 @@ class HistoryParser {
     current_.postings.push_back({std::string(body.substr(0, split)), *amount});
   }
 
+  // The "; batch" line before a transaction says whose it is; a transaction
+  // without one, or charging another client's receivable, would be read as
+  // the wrong client's (a batch line removed, or the history rewritten
+  // without its comments), so it is named instead.
+  std::optional<std::string> misplaced_transaction() const {
+    if (current_.record_no == 0) {
+      return "the transaction of " + iso_date(current_.date) +
+             " follows no client's \"; batch\" line (removed, or the history rewritten without its comments), so "
+             "whose it is cannot be told";
+    }
+    const std::string receivable = std::string(kReceivableAccount) + (client_.empty() ? "unnamed" : client_);
+    for (const HistoryPosting& posting : current_.postings) {
+      if (posting.account.starts_with(kReceivableAccount) && posting.account != receivable) {
+        return "the transaction of " + iso_date(current_.date) + " charges " + posting.account +
+               ", but follows the \"; batch\" line of line " + std::to_string(client_line_) + " for " + client_ +
+               " (a batch line removed or changed)";
+      }
+    }
+    return std::nullopt;
+  }
+
   HistoryReading& reading_;
   HistoryTransaction current_;
+  std::string client_;  // of the client block the lines are in
+  std::size_t client_line_ = 0;
   bool open_ = false;
   bool damaged_ = false;
   int record_no_ = 0;

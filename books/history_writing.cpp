@@ -273,6 +273,17 @@ std::string client_history_block(const HistoryClient& client, std::span<const Da
   return block;
 }
 
+std::string balance_change_block(int record_no, std::string_view file_number, std::string_view ledger_name,
+                                 Cents before, Cents after, const CalendarDate& date) {
+  std::string block = std::string(kChangeMark) + "record " + std::to_string(record_no) + " opening " +
+                      money_text(before) + ": " + client_words(file_number, ledger_name) + "\n";
+  append_heading_line(block, date, readable_words(file_number, true), kOutsideChange);
+  append_posting_line(block, receivable_account(file_number, ledger_name), after - before);
+  append_posting_line(block, "equity:adjustments", before - after);
+  block += '\n';
+  return block;
+}
+
 std::string batch_end_block(BatchIdentity batch) {
   return std::string(kBatchMark) + identity_text(batch) + " posted\n\n";
 }

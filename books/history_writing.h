@@ -47,6 +47,17 @@ struct HistoryClient {
 // way its texts are kept in a comment.
 std::string client_history_block(const HistoryClient& client, std::span<const DailyEntry> entries,
                                  float markup_percent, const CalendarDate& fallback);
+// The description of a balance due changed outside the posting.
+inline constexpr std::string_view kOutsideChange = "Balance due changed outside the posting";
+
+// A client's balance due changed outside the posting (in item 1's financial
+// data), as the history takes it on the day: a "; change" line naming the
+// record, the balance before and the client, and a transaction of the
+// difference against equity:adjustments, so that a later posting finds the
+// balance as the history leaves it and dates nothing again.
+std::string balance_change_block(int record_no, std::string_view file_number, std::string_view ledger_name,
+                                 Cents before, Cents after, const CalendarDate& date);
+
 // The line that closes a batch once every client is appended.
 std::string batch_end_block(BatchIdentity batch);
 

@@ -6,6 +6,7 @@
 
 #include "platform/number_text.h"
 #include "records/entry_value.h"
+#include "records/money.h"
 #include "records/field_codec.h"
 
 namespace lx::data {
@@ -53,11 +54,16 @@ std::optional<UnpostableFigure> unpostable_client(const ClientLedger& client, in
   }};
   for (const auto& [field, value] : carried) {
     if (!std::isfinite(value)) return not_finite(kLedgerFileName, record, field, value, Precision::Double);
-    if (field != "total_dollars" && !std::isfinite(static_cast<float>(value))) {
+    // The balance due is held to the cents kept, below.
+    if (field != "total_dollars" && field != "balance_due" && !std::isfinite(static_cast<float>(value))) {
       return UnpostableFigure{UnpostableFigure::Kind::BeyondSheet, std::string(kLedgerFileName), record,
                               std::string(field),
                               bare_number_text(value, Precision::Double) + " is beyond what a ledger sheet carries"};
     }
+  }
+  if (!keeps_its_cents(client.balance_due)) {
+    return UnpostableFigure{UnpostableFigure::Kind::BeyondCents, std::string(kLedgerFileName), record, "balance_due",
+                            bare_number_text(client.balance_due, Precision::Double) + " is " + beyond_kept_cents()};
   }
   return std::nullopt;
 }
@@ -115,26 +121,42 @@ void move_totals(std::string_view type, const EntryFigures& figures, PostingTota
   }
 }
 
-std::optional<std::string_view> add_entry_without_printing(const DailyEntry& entry, const PostingRates& rates,
-                                                           PostingTotals& totals) {
+namespace {
+
+// What adding the entry without printing first makes unpostable ("the time
+// charge would not be a finite number"), the totals moved as its line moves
+// them; none when it posts.
+std::optional<std::string> add_entry_without_printing(const DailyEntry& entry, const PostingRates& rates,
+                                                      PostingTotals& totals) {
   const TypeEffect* effect = effect_of(entry.entry_type);
   if (effect == nullptr) return std::nullopt;  // its line changes nothing
   const EntryFigures figures = figures_of(entry, rates);
-  // What the line uses, in the order it is worked out.
-  const std::array<std::pair<std::string_view, float>, 3> used{{
-      {"the time charge", effect->letter == 'T' ? figures.time_charge : 0.0F},
-      {"the mark-up", effect->letter == 'P' ? figures.markup : 0.0F},
-      {"the mark-up and amount", effect->letter == 'P' ? figures.markup_plus_amount : 0.0F},
+  const auto trouble = [](std::string_view what, float value) -> std::optional<std::string> {
+    if (!std::isfinite(value)) return std::string(what) + " it makes would not be a finite number";
+    if (!keeps_its_cents(value)) return std::string(what) + " it makes would be " + beyond_kept_cents();
+    return std::nullopt;
+  };
+  // The amounts the line prints, in the order it works them out.
+  const bool charges_time = effect->letter == 'T';
+  const bool paid_out = effect->letter == 'P';
+  const std::array<std::pair<std::string_view, float>, 4> printed{{
+      {"the time charge", charges_time ? figures.time_charge : 0.0F},
+      {"the amount", charges_time ? 0.0F : figures.amount},
+      {"the mark-up", paid_out ? figures.markup : 0.0F},
+      {"the mark-up and amount", paid_out ? figures.markup_plus_amount : 0.0F},
   }};
-  for (const auto& [what, value] : used) {
-    if (!std::isfinite(value)) return what;
+  for (const auto& [what, value] : printed) {
+    if (auto problem = trouble(what, value)) return problem;
   }
   move_totals(entry.entry_type, figures, totals);
-  if (!std::isfinite(totals.hours_total) || !std::isfinite(totals.hours_this_run)) return "the hours total";
-  if (!std::isfinite(totals.dollars_this_run)) return "the dollars of this posting";
-  if (!std::isfinite(totals.running_balance)) return "the balance due";
-  return std::nullopt;
+  if (!std::isfinite(totals.hours_total) || !std::isfinite(totals.hours_this_run)) {
+    return "the hours total it makes would not be a finite number";
+  }
+  if (auto problem = trouble("the dollars of this posting", totals.dollars_this_run)) return problem;
+  return trouble("the balance due", totals.running_balance);
 }
+
+}  // namespace
 
 std::string UnpostableFigure::text() const {
   return file + " record " + std::to_string(record) + (field.empty() ? "" : " " + field) + ": " + problem;
@@ -151,9 +173,10 @@ std::optional<UnpostableFigure> unpostable_figure(const ClientLedger& client, in
                                 std::string(kLedgerFileName) + " record " + std::to_string(record) + ")";
   for (const NumberedEntry& numbered : entries) {
     if (auto problem = unpostable_entry_field(*numbered.entry, numbered.record)) return problem;
-    if (const auto what = add_entry_without_printing(*numbered.entry, rates, totals)) {
+    if (auto problem = add_entry_without_printing(*numbered.entry, rates, totals)) {
+      problem->insert(problem->find(" it makes"), of_client);
       return UnpostableFigure{UnpostableFigure::Kind::Result, std::string(kEntryFileName), numbered.record, "",
-                              std::string(*what) + of_client + " it makes would not be a finite number"};
+                              std::move(*problem)};
     }
   }
   // A finite double total gains a finite single's dollars without overflowing.

@@ -46,17 +46,12 @@ struct PostingTotals {
 bool is_posted_type(std::string_view type);
 // The totals moved as the entry's type says.
 void move_totals(std::string_view type, const EntryFigures& figures, PostingTotals& totals);
-// The entry added without printing: the totals change as its line changes
-// them. Gives what would first not be a finite number ("the time charge",
-// "the balance due"), or none.
-std::optional<std::string_view> add_entry_without_printing(const DailyEntry& entry, const PostingRates& rates,
-                                                           PostingTotals& totals);
-
 // A figure the posting cannot carry: where it is and why.
 struct UnpostableFigure {
   enum class Kind {
     NotFinite,    // a stored figure that is NaN or Inf
     BeyondSheet,  // a client's stored total finite, but beyond a single
+    BeyondCents,  // a client's stored balance due beyond the largest amount kept to the cent
     Result,       // a product or running total of the posting
   };
   Kind kind = Kind::NotFinite;
@@ -71,7 +66,8 @@ struct UnpostableFigure {
 // The client's entries (record numbers and records, in posting order)
 // posted onto client record `record`: the first figure that cannot be
 // posted, the client's stored totals first, then entry by entry its stored
-// figures and what adding it makes.
+// figures and what adding it makes. A figure is postable when it is a finite
+// number and, for the amounts and the balance, kept to the cent (money.h).
 struct NumberedEntry {
   int record = 0;
   const DailyEntry* entry = nullptr;  // the caller's, for the call

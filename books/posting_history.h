@@ -27,6 +27,8 @@ std::filesystem::path posting_history_path(const std::filesystem::path& data_dir
 
 // What begins every "; batch" line: a client's block or a batch's closing line.
 inline constexpr std::string_view kBatchMark = "; batch ";
+// A balance due changed outside the posting, recorded the day it was changed.
+inline constexpr std::string_view kChangeMark = "; change ";
 
 }  // namespace lx::data
 

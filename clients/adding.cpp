@@ -111,9 +111,9 @@ Step add_client(ClientSession& run) {
   // been written, so a run stopped at any moment (a kill, a power cut) never
   // leaves a counted record that holds nothing.
   const int record_number = run.ledger_count + 1;
-  if (record_number > data::kCounterLimit) {
-    throw RuntimeError("The client file is full: it cannot count more than " +
-                       std::to_string(data::kCounterLimit) + " records");
+  if (record_number > data::kMostClients) {
+    throw RuntimeError("The client file is full: the suite holds " +
+                       std::to_string(data::kMostClients) + " clients");
   }
   say(host, 15, 17, {8, 2}, "This is RECORD # ");
   host.console().print_number(record_number, Precision::Single);

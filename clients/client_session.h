@@ -3,6 +3,7 @@
 // each other. Each step does its screens and returns the next step; the
 // program loops over them, so a long session never deepens the stack.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,9 @@ enum class Step {
 };
 
 struct ClientSession {
-  ClientSession(Host& run_host, data::LedgerFile& ledger_file, data::RatesFile& rates_file, int count)
-      : host(run_host), ledger(ledger_file), rates(rates_file), ledger_count(count) {}
+  ClientSession(Host& run_host, data::LedgerFile& ledger_file, data::RatesFile& rates_file, int count,
+                std::filesystem::path directory)
+      : host(run_host), ledger(ledger_file), rates(rates_file), ledger_count(count), data_directory(std::move(directory)) {}
 
   Host& host;
   data::LedgerFile& ledger;
@@ -45,6 +47,8 @@ struct ClientSession {
 
   // Number of client ledger records; every change is stored at once.
   int ledger_count;
+  // Where the posting history is, which takes a balance changed here.
+  std::filesystem::path data_directory;
   // The list must be treated as holding errors (duplicates, or corrections
   // not yet declared finished).
   bool list_errors = false;

@@ -4,6 +4,7 @@
 // record editor) is written.
 
 #include <array>
+#include <optional>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -13,8 +14,12 @@
 #include "clients/client_screen.h"
 #include "screens/picture.h"
 #include "screens/screen_text.h"
+#include "screens/tunes.h"
 #include "screens/window.h"
 #include "platform/host.h"
+#include "records/money.h"
+#include "books/history_appending.h"
+#include "books/history_writing.h"
 
 namespace lx::clients {
 
@@ -110,7 +115,20 @@ void correct_totals(ClientSession& run) {
     say(host, total.row, 39, kOnBlue, picture_double(total.present_picture, value));
     say(host, total.row, 55, kOnBlue, total.prompt);
     if (total.blinking_dots) say(host, total.row, 37, kBlinkOnBlue, "..");
-    apply_typed(value, enter_text(host, total.row, 64, kOnBlue));
+    for (;;) {
+      const std::string typed = enter_text(host, total.row, 64, kOnBlue);
+      // The posting carries the balance on in singles: beyond this its cents would change.
+      if (total.field != &ClientLedger::balance_due || data::keeps_its_cents(text_value(typed))) {
+        apply_typed(value, typed);
+        break;
+      }
+      beep_tune(host);
+      std::string note = "  A balance is kept to the cent up to " + std::string(data::kLargestKeptAmount) +
+                         " only: type it again.";
+      note.resize(72, ' ');
+      say(host, 9, 5, kOnWhite, note);
+      say(host, total.row, 64, kOnBlue, std::string(12, ' '));
+    }
     say(host, total.row, 64, kOnBlue, picture_double(total.new_picture, value));
   }
 }
@@ -128,6 +146,20 @@ void reset_for_new_account(ClientSession& run) {
   }
 }
 
+// A balance due changed here goes into the posting history now, dated
+// today, before the record: statements and the aged list then date it when
+// it happened, and the next posting finds nothing to date.
+void record_balance_change(ClientSession& run) {
+  const data::ClientLedger stored = run.ledger.read(run.selected);
+  const std::optional<data::Cents> before = data::printed_cents(stored.balance_due, Precision::Double);
+  const std::optional<data::Cents> after = data::printed_cents(run.record.balance_due, Precision::Double);
+  if (!before || !after || *before == *after) return;
+  const ClockReading now = run.host.clock();
+  data::append_history_block(run.data_directory,
+                             data::balance_change_block(run.selected, run.record.file_number, run.record.ledger_name,
+                                                        *before, *after, {now.year, now.month, now.day}));
+}
+
 Step confirm(ClientSession& run) {
   Host& host = run.host;
   draw_window(host, {7, 4, 9, 76, 2, 14, 1, 0, 0}, " Confirming Edited Changes ");
@@ -137,6 +169,7 @@ Step confirm(ClientSession& run) {
     const std::string answer =
         ask_line_capitals(host, 9, 5, kOnBlue, "      Is the displayed new and corrected data O.K.   YES/NO ");
     if (is_yes(answer)) {
+      record_balance_change(run);
       run.ledger.write(run.selected, run.record);
       run.keys_current = false;
       return Step::OtherChanges;

@@ -57,7 +57,7 @@ void run(Host& host) {
   startup.short_file_advice = "The missing records show empty until they are edited.";
   startup.refuse_while_posting_unfinished = true;
   data::SectionFiles files = start_section(host, startup);
-  ClientSession client_run(host, *files.ledger(), files.rates(), files.ledger_count());
+  ClientSession client_run(host, *files.ledger(), files.rates(), files.ledger_count(), files.location().directory);
 
   show_start_screen(host);
   run_steps(kSteps, client_run, Step::OpeningQuestion);

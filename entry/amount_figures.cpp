@@ -13,7 +13,7 @@ namespace lx::entry {
 bool misc_figures(EntrySession& run) {
   Host& host = run.host;
   show_help(host, Help::Misc);
-  const TypedFigure amount = ask_figure(host, Prompt::Misc, FigureEditor::LineInput);
+  const TypedFigure amount = ask_amount(host, Prompt::Misc, FigureEditor::LineInput);
   if (cancels(amount.text)) return false;
   run.current.amount = amount.value;
   return true;
@@ -24,7 +24,7 @@ bool flat_fee_figures(EntrySession& run) {
   if (!hours_involved(run, true)) return false;
   say(host, prompt_row(Prompt::FlatFee), 30, kLabel, std::string(7, ' '));
   show_help(host, Help::FlatFeeAmount);
-  const TypedFigure amount = ask_figure(host, Prompt::FlatFee, FigureEditor::LineInput);
+  const TypedFigure amount = ask_amount(host, Prompt::FlatFee, FigureEditor::LineInput);
   if (cancels(amount.text)) return false;
   run.current.amount = amount.value;
   say(host, prompt_row(Prompt::FlatFee), 31, kValue, picture_double("######,.##", amount.value));
@@ -38,14 +38,15 @@ bool prepaid_figures(EntrySession& run) {
   say(host, 18, 44, kLabel, picture_single("section are marked up ##.##%", run.markup_percent));
   say(host, 18, 66, kValue, picture_single("##.##%", run.markup_percent));
   for (;;) {
-    const TypedFigure amount = ask_figure(host, Prompt::Prepaid, FigureEditor::LineInput);
+    const TypedFigure amount = ask_amount(host, Prompt::Prepaid, FigureEditor::LineInput);
     if (cancels(amount.text)) return false;
     const double markup = data::typed_markup(run.markup_percent, amount.value);
-    // The mark-up is stored beside the amount and must fit the books too.
+    // The mark-up is stored beside the amount, and the sheet charges both.
     if (!fits_single(markup)) {
       refuse_figure(host, prompt_row(Prompt::Prepaid));
       continue;
     }
+    if (!amount_kept(host, prompt_row(Prompt::Prepaid), markup + amount.value)) continue;
     entry.amount = amount.value;
     entry.markup_amount = markup;
     say(host, 19, 20, kLabel, "Markup is ");

@@ -22,6 +22,13 @@ enum class FigureEditor { LineEditor, LineInput };
 // cannot hold (not finite, beyond a single) beeps and is asked again; every
 // other text comes back for the caller's cancel rule.
 TypedFigure ask_figure(Host& host, Prompt prompt, FigureEditor editor);
+// An amount: as ask_figure(), and one beyond the largest amount kept to the
+// cent is told in the top window and asked again.
+TypedFigure ask_amount(Host& host, Prompt prompt, FigureEditor editor);
+// Whether an amount worked out from the figures (a time charge, a mark-up)
+// keeps its cents; when not, it is told in the top window and the prompt at
+// `row` refused, to be asked again by the caller.
+bool amount_kept(Host& host, int row, double amount);
 // The same prompt refused for another reason (a product too large): beep
 // and the prompt is asked again by the caller.
 void refuse_figure(Host& host, int row);

@@ -26,6 +26,7 @@ bool mileage_figures(EntrySession& run) {
       refuse_figure(host, prompt_row(Prompt::EndingMileage));
       continue;
     }
+    if (!amount_kept(host, prompt_row(Prompt::EndingMileage), charge)) continue;
     entry.miles = miles;
     entry.amount = data::typed_mileage_amount(miles, run.mileage_rate);
     return true;

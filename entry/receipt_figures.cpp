@@ -31,7 +31,7 @@ bool receipt_figures(EntrySession& run) {
   Host& host = run.host;
   EntryInProgress& entry = run.current;
   const double balance = entry.client.balance_due;
-  const TypedFigure receipt = ask_figure(host, Prompt::Received, FigureEditor::LineInput);
+  const TypedFigure receipt = ask_amount(host, Prompt::Received, FigureEditor::LineInput);
   show_account_status(host, balance, receipt.value);
   if (whole_cents(receipt.value) != whole_cents(balance)) {
     beep_tune(host);

@@ -17,8 +17,8 @@ namespace lx::entry {
 Step store_entry(EntrySession& run) {
   // Refused before the line is printed, so the audit trail never shows an
   // entry the batch could not take.
-  if (run.entry_number > data::kCounterLimit) {
-    throw RuntimeError("The batch of daily entries is full (" + std::to_string(data::kCounterLimit) +
+  if (run.entry_number > data::kMostEntries) {
+    throw RuntimeError("The batch of daily entries is full (" + std::to_string(data::kMostEntries) +
                        " entries): post it before typing more.");
   }
   // A command printer holds what it is given: the entry waits until its line

@@ -39,10 +39,12 @@ bool time_figures(EntrySession& run) {
     const TypedFigure hours = ask_figure(host, Prompt::Hours, FigureEditor::LineEditor);
     if (cancels(hours.text)) return false;
     // The amount charged must fit the books as well as the hours.
-    if (!fits_single(data::typed_charge('T', entry.hourly_rate, hours.value, 0))) {
+    const double charge = data::typed_charge('T', entry.hourly_rate, hours.value, 0);
+    if (!fits_single(charge)) {
       refuse_figure(host, prompt_row(Prompt::Hours));
       continue;
     }
+    if (!amount_kept(host, prompt_row(Prompt::Hours), charge)) continue;
     entry.hours = hours.value;
     const bool in_range = hours.value >= kFewestHours && hours.value <= kMostHours;
     if (in_range) {

@@ -15,9 +15,17 @@ class ScriptedHost::CaptureSink : public PrinterSink {
   void deliver() override {
     if (!failure.empty()) throw PrinterError(failure);
   }
+  // Once, as a printer that makes its file at the end fails to.
+  void flush() override {
+    if (flush_failure.empty()) return;
+    const std::string failed = std::move(flush_failure);
+    flush_failure.clear();
+    throw PrinterError(failed);
+  }
   std::vector<std::string> lines;
   std::vector<AnnouncedPrintout> printouts;
   std::string failure;
+  std::string flush_failure;
 };
 
 ScriptedHost::ScriptedHost(std::filesystem::path program_directory)
@@ -38,6 +46,8 @@ const std::vector<ScriptedHost::AnnouncedPrintout>& ScriptedHost::announced_prin
 }
 
 void ScriptedHost::fail_printer_delivery(std::string message) { capture_->failure = std::move(message); }
+
+void ScriptedHost::fail_printer_flush(std::string message) { capture_->flush_failure = std::move(message); }
 
 ScriptedHost& ScriptedHost::type(std::string_view text) {
   for (char c : text) script_.push_back(ScriptItem{std::string(1, c)});

@@ -75,6 +75,9 @@ class ScriptedHost : public Host {
   // From now on the printer fails as a printer that cannot take its lines
   // does, each time a program waits for them to reach it.
   void fail_printer_delivery(std::string message);
+  // The printer fails once when the run's printout is handed on at its end,
+  // as a printer that writes its file then (a PDF on a full disk) does.
+  void fail_printer_flush(std::string message);
   const std::vector<RecordedTone>& tones() const { return tones_; }
   int keyboard_reads() const { return keyboard_reads_; }
 

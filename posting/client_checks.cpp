@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "books/client_accounts.h"
 #include "screens/setup_notice.h"
 #include "records/field_codec.h"
 #include "safekeeping/snapshots.h"
@@ -67,6 +68,13 @@ Step check_clients(PostingSession& session) {
     return Step::End;
   }
   data::take_snapshot(session.data_directory, session.host.clock(), "posting");
+  session.history_balances =
+      data::history_balances(data::read_posting_history(session.data_directory), session.batch);
+  // A new batch's sheets replace the last posting's; a stopped posting being
+  // finished keeps the sheets it printed before the stop beside this run's.
+  if (session.already_posted.empty() && session.sheet_copy != nullptr) {
+    remove_other_copies(session.data_directory, kSheetCopies, session.sheet_copy->file());
+  }
   if (!session.already_posted.empty() && !finish_journalled_clients(session)) {
     report_journal_mismatch(session);
     return Step::End;

@@ -49,6 +49,7 @@ Step end_of_run(PostingSession& session) {
   data::sync_to_disk(session.ledger.records().path());
   session.rates.set_entry_count(-1);
   data::sync_to_disk(session.rates.records().path());
+  session.books_posted = true;
   session.journal.reset();
   data::remove_posting_journal(session.data_directory);
   // The posted batch's audit trail can no longer be printed again; copies

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "books/history_writing.h"
 #include "books/posting_history.h"
 #include "platform/host.h"
 #include "posting/posting_session.h"
@@ -29,6 +30,18 @@ data::PostingHistoryWriter& history_writer(PostingSession& session) {
 
 void append_client_history(PostingSession& session, const ClientGroup& group, const data::ClientLedger& as_read,
                            double new_balance_due, std::span<const data::DailyEntry> entries) {
+  // A balance due changed since the history last had it, other than in the
+  // client's financial data (which records it then): a hand edit of the
+  // file, a restore without the history. Dated today, as the posting finds it.
+  const auto known = session.history_balances.find(group.ledger_record);
+  const std::optional<data::Cents> found = data::printed_cents(as_read.balance_due, Precision::Double);
+  if (known != session.history_balances.end() && found && *found != known->second) {
+    const ClockReading now = session.host.clock();
+    history_writer(session).append(data::balance_change_block(group.ledger_record, as_read.file_number,
+                                                              as_read.ledger_name, known->second, *found,
+                                                              {now.year, now.month, now.day}));
+    known->second = *found;
+  }
   const data::HistoryClient client{session.batch,
                                    group.group_no,
                                    static_cast<int>(session.groups.size()),

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,7 @@
 #include "posting/batch_tables.h"
 #include "posting/ledger_sheet.h"
 #include "posting/program.h"
+#include "sections/audit_copy.h"
 
 namespace lx {
 class Host;
@@ -87,6 +89,16 @@ struct PostingSession {
   std::uint64_t journal_sound_length = 0;
   // The next group to post, from 1.
   int next_group = 1;
+  // This run's copy of the sheets it prints, kept until the next posting
+  // (sections/audit_copy.h), so that no sheet is lost to the printer.
+  AuditCopy* sheet_copy = nullptr;
+  // Each client's receivable where the history ended when this run began
+  // (books/client_accounts.h): a balance due the client file holds otherwise
+  // was changed outside the posting, and the posting dates it today.
+  std::map<int, data::Cents> history_balances;
+  // Set once the batch is marked as posted: a printer failing after that
+  // has lost no posting, only paper.
+  bool books_posted = false;
 
   void reached(WritePoint point) const {
     if (write_watch) write_watch(point);

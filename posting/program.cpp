@@ -11,6 +11,9 @@
 #include "platform/runtime_error.h"
 #include "sections/section_startup.h"
 #include "posting/posting_session.h"
+#include "platform/runtime_error.h"
+#include "screens/setup_notice.h"
+#include "sections/audit_copy.h"
 
 namespace lx::posting {
 namespace {
@@ -39,6 +42,16 @@ std::string stopped_posting_text(const PostingSession& session) {
   if (!session.history && !session.journal) return "Nothing was posted: the batch still waits to be posted.";
   return "The posting stopped part-way: item 3 of the main menu finishes it once the cause is put right, and no "
          "client is posted twice.";
+}
+
+// Said once the books are posted and the printer then failed (the PDF
+// printer writes its last sheet when the run ends): nothing is undone, and
+// the sheets are kept.
+void tell_posted_but_printer_failed(PostingSession& session, std::string_view why) {
+  draw_program_frame(session.host, program_frame());
+  tell_operator_data_problem(session.host, " Printer Problem ", why,
+                             "The posting is complete. Its sheets are kept: lxtools reprint sheets prints them again.",
+                             kBackToMenuKeyHint);
 }
 
 }  // namespace
@@ -71,12 +84,23 @@ void run_watched(Host& host, const WriteWatch& watch) {
   PostingSession session(host, files.rates(), *files.ledger(), *files.entries(), files.location().directory,
                          files.ledger_count(), files.entry_count(), watch);
   session.rates_in_force = read_rates_in_force(files.rates());
+  KeptAuditCopy kept_sheets(host.printer(), files.location().directory, host.clock(), kSheetCopies);
+  session.sheet_copy = &kept_sheets.copy();
   try {
     run_steps(kSteps, session, Step::Journal);
+    // A printer that makes its file at the end (the PDF printer) fails here,
+    // after the books are posted: told in this window, not at the shell.
+    host.printer().flush();
   } catch (const RuntimeError& error) {
-    // Stopped by the disk (full, the file-size limit) or a file refused: the
-    // operator learns whether the books were touched and how to go on.
-    throw RuntimeError(std::string(error.what()) + ". " + stopped_posting_text(session));
+    if (session.books_posted && dynamic_cast<const PrinterError*>(&error) != nullptr) {
+      tell_posted_but_printer_failed(session, error.what());
+      return_to_main_menu(host);
+    }
+    // Stopped by the disk (full, the file-size limit), a file refused or the
+    // printer: the operator learns whether the books were touched, how to go
+    // on, and where the sheets printed so far are.
+    throw RuntimeError(std::string(error.what()) + ". " + stopped_posting_text(session) +
+                       " The sheets printed so far are kept: lxtools reprint sheets prints them again.");
   }
   return_to_main_menu(host);
 }

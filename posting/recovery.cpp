@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "screens/message_box.h"
 #include "screens/screen_text.h"
@@ -59,11 +60,27 @@ int entries_held(const PostingSession& session) {
   return static_cast<int>(session.entry_file.records().size_in_bytes() / data::DailyEntry::kLength);
 }
 
-// Which clients were posted, and the offer to post the others.
-bool offer_to_finish(PostingSession& session) {
+// The history takes a client's block after its sheet is printed and before
+// the journal counts it: a block past the journal's clients names the client
+// whose sheet came out in full. Its file number, or none.
+std::optional<std::string> printed_past_journal(PostingSession& session, data::BatchIdentity batch) {
+  const data::HistoryReading history = data::read_posting_history(session.data_directory);
+  std::vector<int> records;
+  for (const data::HistoryClientStart& start : history.client_starts) {
+    if (start.batch == batch) records.push_back(start.record_no);
+  }
+  if (records.size() != session.already_posted.size() + 1) return std::nullopt;
+  const int record_no = records.back();
+  if (record_no < 1 || record_no > session.ledger_count) return std::nullopt;
+  return data::trim_trailing_blanks(session.ledger.read(record_no).file_number);
+}
+
+// Which clients were posted, what may be on the paper of the one in hand,
+// and the offer to post the others.
+bool offer_to_finish(PostingSession& session, data::BatchIdentity batch) {
   Host& host = session.host;
   draw_program_frame(host, program_frame());
-  draw_window(host, {3, 6, 10, 74, 2, 15, 4, 0, 1}, kJournalTitle);
+  draw_window(host, {3, 6, 12, 74, 2, 15, 4, 0, 1}, kJournalTitle);
   say(host, 4, 8, kOnRed, "The last posting of this batch was stopped before it was finished.");
   say(host, 5, 8, kOnRed, "These clients were posted and their ledger sheets printed:");
   const auto& posted = session.already_posted;
@@ -79,12 +96,18 @@ bool offer_to_finish(PostingSession& session) {
         "... and " + std::to_string(posted.size() - listed) + " more");
   }
   say(host, 10, 8, kOnRed, "They are not printed or posted again.");
+  // The stop may have come after the next sheet was printed and before it was counted.
+  const std::optional<std::string> in_full = printed_past_journal(session, batch);
+  say(host, 11, 8, kOnRed,
+      in_full ? "The sheet of " + *in_full + " may have been printed in full before the stop;"
+              : "The sheet of the next client may have been printed before the stop;");
+  say(host, 12, 8, kOnRed, "the one printed now replaces it.");
   const std::array<std::string, 2> lines{
       "CONTINUE posts the clients not yet posted.",
       "CANCEL returns to the Main Menu; nothing is written.",
   };
   int choice = 0;
-  WARNING(host, static_cast<int>(lines.size()), lines, "12:14", choice);
+  WARNING(host, static_cast<int>(lines.size()), lines, "14:14", choice);
   return choice == 1;
 }
 
@@ -129,7 +152,7 @@ Step check_journal(PostingSession& session) {
   }
   session.already_posted = std::move(journal.entries);
   session.journal_sound_length = journal.sound_length;
-  return offer_to_finish(session) ? Step::PrinterScreen : Step::End;
+  return offer_to_finish(session, journal.identity) ? Step::PrinterScreen : Step::End;
 }
 
 // The journalled clients must be the batch's first groups, in order; their

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kFirstProfessionalLine = 6;
 constexpr std::size_t kIdentifierWidth = 3;
-constexpr double kWarningSeconds = 3;
 
 // Paints the help strip of one answer and the field's underline, and puts the
 // cursor at the start of the field.
@@ -32,13 +31,6 @@ void ask_in_strip(Host& host, const char* title, const char* first_help, const c
 // The identifier as it was stored: what the checks compare must be what the
 // daily input will read back.
 std::string stored_identifier(const std::string& answer) { return answer.substr(0, kIdentifierWidth); }
-
-void warn_for_three_seconds(Host& host, const char* title, int col, const char* message) {
-  beep(host);
-  draw_window(host, kHelpStrip, title);
-  say(host, 23, col, {30, 4}, message);
-  host.pause(kWarningSeconds);
-}
 
 bool default_matches_a_professional(const RatesSession& session) {
   const double wanted = text_value(session.default_id);
@@ -93,6 +85,7 @@ Step professional_line(RatesSession& session) {
                  "Type the dollars and cents only, such as 85 or 72.50 for $72.50 an hour.", row, 57,
                  "_______");
     hourly_rate = single_value(text_entry_own_cell(host));
+    if (hourly_rate && !amount_kept(host, *hourly_rate)) continue;
     if (hourly_rate) break;
     beep(host);
   }

@@ -19,6 +19,7 @@ struct RateLinePrompt {
   WindowSpec input_box;
   int row;
   bool figure;  // a number, not a text
+  bool amount;  // dollars, kept to the cent
   // Puts the answer into the record; false when the answer cannot be stored.
   bool (*store)(data::RateRecord& record, const std::string& answer);
 };
@@ -31,25 +32,25 @@ bool store_value(data::RateRecord& record, void (data::RateRecord::*set)(float),
 }
 
 const std::array<RateLinePrompt, 5> kRateLinePrompts{{
-    {" Enter the Month such as  JAN or FEB or Jan or Feb etc ", {3, 56, 3, 59, 1, 10, 3, 0, 0}, 3, false,
+    {" Enter the Month such as  JAN or FEB or Jan or Feb etc ", {3, 56, 3, 59, 1, 10, 3, 0, 0}, 3, false, false,
      [](data::RateRecord& record, const std::string& answer) {
        record.set_rate_month(answer);
        return true;
      }},
-    {" Enter the Year such as  1987 or 1988 ", {4, 56, 4, 60, 1, 10, 3, 0, 0}, 4, false,
+    {" Enter the Year such as  1987 or 1988 ", {4, 56, 4, 60, 1, 10, 3, 0, 0}, 4, false, false,
      [](data::RateRecord& record, const std::string& answer) {
        record.set_rate_year(answer);
        return true;
      }},
-    {" Enter the Mileage Rate:  25 cents/mile entered as 0.25 ", {5, 56, 5, 60, 1, 10, 3, 0, 0}, 5, true,
+    {" Enter the Mileage Rate:  25 cents/mile entered as 0.25 ", {5, 56, 5, 60, 1, 10, 3, 0, 0}, 5, true, true,
      [](data::RateRecord& record, const std::string& answer) {
        return store_value(record, &data::RateRecord::set_mileage_rate, answer);
      }},
-    {" The Percentage pre-paid items are marked up.  17.5% entered as 17.5 ", {6, 56, 6, 60, 1, 10, 3, 0, 0}, 6, true,
+    {" The Percentage pre-paid items are marked up.  17.5% entered as 17.5 ", {6, 56, 6, 60, 1, 10, 3, 0, 0}, 6, true, false,
      [](data::RateRecord& record, const std::string& answer) {
        return store_value(record, &data::RateRecord::set_markup_percent, answer);
      }},
-    {" The Client's Bill will be flagged when it exceeds this amount ", {7, 56, 7, 63, 1, 10, 3, 0, 0}, 7, true,
+    {" The Client's Bill will be flagged when it exceeds this amount ", {7, 56, 7, 63, 1, 10, 3, 0, 0}, 7, true, true,
      [](data::RateRecord& record, const std::string& answer) {
        return store_value(record, &data::RateRecord::set_flag_amount, answer);
      }},
@@ -73,6 +74,7 @@ Step rate_line(RatesSession& session) {
     beep(host);
     return Step::RateLine;
   }
+  if (prompt.amount && !amount_kept(host, text_value(answer))) return Step::RateLine;
   // An empty answer, or a number too large to keep, stores nothing.
   if (answer.empty() || !prompt.store(session.buffer, answer)) {
     beep(host);

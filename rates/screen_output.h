@@ -24,4 +24,11 @@ inline constexpr std::string_view kPresentDataTitle = " Information Displayed is
 // The editor's beep: character 7 written to the screen.
 void beep(Host& host);
 
+// A warning in the help strip, beeped and held three seconds.
+void warn_for_three_seconds(Host& host, std::string_view title, int col, std::string_view message);
+
+// Whether a typed amount (a rate in dollars, the flag amount) keeps its
+// cents; when not, it is warned of and is to be asked again.
+bool amount_kept(Host& host, double amount);
+
 }  // namespace lx::rates

@@ -38,6 +38,14 @@ std::optional<std::int64_t> printed_units(double value, Precision precision, int
   return value < 0 ? -units : units;
 }
 
+bool keeps_its_cents(double value) {
+  return std::isfinite(value) && std::fabs(value) < (static_cast<double>(kLargestKeptCents) + 0.5) / 100;
+}
+
+std::string beyond_kept_cents() {
+  return "more than " + std::string(kLargestKeptAmount) + ", the largest amount kept to the cent";
+}
+
 std::string units_text(std::int64_t units, int decimals) {
   const bool negative = units < 0;
   const std::uint64_t magnitude = negative ? 0U - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);

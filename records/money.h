@@ -15,6 +15,20 @@ namespace lx::data {
 
 using Cents = std::int64_t;
 
+// The largest amount the suite keeps to the cent. The batch and the ledger
+// sheet keep their figures in singles, read back through their 7-digit form:
+// below 100,000 that form gives every cent as typed, from there on it has one
+// decimal, and a single no longer holds every cent from 131,072. So a figure
+// beyond this is refused where it comes in, and a posting that would carry a
+// balance beyond it stops before anything is printed.
+inline constexpr Cents kLargestKeptCents = 9'999'999;
+inline constexpr std::string_view kLargestKeptAmount = "99,999.99";
+// Whether an amount keeps its cents: finite, and 99,999.99 or less either way
+// once rounded to the cent.
+bool keeps_its_cents(double value);
+// "more than 99,999.99, the largest amount kept to the cent", for a message.
+std::string beyond_kept_cents();
+
 // A value through the pictures' rounding to `decimals` places, as a whole
 // number of those places: its decimal form of 7 (single) or 16 (double)
 // significant digits, rounded half away from zero. None when the value is not

@@ -26,6 +26,11 @@ inline constexpr int kEntryCountRecord = 23;
 inline constexpr int kLastErasedRecord = 26;
 // A counter read outside -1 to this is damage, never a loop bound.
 inline constexpr int kCounterLimit = 32767;
+// What the suite holds: the clients of LXACCTS.DAT and the entries of one
+// batch, as many as their counters count. Adding, importing and the check
+// all hold to these.
+inline constexpr int kMostClients = kCounterLimit;
+inline constexpr int kMostEntries = kCounterLimit;
 
 // One rates record, kept as its 86 raw bytes: programs write a record from a
 // buffer that may still carry another record's values in the fields this

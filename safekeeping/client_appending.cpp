@@ -46,8 +46,8 @@ void append_clients(const std::filesystem::path& data_directory, LedgerFile& led
                     int ledger_count, std::span<const ClientLedger> records, const std::function<void()>& before_count) {
   if (records.empty()) return;
   const auto after = static_cast<std::size_t>(ledger_count) + records.size();
-  if (after > static_cast<std::size_t>(kCounterLimit)) {
-    throw RuntimeError("The client file cannot count more than " + std::to_string(kCounterLimit) + " records");
+  if (after > static_cast<std::size_t>(kMostClients)) {
+    throw RuntimeError("The suite holds " + std::to_string(kMostClients) + " clients");
   }
   write_mark(data_directory, ledger_count);
   try {

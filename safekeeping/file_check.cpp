@@ -18,6 +18,7 @@
 #include "records/daily_entry.h"
 #include "records/data_location.h"
 #include "records/field_layouts.h"
+#include "records/money.h"
 #include "records/rate_record.h"
 #include "safekeeping/journal_history.h"
 #include "platform/cp437.h"
@@ -26,8 +27,6 @@
 namespace lx::data {
 namespace {
 
-// The programs that load all file numbers into memory hold this many clients.
-constexpr int kMostClients = 1000;
 constexpr std::string_view kEntryTypes = "TMAPNRF";
 
 // A stored text for a message: without its trailing blanks, as glyphs, quoted.
@@ -156,8 +155,9 @@ void check_rates(const OfficeFiles& files, CheckState& state) {
   }
 
   check_counter(state, record(kLedgerCountRecord), kLedgerCountRecord, "ledger_count", 0, kMostClients,
-                "is more than the " + std::to_string(kMostClients) + " client records the programs hold");
-  check_counter(state, record(kEntryCountRecord), kEntryCountRecord, "entry_count", -1, kCounterLimit, "");
+                "is more than the " + std::to_string(kMostClients) + " clients the suite holds");
+  check_counter(state, record(kEntryCountRecord), kEntryCountRecord, "entry_count", -1, kMostEntries,
+                "is more than the " + std::to_string(kMostEntries) + " entries a batch holds");
 }
 
 // --- the client ledgers ---
@@ -208,6 +208,10 @@ void check_ledger_record(CheckState& state, const ClientLedger& ledger, std::int
       {"prepaid_addon", ledger.prepaid_addon},
   }};
   for (const auto& [name, value] : numbers) check_finite(state, file, n, name, value, Precision::Double);
+  // The posting carries it on in singles; the reports would print it.
+  if (std::isfinite(ledger.balance_due) && !keeps_its_cents(ledger.balance_due)) {
+    state.add(file, n, "balance_due", bare_number_text(ledger.balance_due, Precision::Double) + " is " + beyond_kept_cents());
+  }
   if (std::isfinite(ledger.last_line) && (ledger.last_line < 0 || std::trunc(ledger.last_line) != ledger.last_line)) {
     state.add(file, n, "last_line", bare_number_text(ledger.last_line, Precision::Double) + " is not a line of the sheet");
   }
@@ -344,7 +348,8 @@ void check_postable_figures(const OfficeFiles& files, CheckState& state) {
     for (const auto& [day, n] : days) entries.push_back({n, &held.emplace_back(entry_at(n))});
     const auto problem =
         unpostable_figure(state.live_ledgers[static_cast<std::size_t>(client - 1)], client, entries, rates);
-    if (problem && problem->kind != UnpostableFigure::Kind::NotFinite) {
+    // A stored figure not finite, or a balance beyond the cents kept, is a rule's of its own above.
+    if (problem && problem->kind != UnpostableFigure::Kind::NotFinite && problem->kind != UnpostableFigure::Kind::BeyondCents) {
       state.add(problem->file, problem->record, problem->field, problem->problem);
     }
   }
@@ -457,12 +462,17 @@ void check_contacts(const OfficeFiles& files, CheckState& state) {
   }
 }
 
+void check_history_kept(const OfficeFiles& files, CheckState& state) {
+  if (files.lost_history) state.add(kPostingHistoryName, 0, "", *files.lost_history);
+}
+
 using Rule = void (*)(const OfficeFiles&, CheckState&);
 // In the order the suite reads the files: each rule builds on what the ones
 // before it found out (the counters, the live clients).
-constexpr std::array<Rule, 9> kRules = {check_location,       check_rates,   check_ledgers,
+constexpr std::array<Rule, 10> kRules = {check_location,       check_rates,   check_ledgers,
                                         check_entries,        check_postable_figures, check_orphan_entries,
-                                        check_journal,        check_journal_against_history, check_contacts};
+                                        check_journal,        check_journal_against_history, check_history_kept,
+                                        check_contacts};
 
 }  // namespace
 

@@ -65,6 +65,8 @@ struct OfficeFiles {
   std::vector<OrphanImport> orphan_imports;
   // The clients' contact details beside the client file (client_contacts.h).
   ContactsReading contacts;
+  // The history removed or cut since the office last wrote it (lost_history.h).
+  std::optional<std::string> lost_history;
 };
 
 // One rule broken: the file, the record (0 for the file as a whole), the

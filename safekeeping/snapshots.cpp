@@ -182,6 +182,18 @@ std::vector<SnapshotListing> list_snapshots(const fs::path& data_directory) {
   return listings;
 }
 
+std::optional<NewestSnapshot> newest_snapshot(const fs::path& data_directory) {
+  const fs::path root = snapshots_folder(data_directory);
+  const std::vector<std::string> names = snapshot_names(root);
+  if (names.empty()) return std::nullopt;
+  const ReadOnlyFile list_file(root / names.back() / kCopyListName);
+  if (!list_file.open()) return std::nullopt;
+  const RecordBytes bytes = list_file.read(0, static_cast<std::size_t>(list_file.size()));
+  std::optional<CopyList> list = parse_copy_list(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!list) return std::nullopt;
+  return NewestSnapshot{names.back(), std::move(*list)};
+}
+
 std::string counts_text(const CounterReading& ledger_count, const CounterReading& entry_count) {
   if (ledger_count.damaged || entry_count.damaged) return "a counter cannot be read";
   std::string text = plural(ledger_count.value, "client", "clients") + ", ";

@@ -57,6 +57,14 @@ struct SnapshotListing {
 // Oldest first.
 std::vector<SnapshotListing> list_snapshots(const std::filesystem::path& data_directory);
 
+// The newest snapshot's name and list as it was written, without reading its
+// files again (none when there is no snapshot or its list cannot be read).
+struct NewestSnapshot {
+  std::string name;
+  CopyList list;
+};
+std::optional<NewestSnapshot> newest_snapshot(const std::filesystem::path& data_directory);
+
 // "12 clients, 5 entries waiting" (or "batch posted", "no batch") for a listing.
 std::string counts_text(const CounterReading& ledger_count, const CounterReading& entry_count);
 

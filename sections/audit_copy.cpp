@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -27,10 +29,10 @@ namespace {
 constexpr std::string_view kCopyExtension = ".txt";
 constexpr int kMostRunsAtOnce = 99;
 
-[[noreturn]] void copy_failure(const fs::path& file, std::string_view what, int error) {
+[[noreturn]] void copy_failure(const KeptCopies& kept, const fs::path& file, std::string_view what, int error) {
   // What the operator is to put right: room on the disk, or the folder itself.
   const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG;
-  throw PrinterError("The copy of the audit trail " + file.string() + " " + std::string(what) + " (" +
+  throw PrinterError(std::string(kept.what) + " " + file.string() + " " + std::string(what) + " (" +
                      std::strerror(error) + "): " +
                      (full ? "the data directory's disk needs room" : "the data directory must take files there"));
 }
@@ -48,10 +50,12 @@ std::string copy_name(const ClockReading& start, int sequence) {
 
 }  // namespace
 
-fs::path audit_copy_folder(const fs::path& data_directory) { return data_directory / kAuditCopyFolderName; }
+fs::path audit_copy_folder(const fs::path& data_directory, const KeptCopies& kept) {
+  return data_directory / kept.folder;
+}
 
-AuditCopy::AuditCopy(fs::path data_directory, const ClockReading& start)
-    : data_directory_(std::move(data_directory)), start_(start) {}
+AuditCopy::AuditCopy(fs::path data_directory, const ClockReading& start, const KeptCopies& kept)
+    : data_directory_(std::move(data_directory)), start_(start), kept_(kept) {}
 
 AuditCopy::~AuditCopy() {
   if (fd_ >= 0) ::close(fd_);
@@ -59,7 +63,7 @@ AuditCopy::~AuditCopy() {
 }
 
 void AuditCopy::open() {
-  const fs::path folder = audit_copy_folder(data_directory_);
+  const fs::path folder = audit_copy_folder(data_directory_, kept_);
   try {
     files::ensure_folder(folder);
     for (int sequence = 1; sequence <= kMostRunsAtOnce; ++sequence) {
@@ -68,7 +72,7 @@ void AuditCopy::open() {
         fd_ = *made;  // read too, to count again what a line taken back leaves
         file_ = file;
         try {
-          record_fd_ = files::make_new(identity_path(file));
+          if (kept_.keeps_record) record_fd_ = files::make_new(identity_path(file));
         } catch (...) {
           take_back(0);
           throw;
@@ -81,9 +85,9 @@ void AuditCopy::open() {
     // Told on the program's own screen, as the printer's failures are.
     throw PrinterError(refused.what());
   } catch (const files::FileFailure& failed) {
-    copy_failure(failed.path(), "cannot be made", failed.error_number());
+    copy_failure(kept_, failed.path(), "cannot be made", failed.error_number());
   }
-  copy_failure(folder / copy_name(start_, kMostRunsAtOnce), "cannot be made", EEXIST);
+  copy_failure(kept_, folder / copy_name(start_, kMostRunsAtOnce), "cannot be made", EEXIST);
 }
 
 // No part of what the disk refused stays in the copy.
@@ -99,7 +103,7 @@ void AuditCopy::write(std::string_view bytes, bool printed_line) {
       const int error = written < 0 ? errno : EIO;
       const fs::path file = file_;
       take_back(before);
-      copy_failure(file, "cannot be written", error);
+      copy_failure(kept_, file, "cannot be written", error);
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
     size_ += static_cast<std::uintmax_t>(written);
@@ -111,11 +115,12 @@ void AuditCopy::write(std::string_view bytes, bool printed_line) {
     // The line its record could not follow goes out of the copy again.
     const fs::path file = file_;
     take_back(before);
-    copy_failure(identity_path(file), "cannot be written", error);
+    copy_failure(kept_, identity_path(file), "cannot be written", error);
   }
 }
 
 int AuditCopy::record() noexcept {
+  if (!kept_.keeps_record) return 0;
   return write_identity(record_fd_, {file_.stem().string(), lines_, entry_ends_.size(), size_, checksum_.value()});
 }
 
@@ -129,7 +134,7 @@ void AuditCopy::form_feed() { write(terminal::kTextFileEncoding.form_feed, false
 void AuditCopy::deliver() {
   if (fd_ < 0) return;
   while (::fdatasync(fd_) != 0) {
-    if (errno != EINTR) copy_failure(file_, "cannot be written", errno);
+    if (errno != EINTR) copy_failure(kept_, file_, "cannot be written", errno);
   }
 }
 
@@ -165,17 +170,18 @@ void AuditCopy::take_back(std::uintmax_t size) noexcept {
   (void)record();  // a record that cannot follow leaves the copy named by the check
 }
 
-KeptAuditCopy::KeptAuditCopy(Printer& printer, const fs::path& data_directory, const ClockReading& start)
-    : printer_(printer), copy_(data_directory, start) {
+KeptAuditCopy::KeptAuditCopy(Printer& printer, const fs::path& data_directory, const ClockReading& start,
+                             const KeptCopies& kept)
+    : printer_(printer), copy_(data_directory, start, kept) {
   printer_.keep_copy(&copy_);
 }
 
 KeptAuditCopy::~KeptAuditCopy() { printer_.keep_copy(nullptr); }
 
-std::vector<fs::path> audit_copies(const fs::path& data_directory) {
+std::vector<fs::path> audit_copies(const fs::path& data_directory, const KeptCopies& kept) {
   std::vector<fs::path> copies;
   std::error_code error;
-  for (fs::directory_iterator it(audit_copy_folder(data_directory), error), end; !error && it != end;
+  for (fs::directory_iterator it(audit_copy_folder(data_directory, kept), error), end; !error && it != end;
        it.increment(error)) {
     if (it->is_regular_file(error) && it->path().extension() == kCopyExtension) copies.push_back(it->path());
   }
@@ -187,6 +193,12 @@ std::size_t KeptPrintout::printed_lines() const {
   return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
     return line != "\f";
   }));
+}
+
+KeptPrintout read_kept_copy(const fs::path& copy) {
+  std::ifstream in(copy, std::ios::binary);
+  if (!in) throw RuntimeError("Cannot read " + copy.string() + " (" + std::strerror(errno) + ")");
+  return kept_printout_of(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }
 
 KeptPrintout kept_printout_of(std::string_view text) {
@@ -219,10 +231,20 @@ void reprint(Printer& printer, const KeptPrintout& printout) {
   }
 }
 
-void remove_audit_copies(const fs::path& data_directory) {
+void remove_audit_copies(const fs::path& data_directory, const KeptCopies& kept) {
   std::error_code ignored;
-  fs::remove_all(audit_copy_folder(data_directory), ignored);
+  fs::remove_all(audit_copy_folder(data_directory, kept), ignored);
   data::try_sync_folder(data_directory);
+}
+
+void remove_other_copies(const fs::path& data_directory, const KeptCopies& kept, const fs::path& kept_file) {
+  std::error_code ignored;
+  for (const fs::path& copy : audit_copies(data_directory, kept)) {
+    if (copy == kept_file) continue;
+    fs::remove(identity_path(copy), ignored);
+    fs::remove(copy, ignored);
+  }
+  data::try_sync_folder(audit_copy_folder(data_directory, kept));
 }
 
 std::vector<std::string> exchange_audit_copies(const fs::path& data_directory, const fs::path& source,

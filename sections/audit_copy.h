@@ -30,14 +30,28 @@ namespace lx {
 
 inline constexpr std::string_view kAuditCopyFolderName = "LXAUDIT";
 
-std::filesystem::path audit_copy_folder(const std::filesystem::path& data_directory);
+// What is kept and where: the audit trail of the batch waiting (LXAUDIT), or
+// the ledger sheets of the last posting (LXSHEETS), kept the same way so that
+// a printer that fails after the books are posted loses no sheet.
+struct KeptCopies {
+  std::string_view folder;
+  std::string_view what;  // for a message: "The copy of the audit trail"
+  // Whether each copy keeps a record beside it (audit_copy_identity.h), for
+  // the check of the batch's trail; the sheets are only printed again.
+  bool keeps_record = true;
+};
+inline constexpr KeptCopies kAuditTrailCopies{kAuditCopyFolderName, "The copy of the audit trail"};
+inline constexpr KeptCopies kSheetCopies{"LXSHEETS", "The copy of the ledger sheets", false};
+
+std::filesystem::path audit_copy_folder(const std::filesystem::path& data_directory,
+                                        const KeptCopies& kept = kAuditTrailCopies);
 
 // One run's copy, made at its first line. A copy that cannot be written (a
 // full disk) fails as a printer does, with lx::PrinterError, so that the run
 // stops short of storing the entry whose line it could not keep.
 class AuditCopy : public PrinterSink {
  public:
-  AuditCopy(std::filesystem::path data_directory, const ClockReading& start);
+  AuditCopy(std::filesystem::path data_directory, const ClockReading& start, const KeptCopies& kept = kAuditTrailCopies);
   ~AuditCopy() override;
   AuditCopy(const AuditCopy&) = delete;
   AuditCopy& operator=(const AuditCopy&) = delete;
@@ -65,6 +79,7 @@ class AuditCopy : public PrinterSink {
   void open();
   std::filesystem::path data_directory_;
   ClockReading start_;
+  KeptCopies kept_;
   std::filesystem::path file_;
   int fd_ = -1;
   int record_fd_ = -1;  // the copy's record, written over with each line
@@ -79,7 +94,8 @@ class AuditCopy : public PrinterSink {
 // Keeps a copy of everything `printer` prints while this lives.
 class KeptAuditCopy {
  public:
-  KeptAuditCopy(Printer& printer, const std::filesystem::path& data_directory, const ClockReading& start);
+  KeptAuditCopy(Printer& printer, const std::filesystem::path& data_directory, const ClockReading& start,
+                const KeptCopies& kept = kAuditTrailCopies);
   ~KeptAuditCopy();
   KeptAuditCopy(const KeptAuditCopy&) = delete;
   KeptAuditCopy& operator=(const KeptAuditCopy&) = delete;
@@ -91,7 +107,8 @@ class KeptAuditCopy {
 };
 
 // The kept copies in the order their runs began.
-std::vector<std::filesystem::path> audit_copies(const std::filesystem::path& data_directory);
+std::vector<std::filesystem::path> audit_copies(const std::filesystem::path& data_directory,
+                                                const KeptCopies& kept = kAuditTrailCopies);
 
 // What a copy holds, as it was handed to the printer: each printed line
 // (code-page-437 bytes) and each form feed.
@@ -101,13 +118,19 @@ struct KeptPrintout {
 };
 // The lines of a copy's text.
 KeptPrintout kept_printout_of(std::string_view text);
+// The lines of a copy's file; lx::RuntimeError when it cannot be read.
+KeptPrintout read_kept_copy(const std::filesystem::path& copy);
 // Hands a copy to the printer again.
 void reprint(Printer& printer, const KeptPrintout& printout);
 
 // Once the batch is posted, its copies go. The books are posted by then, so
 // a copy that cannot be removed is not a failure of the posting; it would be
 // reprinted with the next batch, named in the reprint's list of runs.
-void remove_audit_copies(const std::filesystem::path& data_directory);
+void remove_audit_copies(const std::filesystem::path& data_directory, const KeptCopies& kept = kAuditTrailCopies);
+// The copies but `kept_file` (this run's) removed: a new posting's sheets
+// replace the last posting's.
+void remove_other_copies(const std::filesystem::path& data_directory, const KeptCopies& kept,
+                         const std::filesystem::path& kept_file);
 
 // A restore puts back a batch the copies present may not be of. They go with
 // the files they were printed for, into the restore's undo snapshot `undo`;

@@ -104,8 +104,9 @@ constexpr std::array<Command, 13> kCommands{{
     {"read", "LXACCTS.DAT|LXDRIVE.DAT|LXSCHED.DAT|LXENTRY.DAT: the full-screen reader opened on that\n"
              "          file, as the utility area's keys 1 to 4 open it; Esc goes back to the main menu",
      1, run_read},
-    {"reprint", "audit: print again the audit trail of the batch waiting, as it was printed (oldest run\n"
-                "          first, to the suite's printer)", 1, run_reprint},
+    {"reprint", "audit|sheets: print again the audit trail of the batch waiting, or the ledger sheets\n"
+                "          of the last posting, as they were printed (oldest run first, to the suite's printer)",
+     1, run_reprint},
     {"help", "print this help (also --help, -h); --version prints the version", 0, show_help},
 }};
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,11 @@ std::optional<data::OfficeLock> take_office_lock(const CommandLine& command_line
                                                  std::string_view nothing_done);
 
 // The one clock of the shell commands: local time, as the programs' host gives it.
+// The office's refusal (tools/office/office_refusal.h) told on standard
+// error as "lxtools: COMMAND: ..."; true when there was one.
+struct OfficeView;
+bool tell_office_refusal(const OfficeView& office, std::ostream& err, std::string_view command);
+
 ClockReading local_time_now();
 data::CalendarDate today();
 // "12-22-2026 07:05:30", as the other programs say since when they hold the files.

@@ -5,6 +5,7 @@
 
 #include "tools/commands.h"
 #include "tools/exports/export_formats.h"
+#include "tools/office/office_refusal.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {
@@ -65,6 +66,7 @@ int run_export(const CommandLine& command_line) {
                                      "Nothing was exported");
   if (!lock) return kExitProblem;
   const OfficeView office = open_office(location_context(command_line));
+  if (tell_office_refusal(office, command_line.err, "export " + kind)) return kExitProblem;
   const ExportReport report = format->write(office, request);
   for (const std::string& line : report.written) command_line.out << visible_text(line) << "\n";
   for (const std::string& line : report.left_out) command_line.err << "lxtools: export: " << visible_text(line) << "\n";

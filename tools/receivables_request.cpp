@@ -5,6 +5,7 @@
 
 #include "books/office_heading.h"
 #include "tools/commands.h"
+#include "tools/office/office_refusal.h"
 #include "tools/visible_text.h"
 
 namespace lx::tools {
@@ -94,7 +95,8 @@ std::optional<OpenBooks> open_books(const CommandLine& command_line, std::string
                                                           local_time_now(), "Nothing was made");
   if (!lock) return std::nullopt;
   const OfficeView office = open_office(location_context(command_line));
-  ReceivablesBooks books = read_receivables(office);
+  if (tell_office_refusal(office, command_line.err, command)) return std::nullopt;
+  ReceivablesBooks books = read_receivables(office, today());
   if (!books.problems.empty()) {
     for (const std::string& problem : books.problems) command_line.err << "lxtools: " << command << ": " << visible_text(problem) << "\n";
     command_line.err << "lxtools: " << command

@@ -139,13 +139,14 @@ TEST_F(HistoryFile, TheReaderKeepsWhatItCanReadAndNamesTheRest) {
                        "LXHIST.journal line 19: an indented line outside a transaction: \"stray posting  $1.00\"",
                        "LXHIST.journal line 20: cannot be read: \"garbage line\"",
                        "LXHIST.journal line 28: the last line is cut short (it has no end of line)",
+                       // After the batch's closing line: nobody's.
+                       "LXHIST.journal line 28: the transaction of 1989-12-07 follows no client's \"; batch\" line "
+                       "(removed, or the history rewritten without its comments), so whose it is cannot be told",
                    }));
-  ASSERT_EQ(reading.transactions.size(), 3U);
+  ASSERT_EQ(reading.transactions.size(), 2U);
   EXPECT_EQ(reading.transactions[0].record_no, 1);
   EXPECT_EQ(reading.transactions[1].record_no, 2);
   EXPECT_EQ(reading.transactions[1].postings[1].amount, -500);
-  EXPECT_EQ(reading.transactions[2].description, "Cut");
-  EXPECT_EQ(reading.transactions[2].record_no, 0) << "after the batch's closing line";
   ASSERT_EQ(reading.client_starts.size(), 2U);
   EXPECT_EQ(reading.client_starts[1].opening, 500);
   EXPECT_EQ(reading.client_starts[1].client, "2 B");

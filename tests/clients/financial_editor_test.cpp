@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,8 @@ TEST(FinancialEditor, OnlyTheTextZeroSetsATotalToZero) {
   };
   const std::vector<Case> cases = {{"0", 0},         {"0.00", 250},  {"-25", -25}, {"1,250", 1},
                                    {"abc", 250},     {"", 250},      {"75.5", 75.5},
-                                   {"1e999", 250},   // no total can hold it
-                                   {"1e300", 250},   // the posting's singles could not
-                                   {"-3e38", -3e38}};
+                                   {"1e999", 250},   // no total can hold it: no value
+                                   {"99999.99", 99999.99}, {"-99999.99", -99999.99}};
   for (const Case& c : cases) {
     ClientFlow session;
     session.store_ledgers({client_with_history()});
@@ -62,6 +62,69 @@ TEST(FinancialEditor, OnlyTheTextZeroSetsATotalToZero) {
     SCOPED_TRACE("typed \"" + c.typed + "\"");
     EXPECT_EQ(session.ledger_bytes(), with_balance(before, c.stored))
         << lx::testing::hex_dump(session.ledger_bytes());
+  }
+}
+
+// A balance the posting could not carry to the cent is told and asked again;
+// Enter then keeps the balance as it was.
+TEST(FinancialEditor, ABalanceBeyondTheCentsKeptIsAskedAgain) {
+  for (const std::string typed : {"100000", "131071.99", "131072", "1234567.89", "-100000", "1e300"}) {
+    SCOPED_TRACE("typed \"" + typed + "\"");
+    ClientFlow asked;
+    asked.store_ledgers({client_with_history()});
+    to_financial_editor(asked);
+    asked.host().answer("").answer("").answer(typed);
+    asked.run_until_waiting();
+    EXPECT_EQ(asked.page().text_at(9, 5, 68),
+              "  A balance is kept to the cent up to 99,999.99 only: type it again.");
+
+    ClientFlow session;
+    session.store_ledgers({client_with_history()});
+    const std::string before = session.ledger_bytes();
+    to_financial_editor(session);
+    session.host().answer("").answer("").answer(typed).answer("75.25");
+    for (int row = 3; row <= 9; ++row) session.host().answer("");
+    session.host().answer("YES").answer("N").answer("N");
+    EXPECT_EQ(session.run_to_end().started_program, "LXMAIN.EXE");
+    EXPECT_EQ(session.ledger_bytes(), with_balance(before, 75.25)) << lx::testing::hex_dump(session.ledger_bytes());
+  }
+}
+
+// A balance changed here is recorded in the posting history the day it is
+// changed, before the record; other totals, and a balance left as it was,
+// record nothing.
+TEST(FinancialEditor, ABalanceChangedIsRecordedInTheHistoryThatDay) {
+  struct Case {
+    const char* balance;  // typed at the balance's row
+    const char* hours;    // typed at the hours' row
+    std::string history;
+  };
+  const std::vector<Case> cases = {
+      {"275.5", "",
+       "; change record 1 opening $250.00: 4711 Hollis & Hollis\n"
+       "1989-12-21 (4711) Balance due changed outside the posting\n"
+       "    assets:receivable:4711 Hollis & Hollis            $25.50\n"
+       "    equity:adjustments                               $-25.50\n"
+       "\n"},
+      {"0", "", "; change record 1 opening $250.00: 4711 Hollis & Hollis\n"
+                "1989-12-21 (4711) Balance due changed outside the posting\n"
+                "    assets:receivable:4711 Hollis & Hollis          $-250.00\n"
+                "    equity:adjustments                               $250.00\n"
+                "\n"},
+      {"", "14", ""},
+      {"250.001", "", ""},  // the same to the cent
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("balance \"") + c.balance + "\"");
+    ClientFlow session;
+    session.store_ledgers({client_with_history()});
+    to_financial_editor(session);
+    session.host().answer("").answer("").answer(c.balance).answer("").answer("").answer(c.hours);
+    for (int row = 6; row <= 9; ++row) session.host().answer("");
+    session.host().answer("YES").answer("N").answer("N");
+    EXPECT_EQ(session.run_to_end().started_program, "LXMAIN.EXE");
+    const std::filesystem::path history = session.data().data_file("LXHIST.journal");
+    EXPECT_EQ(std::filesystem::exists(history) ? lx::testing::whole_file(history) : "", c.history);
   }
 }
 

@@ -155,6 +155,12 @@ std::vector<QuestionCase> question_cases() {
       {"AmountBeyondASingleRefused", "M", {"1e39", "5", "", ""}, true, 0, 5, 1},
       {"FlatFeeTooLargeRefused", "F", {"1", "4e38", "350", "", ""}, true, 1, 350, 1},
       {"MilesTooLargeRefused", "A", {"-3e38", "3e38", "-3e38", "", "", ""}, true, 0, 0, 2},
+      // Amounts the books could not keep to the cent are told and asked again.
+      {"LargestAmountKept", "M", {"99999.99", "", ""}, true, 0, 99999.99F, 0},
+      {"AmountBeyondTheCentsKept", "M", {"100000", "5", "", ""}, true, 0, 5, 1},
+      {"FlatFeeBeyondTheCentsKept", "F", {"1", "131071.99", "350", "", ""}, true, 1, 350, 1},
+      {"ReceiptBeyondTheCentsKept", "R", {"1234567.89", "120", "55", ""}, true, 0, 120, 1},
+      {"TimeChargeBeyondTheCentsKept", "T", {"2000", "2", "", ""}, true, 2, 120, 1},
       // A comma would end the number there: 1,234.50 would be read as 1.
       {"CommaedAmountRefused", "M", {"1,234.50", "1234.50", "", ""}, true, 0, 1234.5F, 1},
       {"CommaedHoursRefused", "T", {"1,5", "1.5", "", ""}, true, 1.5F, 90, 1},

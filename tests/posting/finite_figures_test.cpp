@@ -48,7 +48,7 @@ TEST_P(NonFiniteFigure, IsNamedAndNothingIsPostedOrWritten) {
   EXPECT_EQ(flow.rates_bytes(), rates);
   EXPECT_EQ(flow.history_text(), "");
   EXPECT_FALSE(flow.journal_present());
-  EXPECT_EQ(flow.entry_count(), 2);
+  EXPECT_EQ(flow.entry_count(), static_cast<int>(c.batch.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,16 +65,23 @@ INSTANTIATE_TEST_SUITE_P(
         NonFiniteCase{"TimeChargeOverflows", kClients, {entry("0012", "1", "T", 3e38F, 60), kBatch[1]}, 0.25F, 15.0F,
                       "LXENTRY.DAT record 1: the time charge of client 0012 (LXACCTS.DAT record 1) it makes would "
                       "not be a finite number"},
-        NonFiniteCase{"MarkupOverflows", kClients, {kBatch[0], entry("0005", "2", "P", 0, 0, 3e38F)}, 0.25F, 15.0F,
+        NonFiniteCase{"MarkupOverflows", kClients, {kBatch[0], entry("0005", "2", "P", 0, 0, 100)}, 0.25F, 3e38F,
                       "LXENTRY.DAT record 2: the mark-up of client 0005 (LXACCTS.DAT record 2) it makes would not be "
                       "a finite number"},
-        NonFiniteCase{"BalanceOverflows",
-                      {{"0012", "ACME", 3e38, 10, 5, 400}, kClients[1]},
-                      {entry("0012", "1", "M", 0, 0, 3e38F), kBatch[1]}, 0.25F, 15.0F,
-                      "LXENTRY.DAT record 1: the balance due of client 0012 (LXACCTS.DAT record 1) it makes would "
-                      "not be a finite number"},
+        // Figures a single holds, but not to the cent: stopped before anything is printed.
+        NonFiniteCase{"AmountBeyondTheCentsKept", kClients, {kBatch[0], entry("0005", "2", "M", 0, 0, 150000.01F)},
+                      0.25F, 15.0F,
+                      "LXENTRY.DAT record 2: the amount of client 0005 (LXACCTS.DAT record 2) it makes would be more "
+                      "than 99,999.99, the largest amount kept to the cent"},
+        NonFiniteCase{"BalanceCrossesTheCentsKept",
+                      {{"0012", "ACME", 99989.99, 10, 5, 400}, kClients[1]},
+                      {entry("0012", "1", "M", 0, 0, 10.00F), entry("0012", "1", "M", 0, 0, 0.01F), kBatch[1]},
+                      0.25F, 15.0F,
+                      "LXENTRY.DAT record 2: the balance due of client 0012 (LXACCTS.DAT record 1) it makes would be "
+                      "more than 99,999.99, the largest amount kept to the cent"},
         NonFiniteCase{"BalanceBeyondASingle", {{"0012", "ACME", 1e300, 10, 5, 400}, kClients[1]}, kBatch, 0.25F, 15.0F,
-                      "LXACCTS.DAT record 1 balance_due: 1E+300 is beyond what a ledger sheet carries"},
+                      "LXACCTS.DAT record 1 balance_due: 1E+300 is more than 99,999.99, the largest amount kept to the "
+                      "cent"},
         NonFiniteCase{"StoredHoursNaN",
                       {kClients[0], {"0005", "BOLT", 0, 3, std::numeric_limits<double>::quiet_NaN(), 0}}, kBatch,
                       0.25F, 15.0F, "LXACCTS.DAT record 2 total_hours: NaN is not a finite number"},

@@ -257,5 +257,35 @@ TEST(History, APostedBatchTakesItsKeptAuditTrailWithItAndSaysWhenItDidNotMatch) 
   }
 }
 
+// A balance due changed by hand in the file since the history last had it
+// (not in item 1's financial data, which records it then) is dated by the
+// posting that finds it, on its own day, before the client's block; a client
+// whose balance is as the history left it gets no change.
+TEST(History, APostingDatesABalanceChangedByHandOnItsDay) {
+  PostingFlow flow;
+  flow.store_clients({{"0012", "ACME", 100, 10, 5, 400}, {"0005", "BOLT", 0, 20, 1, 50}});
+  flow.store_batch({entry("0012", "3", "M", 0, 0, 10), entry("0005", "4", "M", 0, 0, 40)});
+  flow.past_start().sheet().sheet().final_warning();
+  ASSERT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
+  const std::string first = flow.history_text();
+
+  data::ClientLedger acme = flow.ledger(1);
+  acme.balance_due = 125.5;  // 110.00 after the posting
+  flow.data().write_ledger(1, acme);
+  flow.store_batch({entry("0012", "9", "M", 0, 0, 1), entry("0005", "9", "M", 0, 0, 2)});
+  flow.new_host();
+  flow.host().set_clock({1990, 1, 8, 9, 0, 0});
+  flow.past_start().sheet().sheet().final_warning();
+  ASSERT_EQ(flow.run_to_end().started_program, "LXMAIN.EXE");
+  const std::string second = flow.history_text().substr(first.size());
+  EXPECT_EQ(second.find("; change"), second.find("; change record 1 opening $110.00: 0012 ACME\n"
+                                                  "1990-01-08 (0012) Balance due changed outside the posting\n"
+                                                  "    assets:receivable:0012 ACME                       $15.50\n"
+                                                  "    equity:adjustments                               $-15.50\n\n"))
+      << second;
+  EXPECT_NE(second.find("; change record 1"), std::string::npos) << second;
+  EXPECT_EQ(second.find("; change record 2"), std::string::npos) << second;
+}
+
 }  // namespace
 }  // namespace lx::posting::testing

@@ -135,12 +135,16 @@ TEST(Recovery, ResumingFromEveryWritePointGivesTheFilesOfAnUninterruptedRun) {
 // run finishes the batch as an uninterrupted run would have posted it.
 TEST(Recovery, AFileSizeLimitStopsThePostingWithTheHistoryInWholeLinesAndTheNextRunFinishesIt) {
   const Reference reference = uninterrupted_run();
-  // Earlier batches before it, so that the history is the largest file the posting writes.
+  // Earlier batches before it, so that the history is the largest file the
+  // posting writes; of other records (11 to 13), whose balances the posting
+  // does not compare.
   std::string earlier;
   for (const char* other : {"4/0000000A", "4/0000000B", "4/0000000C", "4/0000000D", "4/0000000E"}) {
     std::string batch = reference.history;
     for (std::size_t at = batch.find("4/25119BF6"); at != std::string::npos; at = batch.find("4/25119BF6", at))
       batch.replace(at, 10, other);
+    for (std::size_t at = batch.find(" record "); at != std::string::npos; at = batch.find(" record ", at + 9))
+      batch.replace(at, 8, " record 1");
     earlier += batch;
   }
   ASSERT_GT(earlier.size(), 2 * reference.rates.size());
@@ -204,6 +208,30 @@ TEST(Recovery, TheOperatorIsToldWhoWasPostedAndMayCancel) {
   EXPECT_EQ(flow.ledger_bytes(), ledgers);
   EXPECT_EQ(flow.entry_count(), 4);
   EXPECT_TRUE(flow.journal_present()) << "the posting still waits to be finished";
+}
+
+// A stop after a sheet came out and its history block was written, but
+// before the journal counted the client, leaves that sheet whole on the
+// paper: the offer says so, by the client's file number. Any other stop
+// may have left the next sheet in part.
+TEST(Recovery, TheOfferSaysWhatMayBeOnThePaper) {
+  struct Case {
+    int stop;
+    const char* shown;
+  };
+  // BOLT (0005) is posted first, then ACME (0012), then CRANE (0020).
+  for (const Case& c : {Case{2, "The sheet of the next client may have been printed before the stop;"},
+                        Case{3, "The sheet of 0012 may have been printed in full before the stop;"},
+                        Case{4, "The sheet of the next client may have been printed before the stop;"},
+                        Case{6, "The sheet of 0020 may have been printed in full before the stop;"}}) {
+    SCOPED_TRACE("stop " + std::to_string(c.stop));
+    PostingFlow flow;
+    stopped_run(flow, c.stop);
+    flow.new_host();
+    const std::string page = flow.run_until_waiting();
+    EXPECT_NE(page.find(c.shown), std::string::npos) << page;
+    EXPECT_NE(page.find("the one printed now replaces it."), std::string::npos) << page;
+  }
 }
 
 // A journal that does not fit the batch or the client file is reported with

@@ -42,7 +42,8 @@ TEST(ProfessionalLine, EmptyAnswersStoreABlankProfessional) {
 
 // Too large for a single, or holding a comma that would end the number there.
 TEST(ProfessionalLine, AnHourlyRateThatCannotBeKeptIsAskedAgain) {
-  for (const char* refused : {"1E39", "72,50"}) {
+  // Beyond a single, with a comma, or more than the largest amount kept to the cent.
+  for (const char* refused : {"1E39", "72,50", "100000"}) {
     SCOPED_TRACE(refused);
     RatesFlow flow;
     flow.keep_rates();

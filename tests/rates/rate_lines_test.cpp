@@ -55,11 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         RateLineCase{"MarkUp", "4", "17.5", 19, single_bytes(17.5F), 6, 47, "17.50%"},
         RateLineCase{"EmptyMonthStoresNothing", "1", "", 0, "", 0, 0, ""},
         RateLineCase{"EmptyFlagAmountStoresNothing", "5", "", 0, "", 0, 0, ""},
-        // Beyond a single these would be stored as infinity.
-        RateLineCase{"MileageTooLargeStoresNothing", "3", "1E39", 0, "", 0, 0, ""},
+        // Beyond a single this would be stored as infinity.
         RateLineCase{"MarkUpTooLargeStoresNothing", "4", "-1E39", 0, "", 0, 0, ""},
-        RateLineCase{"FlagAmountTooLargeStoresNothing", "5", "1E39", 0, "", 0, 0, ""},
-        RateLineCase{"LargeFlagAmountWithinASingleIsKept", "5", "1E38", 52, single_bytes(1e38F), 7, 43, "$%"}),
+        // The screen's picture marks it as wider than its field; the record holds it whole.
+        RateLineCase{"LargestFlagAmountIsKept", "5", "99999.99", 52, single_bytes(99999.99F), 7, 43, "$%99,999.99"}),
     CaseName());
 
 // A figure with a comma would be read up to the comma ("1,250" as 1): it is
@@ -88,6 +87,41 @@ TEST(RateLine, AFigureWithACommaIsAskedAgain) {
     again.answer("Y").answer(c.line).answer("1,250").answer("1250");
     lx::testing::run_until_waiting(lx::rates::run, again);
     EXPECT_EQ(flow.record_bytes(21), with_bytes(record_21_before, c.offset, single_bytes(1250.0F)));
+  }
+}
+
+// The mileage rate and the flag amount are dollars: one the books could not
+// keep to the cent is warned of and the same line asked again.
+TEST(RateLine, AnAmountBeyondTheCentsKeptIsAskedAgain) {
+  struct Case {
+    const char* line;
+    std::size_t offset;
+  };
+  for (const Case& c : {Case{"3", 15}, Case{"5", 52}}) {
+    for (const char* typed : {"100000", "131072", "1E39"}) {
+      SCOPED_TRACE(std::string(c.line) + ": " + typed);
+      RatesFlow flow;
+      flow.keep_rates();
+      const std::string before = flow.files.data_file_bytes("LXSCHED.DAT");
+      const std::string record_21_before = flow.record_bytes(21);
+      PauseWatchingHost host(flow.files.program_directory());
+      flow.files.attach(host);
+      pass_code_prompt(host);
+      host.answer("Y").answer(c.line).answer(typed);
+      lx::testing::run_until_waiting(lx::rates::run, host);
+      EXPECT_EQ(flow.files.data_file_bytes("LXSCHED.DAT"), before);
+      ASSERT_EQ(host.row_23_at_pauses.size(), 1U);
+      EXPECT_NE(host.row_23_at_pauses[0].find("AMOUNTS ARE KEPT TO THE CENT UP TO 99,999.99 ONLY"), std::string::npos)
+          << host.row_23_at_pauses[0];
+
+      // The next answer goes to the same line.
+      PauseWatchingHost again(flow.files.program_directory());
+      flow.files.attach(again);
+      pass_code_prompt(again);
+      again.answer("Y").answer(c.line).answer(typed).answer("12.5");
+      lx::testing::run_until_waiting(lx::rates::run, again);
+      EXPECT_EQ(flow.record_bytes(21), with_bytes(record_21_before, c.offset, single_bytes(12.5F)));
+    }
   }
 }
 

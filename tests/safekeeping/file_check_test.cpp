@@ -127,9 +127,9 @@ TEST(FileCheck, EachDamageGivesItsLine) {
        {"LXSCHED.DAT record 22 counter: ledger_count 1E+09 is beyond any count the suite keeps"}},
       {"ledger count below zero", [](Office& o) { o.set_counter(kLedgerCountRecord, -1); },
        {"LXSCHED.DAT record 22 counter: ledger_count -1 is below 0"}},
-      {"ledger count over the tables", [](Office& o) { o.set_counter(kLedgerCountRecord, 1001); },
-       {"LXSCHED.DAT record 22 counter: ledger_count 1001 is more than the 1000 client records the programs hold",
-        "LXACCTS.DAT: holds 2 client records, but ledger_count is 1001: records 3 to 1001 are past the end and read as empty"}},
+      // 1001 clients are well within what the suite holds: only the file is short.
+      {"ledger count past the file", [](Office& o) { o.set_counter(kLedgerCountRecord, 1001); },
+       {"LXACCTS.DAT: holds 2 client records, but ledger_count is 1001: records 3 to 1001 are past the end and read as empty"}},
       {"entry count not whole", [](Office& o) { o.set_counter(kEntryCountRecord, 1.5f); },
        {"LXSCHED.DAT record 23 counter: entry_count 1.5 is not a whole number (read as 2)"}},
       {"entry count past the file", [](Office& o) { o.set_counter(kEntryCountRecord, 5); },
@@ -176,16 +176,32 @@ TEST(FileCheck, EachDamageGivesItsLine) {
        },
        {"LXENTRY.DAT record 1: the time charge of client 12 (LXACCTS.DAT record 1) it makes would not be a finite "
         "number"}},
-      {"balance due overflows with the batch",
+      // Named once, by the client file's rule, though the batch would carry it on.
+      {"balance beyond the cents kept with the batch",
        [](Office& o) {
          o.ledgers[0].balance_due = 3e38;
          o.entries[0].entry_type = "M";
          o.entries[0].amount = 3e38f;
        },
-       {"LXENTRY.DAT record 1: the balance due of client 12 (LXACCTS.DAT record 1) it makes would not be a finite "
-        "number"}},
-      {"balance beyond a sheet", [](Office& o) { o.ledgers[1].balance_due = 1e300; },
-       {"LXACCTS.DAT record 2 balance_due: 1E+300 is beyond what a ledger sheet carries"}},
+       {"LXACCTS.DAT record 1 balance_due: 3E+38 is more than 99,999.99, the largest amount kept to the cent"}},
+      // Named whether or not a batch waits: the reports would print it.
+      {"balance beyond the cents kept", [](Office& o) { o.ledgers[1].balance_due = 1e300; },
+       {"LXACCTS.DAT record 2 balance_due: 1E+300 is more than 99,999.99, the largest amount kept to the cent"}},
+      {"balance beyond the cents kept, no batch",
+       [](Office& o) {
+         o.ledgers[0].balance_due = 100000.00;
+         o.set_counter(kEntryCountRecord, -1);
+       },
+       {"LXACCTS.DAT record 1 balance_due: 100000 is more than 99,999.99, the largest amount kept to the cent"}},
+      {"balance of 99,999.99 kept", [](Office& o) { o.ledgers[0].balance_due = -99999.99; }, {}},
+      {"running balance crossing the limit",
+       [](Office& o) {
+         o.ledgers[0].balance_due = 99000;
+         o.entries[0].entry_type = "M";
+         o.entries[0].amount = 1000.00F;
+       },
+       {"LXENTRY.DAT record 1: the balance due of client 12 (LXACCTS.DAT record 1) it makes would be more than "
+        "99,999.99, the largest amount kept to the cent"}},
       {"day outside the month", [](Office& o) { o.entries[0].day = "32"; },
        {"LXENTRY.DAT record 1 day: \"32\" is not a day (1 to 31)"}},
       {"month and year not dates", [](Office& o) { o.entries[1].month = "13"; o.entries[1].year = "19x0"; },

@@ -14,6 +14,7 @@
 #include "safekeeping/office_lock.h"
 #include "tests/support/command_output.h"
 #include "tests/tools/tools_flow.h"
+#include "tools/commands.h"
 
 namespace lx::tools::testing {
 namespace {
@@ -200,8 +201,9 @@ TEST(Export, JournalOpensEveryClientAtItsBalanceBeforeItsFirstPosting) {
       "1990-01-04 (31) DT Call\n"
       "    ; no charge, hours: 0.5\n"
       "\n";
+  // A change the history does not hold is dated the day of the export.
   const std::string changed_by_hand =
-      "1990-01-04 Balance due changed outside the posting\n"
+      data::iso_date(today()) + " Balance due changed outside the posting\n"
       "    assets:receivable:31 Cole                          $5.00\n"
       "    equity:adjustments                                $-5.00\n"
       "\n";
@@ -306,6 +308,73 @@ TEST(Export, WhatCannotBeDoneOrReadIsSaid) {
   EXPECT_NE(whole_file(file).find("DT Call"), std::string::npos);
 }
 
+// The "; batch" lines say whose each transaction is. A history without one
+// (removed by hand, or rewritten by a tool that drops comments) is refused
+// with the line named by the check and every report, never read as another
+// client's figures.
+TEST(Export, AHistoryWithoutItsBatchLinesIsNamedNeverMisread) {
+  const std::string acme =
+      "; batch 3/0000ABCD client 1/2 record 1 opening $250.00: 12 Acme Ltd\n"
+      "1990-01-04 (12) DT Copies\n"
+      "    assets:receivable:12 Acme Ltd                     $12.34\n"
+      "    income:miscellaneous                             $-12.34\n"
+      "\n";
+  const std::string cole =
+      "; batch 3/0000ABCD client 2/2 record 3 opening $0.00: 31 Cole\n"
+      "1990-01-04 (31) CR Cheque 9\n"
+      "    assets:cash                                      $600.00\n"
+      "    assets:receivable:31 Cole                       $-600.00\n"
+      "\n";
+  const std::string closing = "; batch 3/0000ABCD posted\n\n";
+  const auto without_comments = [](const std::string& text) {
+    std::string kept;
+    std::size_t start = 0;
+    while (start < text.size()) {
+      const std::size_t end = text.find('\n', start) + 1;
+      const std::string line = text.substr(start, end - start);
+      if (!line.starts_with(";")) kept += line;
+      start = end;
+    }
+    return kept;
+  };
+  struct Case {
+    std::string name;
+    std::string history;
+    std::string named;
+  };
+  const std::vector<Case> cases = {
+      {"second batch line removed", acme + cole.substr(cole.find('\n') + 1) + closing,
+       "LXHIST.journal line 6: the transaction of 1990-01-04 charges assets:receivable:31 Cole, but follows the \"; "
+       "batch\" line of line 1 for 12 Acme Ltd (a batch line removed or changed)"},
+      {"first batch line removed", acme.substr(acme.find('\n') + 1) + cole + closing,
+       "LXHIST.journal line 1: the transaction of 1990-01-04 follows no client's \"; batch\" line (removed, or the "
+       "history rewritten without its comments), so whose it is cannot be told"},
+      {"rewritten without its comments", without_comments(acme + cole + closing),
+       "LXHIST.journal line 1: the transaction of 1990-01-04 follows no client's \"; batch\" line"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToolsFlow session;
+    session.store_office();
+    data::ClientLedger acme_ledger = session.data().read_ledger(1);
+    acme_ledger.balance_due = 262.34;
+    session.data().write_ledger(1, acme_ledger);
+    data::ClientLedger cole_ledger = session.data().read_ledger(3);
+    cole_ledger.balance_due = -600;
+    session.data().write_ledger(3, cole_ledger);
+    std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::binary) << c.history;
+    const std::string journal = (session.data().program_directory() / "books.journal").string();
+    for (const std::vector<std::string>& command :
+         std::vector<std::vector<std::string>>{{"check"}, {"statements", "--as-of", "1990-01-31"}, {"aging", "--as-of", "1990-01-31"},
+                                               {"export", "journal", journal}}) {
+      SCOPED_TRACE(command[0]);
+      const auto result = session.command(command);
+      EXPECT_EQ(result.status, 1) << result.out << result.err;
+      EXPECT_NE((result.out + result.err).find(c.named), std::string::npos) << result.out << result.err;
+    }
+  }
+}
+
 TEST(Export, TheCheckNamesWhatItCannotReadInTheHistory) {
   ToolsFlow session;
   store_posted_office(session);
@@ -321,7 +390,9 @@ TEST(Export, TheCheckNamesWhatItCannotReadInTheHistory) {
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.out.find("LXHIST.journal line 11: the transaction of 1990-01-05 does not balance (off by "
                             "$-1.00)\nLXHIST.journal line 15: the last line is cut short (it has no end of line)\n"
-                            "2 problems found.\n"),
+                            "LXHIST.journal line 15: the transaction of 1990-01-06 follows no client's \"; batch\" "
+                            "line (removed, or the history rewritten without its comments), so whose it is cannot be "
+                            "told\n3 problems found.\n"),
             std::string::npos)
       << result.out;
 }

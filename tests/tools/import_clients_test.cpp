@@ -153,6 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "  line 2: refused: balance_due \"12abc\" is not a finite number\n"},
         Refusal{"NotFinite", kHeader + "Dunn,40,SELF,nan\r\nEvans,41,SELF,1e999\r\n",
                 "  line 3: refused: balance_due \"1e999\" is not a finite number\n"},
+        Refusal{"BalanceBeyondTheCentsKept", kHeader + "Dunn,40,SELF,99999.99\r\nEvans,41,SELF,1e308\r\n",
+                "  line 3: refused: balance_due 1e308 is more than 99,999.99, the largest amount kept to the cent\n"},
+        Refusal{"CreditBeyondTheCentsKept", kHeader + "Dunn,40,SELF,-100000\r\n",
+                "  line 2: refused: balance_due -100000 is more than 99,999.99"},
         Refusal{"Status", "ledger_name,file_number,status\r\nDunn,40,X\r\n",
                 "  line 2: refused: the status \"X\" is neither open (O) nor closed (C)\n"},
         Refusal{"LastLineNotOnTheSheet", "ledger_name,file_number,last_line\r\nDunn,40,2.5\r\n",
@@ -224,6 +228,41 @@ TEST(ImportClients, ApplyAppendsTheRecordsAsTheClientProgramAddsThemAfterASnapsh
   // The undo it names puts the office back.
   ASSERT_EQ(session.command({"restore", snapshots.front().name}).status, 0);
   EXPECT_EQ(session.data().data_file_bytes("LXACCTS.DAT"), office_before);
+}
+
+// Names a spreadsheet would run as formulas are exported as text, behind an
+// apostrophe it hides, and read back as they were: the round trip is exact.
+TEST(ImportClients, FormulaLikeNamesGoThroughAnExportAndBackUnchanged) {
+  const std::vector<std::string> names = {"=cmd|' /C calc'!A0", "+1+1", "@SUM(1)", "-2+3", "'=quoted", "'plain"};
+  ToolsFlow first;
+  first.store_office();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    data::ClientLedger client = lx::testing::ledger_record(names[i], std::to_string(40 + i), "-1");
+    client.balance_due = -12.5;
+    first.data().write_ledger(static_cast<int>(4 + i), client);
+  }
+  first.data().set_ledger_count(static_cast<float>(3 + names.size()));
+  const fs::path out = first.data().program_directory() / "out";
+  ASSERT_EQ(first.command({"export", "csv", out.string(), "--exact"}).status, 0);
+  const std::string exported = lx::testing::whole_file(out / "clients.csv");
+  // Shown as text, quoted; a number (-12.5, the responsibility -1) stays a number.
+  EXPECT_NE(exported.find(",\"'=cmd|' /C calc'!A0\",-1,"), std::string::npos) << exported;
+  EXPECT_NE(exported.find(",\"'+1+1\","), std::string::npos) << exported;
+  EXPECT_NE(exported.find(",\"'@SUM(1)\","), std::string::npos) << exported;
+  EXPECT_NE(exported.find(",\"''=quoted\","), std::string::npos) << exported;
+  EXPECT_NE(exported.find(",'plain,"), std::string::npos) << exported;
+  EXPECT_NE(exported.find(",-12.5,"), std::string::npos) << exported;
+
+  // Into an empty office and out again: the same records, the same table.
+  ToolsFlow second;
+  second.data().write_rates("JAN", "1990", 0.25F, 15.0F, 1000.0F, "100");
+  ASSERT_EQ(second.command({"import", "clients", (out / "clients.csv").string(), "--apply"}).status, 0)
+      << second.command({"import", "clients", (out / "clients.csv").string()}).out;
+  const std::string first_ledgers = first.data().data_file_bytes("LXACCTS.DAT");
+  EXPECT_EQ(second.data().data_file_bytes("LXACCTS.DAT"), first_ledgers);
+  const fs::path again = second.data().program_directory() / "again";
+  ASSERT_EQ(second.command({"export", "csv", again.string(), "--exact"}).status, 0);
+  EXPECT_EQ(lx::testing::whole_file(again / "clients.csv"), exported);
 }
 
 TEST(ImportClients, RefusedWhileTheClientProgramHoldsTheFiles) {

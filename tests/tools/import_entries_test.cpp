@@ -87,6 +87,32 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"TooFewFields", kHeader + "1990-01-05,12\r\n", "  line 2: refused: 2 fields where the header names 8\n"}),
     lx::testing::CaseName{});
 
+// Every amount is kept to the cent or refused, never stored changed.
+TEST(ImportEntries, AnAmountBeyondTheCentsKeptIsRefused) {
+  struct Case {
+    std::string row;
+    std::string note;
+  };
+  const std::vector<Case> cases = {
+      {"1990-01-05,12,,M,,99999.99,,", "adds entry 3: M 12  Acme Ltd  day 5  99999.99\n"},
+      {"1990-01-05,12,,R,,-99999.99,,", "adds entry 3: R 12  Acme Ltd  day 5  -99999.99\n"},
+      {"1990-01-05,12,,M,,100000.00,,", "refused: the amount 100000 is more than 99,999.99, the largest amount kept to the cent\n"},
+      {"1990-01-05,12,,F,1,131071.99,,", "refused: the amount 131071.99 is more than 99,999.99"},
+      {"1990-01-05,12,,R,,131072.00,,", "refused: the amount 131072 is more than 99,999.99"},
+      {"1990-01-05,12,,P,,1234567.89,,", "refused: the amount 1234567.89 is more than 99,999.99"},
+      {"1990-01-05,12,,T,2000,,,", "refused: the amount 120000 is more than 99,999.99"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    ToolsFlow session;
+    session.store_office();
+    const fs::path csv = session.data().program_directory() / "entries.csv";
+    std::ofstream(csv, std::ios::binary) << kHeader << c.row << "\r\n";
+    const auto result = session.command({"import", "entries", csv.string()});
+    EXPECT_NE(result.out.find("  line 2: " + c.note), std::string::npos) << result.out;
+  }
+}
+
 TEST(ImportEntries, DryRunValuesEachEntryAndWarnsWhereTheDailyInputAsks) {
   ToolsFlow session;
   session.store_office();
@@ -177,7 +203,7 @@ TEST(ImportEntries, AFullBatchIsRefused) {
   std::ofstream(csv, std::ios::binary) << kHeader << "1990-01-05,12,,T,1,,,\r\n";
   const auto result = session.command({"import", "entries", csv.string()});
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.out.find("  line 2: refused: the batch would hold 32768 entries, more than the 32767 it can count: "
+  EXPECT_NE(result.out.find("  line 2: refused: the batch would hold 32768 entries, more than the 32767 a batch holds: "
                             "post it first\n"),
             std::string::npos)
       << result.out;

@@ -62,7 +62,7 @@ TEST(StatementsOfTheDemoOffice, EndAtEachBalanceDueAndAddUpToTheBooks) {
   const OfficeView office = open_office(context);
   ASSERT_EQ(office.entry_count.value, -1) << "the batch is posted";
 
-  const ReceivablesBooks books = read_receivables(office);
+  const ReceivablesBooks books = read_receivables(office, {2026, 12, 31});
   ASSERT_TRUE(books.problems.empty()) << books.problems.front();
   const data::StatementDates dates{{2026, 12, 1}, {2026, 12, 31}, {2026, 12, 31}};
   int posted_clients = 0, never_posted = 0;

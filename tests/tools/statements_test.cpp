@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "books/history_writing.h"
 #include "records/client_contacts.h"
 #include "safekeeping/office_lock.h"
 #include "safekeeping/section_files.h"
 #include "tests/support/pdf_printout.h"
 #include "tests/tools/tools_flow.h"
+#include "tools/commands.h"
 
 namespace lx::tools::testing {
 namespace {
@@ -156,6 +158,104 @@ TEST(Statements, AStatementWorkedOutByHand) {
   EXPECT_EQ(lines_of(result.out), expected) << result.out;
 }
 
+// The largest amounts kept to the cent keep their columns apart, under
+// their rules, within 79 columns.
+TEST(Statements, TheWidestAmountsKeepTheirColumns) {
+  ToolsFlow session;
+  session.data().write_rates("DEC", "2026", 0.25f, 15, 500, "100");
+  data::ClientLedger wide = lx::testing::ledger_record("WIDE", "0040", "SELF");
+  wide.balance_due = -99999.99;
+  session.data().write_ledger(1, wide);
+  session.data().set_ledger_count(1);
+  std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::binary)
+      << "; batch 2/0000000E client 1/1 record 1 opening $-99999.97: 0040 WIDE\n"
+         "2026-12-01 (0040) DT Fee\n"
+         "    assets:receivable:0040 WIDE                  $99999.99\n"
+         "    income:miscellaneous                        $-99999.99\n"
+         "\n"
+         "2026-12-02 (0040) CR Cheque 7\n"
+         "    assets:cash                                 $99999.99\n"
+         "    assets:receivable:0040 WIDE                 $-99999.99\n"
+         "\n"
+         "2026-12-03 (0040) CR Cheque 8\n"
+         "    assets:cash                                     $0.02\n"
+         "    assets:receivable:0040 WIDE                     $-0.02\n"
+         "\n"
+         "; batch 2/0000000E posted\n\n";
+  const auto result = session.command({"statements", "--as-of", "2026-12-31", "40"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::vector<std::string> lines = lines_of(result.out);
+  const std::vector<std::string> expected = {
+      "Date       Src Subject                 Hours    Charges   Receipts   Balance",
+      "---------- --- ----------------------  ----- ---------- ---------- ---------",
+      "2026-12-01     Brought forward                                     99,999.97 CR",
+      "2026-12-01 DT  Fee                            99,999.99                 0.02",
+      "2026-12-02 CR  Cheque 7                                  99,999.99 99,999.97 CR",
+      "2026-12-03 CR  Cheque 8                                       0.02 99,999.99 CR",
+      "                                                                   =========",
+      "2026-12-31     Balance due                                         99,999.99 CR",
+  };
+  const auto first = std::find(lines.begin(), lines.end(), expected.front());
+  ASSERT_NE(first, lines.end()) << result.out;
+  EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(expected.size())), expected)
+      << result.out;
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 79U) << line;
+}
+
+// A balance changed in item 1's financial data is in the history from the
+// day it was changed: a statement and the aged list as of a date before a
+// later posting are the same before and after that posting, and the journal
+// export dates the change as they do.
+TEST(Statements, AStatementOfAPastDateStaysAsItWasAfterALaterPosting) {
+  ToolsFlow session;
+  session.data().write_rates("DEC", "2026", 0.25f, 15, 500, "100");
+  data::ClientLedger cole = lx::testing::ledger_record("Cole", "0031", "SELF");
+  cole.balance_due = 280.55;
+  session.data().write_ledger(1, cole);
+  session.data().set_ledger_count(1);
+  const std::string december =
+      "; batch 1/0000000D client 1/1 record 1 opening $0.00: 0031 Cole\n"
+      "2026-12-01 (0031) DT Advice\n"
+      "    assets:receivable:0031 Cole                     $255.55\n"
+      "    income:miscellaneous                            $-255.55\n"
+      "\n"
+      "; batch 1/0000000D posted\n"
+      "\n" +
+      data::balance_change_block(1, "0031", "Cole", 25555, 28055, {2026, 12, 3});
+  std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::binary) << december;
+  const std::vector<std::string> statement = {"statements", "--as-of", "2027-01-04", "--from", "2026-12-01", "31"};
+  const std::vector<std::string> aging = {"aging", "--as-of", "2027-01-04"};
+  const auto statement_before = session.command(statement);
+  const auto aging_before = session.command(aging);
+  ASSERT_EQ(statement_before.status, 0) << statement_before.err;
+  EXPECT_NE(statement_before.out.find("2026-12-03     Balance due changed                 25.00              280.55"), std::string::npos)
+      << statement_before.out;
+  EXPECT_NE(statement_before.out.find("2027-01-04     Balance due                                            280.55\n"),
+            std::string::npos)
+      << statement_before.out;
+
+  // January's posting finds the balance as the history leaves it.
+  cole.balance_due = 300.55;
+  session.data().write_ledger(1, cole);
+  std::ofstream(session.data().data_file("LXHIST.journal"), std::ios::app | std::ios::binary)
+      << "; batch 1/0000000E client 1/1 record 1 opening $280.55: 0031 Cole\n"
+         "2027-01-20 (0031) DT Letter\n"
+         "    assets:receivable:0031 Cole                      $20.00\n"
+         "    income:miscellaneous                             $-20.00\n"
+         "\n"
+         "; batch 1/0000000E posted\n"
+         "\n";
+  EXPECT_EQ(session.command(statement).out, statement_before.out);
+  EXPECT_EQ(session.command(aging).out, aging_before.out);
+
+  const std::string journal = (session.data().program_directory() / "books.journal").string();
+  const auto exported = session.command({"export", "journal", journal});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_NE(whole_file(journal).find("2026-12-03 (0031) Balance due changed outside the posting\n"), std::string::npos)
+      << whole_file(journal);
+  EXPECT_EQ(exported.out.find("changed outside the posting"), std::string::npos) << exported.out;
+}
+
 // The clients at the edges, each with the lines that show it.
 TEST(Statements, ClientsNeverPostedInCreditOrChangedByHand) {
   struct Case {
@@ -174,13 +274,12 @@ TEST(Statements, ClientsNeverPostedInCreditOrChangedByHand) {
         "2026-12-03 CR  Cheque 77                                      45.50    25.50 CR",
         "2026-12-31     Balance due                                             25.50 CR",
         "  A credit of 25.50 is held in the client's favour; a credit is not aged."}},
-      {"AChangeByHandHasALineOfItsOwn", "0012", 290.76,
+      // A change the history does not hold is dated today: a statement of a past date is as it was.
+      {"AChangeByHandIsNotInAStatementOfThePast", "0012", 290.76,
        {"2026-12-15 DT  Meeting with the bank      2.0     160.00              284.76",
         "               about the loan",
-        "2026-12-15     Balance due changed                  6.00              290.76",
-        "               outside the posting",
-        "2026-12-31     Balance due                                            290.76",
-        "  Current, 0 to 30 days                     173.25"}},
+        "2026-12-31     Balance due                                            284.76",
+        "  Current, 0 to 30 days                     167.25"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,7 +296,23 @@ TEST(Statements, ClientsNeverPostedInCreditOrChangedByHand) {
       ASSERT_NE(at, std::string::npos) << "no line \"" << line << "\" after the last one\n" << result.out;
       from = at + line.size();
     }
+    EXPECT_EQ(result.out.find("changed"), std::string::npos) << result.out;
   }
+  // As of today, from the billing month on, the change has its line, dated today.
+  ToolsFlow session;
+  store_receivables_office(session);
+  data::ClientLedger acme = session.data().read_ledger(1);
+  acme.balance_due = 290.76;
+  session.data().write_ledger(1, acme);
+  const std::string today_text = data::iso_date(today());
+  const auto result = session.command({"statements", "--from", "2026-12-01", "--to", today_text, "12"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find(today_text + "     Balance due changed                  6.00              290.76\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find(today_text + "     Balance due                                            290.76\n"),
+            std::string::npos)
+      << result.out;
 }
 
 // Without file numbers: every client that owes or is owed, each after a form feed but the first.
@@ -471,6 +586,19 @@ TEST(StatementLetters, FromTheFileChoiceWithADateAndAChoiceOfClients) {
 
 // From the tool's file choice, on the suite's printer: the statements one a
 // page, the aged list in the order chosen, and what stopped a printout told.
+// The reader refuses an office whose counts do not match its files in the
+// programs' window, as the commands do, and prints nothing.
+TEST(ReceivablesPrintouts, ADamagedCountIsRefusedInTheProgramsWindow) {
+  ToolsFlow session;
+  store_receivables_office(session);
+  session.data().set_ledger_count(2);
+  session.host().type("7");
+  session.run_until_waiting();
+  EXPECT_NE(session.page().dump().find("Client Count Damaged"), std::string::npos) << session.page().dump();
+  EXPECT_NE(session.page().dump().find("Nothing was printed."), std::string::npos) << session.page().dump();
+  EXPECT_TRUE(session.host().printed_lines().empty());
+}
+
 TEST(ReceivablesPrintouts, FromTheFileChoiceOnThePrinter) {
   ToolsFlow session;
   store_receivables_office(session);

@@ -23,7 +23,7 @@ ExportReport export_journal(const OfficeView& office, const std::filesystem::pat
   }
   refuse_office_file(office, file);
   ExportReport report;
-  const ReceivablesBooks books = read_receivables(office);
+  const ReceivablesBooks books = read_receivables(office, today);
   for (const std::string& problem : books.problems) report.left_out.push_back(problem + " (left out)");
   const data::HistoryReading& history = books.history;
 

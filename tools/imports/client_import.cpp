@@ -9,6 +9,7 @@
 #include "records/client_lookup.h"
 #include "records/field_codec.h"
 #include "platform/cp437.h"
+#include "records/money.h"
 #include "records/rate_record.h"
 
 namespace lx::tools {
@@ -46,9 +47,6 @@ bool is_contact_column(std::string_view name) {
   return name == "email" || name == "terms_days" ||
          std::find(kAddressColumns.begin(), kAddressColumns.end(), name) != kAddressColumns.end();
 }
-
-// Beyond this the programs that hold every file number in memory were not made for.
-constexpr std::size_t kClientsTheProgramsHold = 1000;
 
 struct Figure {
   std::string_view column;
@@ -169,6 +167,11 @@ std::optional<data::ClientLedger> client_of(const CsvRow& row, const Columns& co
     }
     if (figure.field == &data::ClientLedger::last_line && (*value < 0 || std::trunc(*value) != *value)) {
       notes.refuse(row.line, "last_line " + std::string(text) + " is not a line of the sheet (a whole number, 0 or more)");
+      continue;
+    }
+    // The posting carries the balance on in singles: its cents must keep.
+    if (figure.field == &data::ClientLedger::balance_due && !data::keeps_its_cents(*value)) {
+      notes.refuse(row.line, "balance_due " + std::string(text) + " is " + data::beyond_kept_cents());
       continue;
     }
     record.*figure.field = *value;
@@ -333,13 +336,9 @@ ClientImportPlan plan_client_import(const CsvReading& csv, const ImportOptions& 
     added.push_back(std::move(*record));
   }
   const std::size_t total = office.size() + added.size();
-  if (total > static_cast<std::size_t>(data::kCounterLimit)) {
+  if (total > static_cast<std::size_t>(data::kMostClients)) {
     notes.refuse(csv.rows.back().line, "the office would hold " + std::to_string(total) + " clients, more than the " +
-                                           std::to_string(data::kCounterLimit) + " the client file can count");
-  } else if (!added.empty() && total > kClientsTheProgramsHold) {
-    notes.warn(csv.rows.back().line, "the office will hold " + std::to_string(total) + " clients, more than the " +
-                                         std::to_string(kClientsTheProgramsHold) +
-                                         " the suite's programs were made for; lxtools check will say so");
+                                           std::to_string(data::kMostClients) + " the suite holds");
   }
   if (notes.refused == 0) plan.added = std::move(added);
   if (notes.refused != 0) plan.contacts_changed = false;

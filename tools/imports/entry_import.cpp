@@ -8,6 +8,7 @@
 #include "records/calendar_date.h"
 #include "records/client_lookup.h"
 #include "records/entry_value.h"
+#include "records/money.h"
 #include "records/rate_record.h"
 #include "platform/number_text.h"
 
@@ -360,6 +361,13 @@ std::optional<ValuedEntry> entry_of(RowReader& reader, const std::vector<data::F
                 " characters, as the daily input keeps it");
   }
   entry.amount_charged = data::typed_charge(entry.type, entry.hourly_rate, entry.hours, amount);
+  // As the daily input asks again: the sheet charges a paid-out cost with its mark-up.
+  const double sheet_charge = entry.amount_charged + (entry.type == 'P' ? entry.markup_amount : 0);
+  if (!reader.refused() && (!data::keeps_its_cents(entry.amount_charged) || !data::keeps_its_cents(sheet_charge))) {
+    reader.refuse("the amount " + bare_number_text(data::keeps_its_cents(entry.amount_charged) ? sheet_charge : entry.amount_charged,
+                                                   Precision::Double) +
+                  " is " + data::beyond_kept_cents());
+  }
   if (entry.type != 'N' && entry.amount_charged <= 0 && !reader.refused()) {
     reader.warn(std::string(entry.amount_charged == 0 ? "a no-charge" : "a negative") +
                 " item, which the daily input questions");
@@ -433,9 +441,9 @@ EntryImportPlan plan_entry_import(const CsvReading& csv, const ImportOptions& op
   }
   if (!other_months.empty()) tell_other_months(notes, other_months, first_other_line, rates, options.month_only);
   const std::size_t total = static_cast<std::size_t>(waiting) + entries.size();
-  if (total > static_cast<std::size_t>(data::kCounterLimit)) {
+  if (total > static_cast<std::size_t>(data::kMostEntries)) {
     notes.refuse(csv.rows.back().line, "the batch would hold " + std::to_string(total) + " entries, more than the " +
-                                           std::to_string(data::kCounterLimit) + " it can count: post it first");
+                                           std::to_string(data::kMostEntries) + " a batch holds: post it first");
   }
   if (notes.refused == 0) {
     plan.entries = std::move(entries);

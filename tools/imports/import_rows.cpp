@@ -6,6 +6,7 @@
 
 #include "records/field_codec.h"
 #include "platform/cp437.h"
+#include "reports/csv_table.h"
 #include "tools/imports/known_headings.h"
 
 namespace lx::tools {
@@ -192,7 +193,8 @@ std::optional<double> csv_hours(std::string_view field) {
 
 std::optional<std::string> cp437_field(const CsvRow& row, const Columns& columns, std::string_view name,
                                        TextEncoding encoding, ImportNotes& notes) {
-  Cp437Text text = to_cp437(columns.field(row, name), encoding);
+  // A text the export guarded against a spreadsheet's formulas comes back as it was.
+  Cp437Text text = to_cp437(from_spreadsheet_text(columns.field(row, name)), encoding);
   if (!text.problem.empty()) {
     notes.refuse(row.line, std::string(name) + " holds " + text.problem);
     return std::nullopt;

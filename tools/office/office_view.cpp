@@ -9,6 +9,7 @@
 #include "records/daily_entry.h"
 #include "records/data_location.h"
 #include "books/posting_history.h"
+#include "safekeeping/lost_history.h"
 #include "safekeeping/client_appending.h"
 #include "safekeeping/office_rights.h"
 #include "safekeeping/pending_entry.h"
@@ -145,6 +146,7 @@ data::OfficeFiles check_input(const OfficeView& office) {
     files.orphan_entries = data::orphan_entry_names(office.resolved.directory);
     files.contacts = office.contacts;
     files.orphan_imports = data::orphan_imports(office.resolved.directory);
+    files.lost_history = data::lost_history(office.resolved.directory, office.entry_count);
     const auto journal_path = data::posting_journal_path(office.resolved.directory);
     std::error_code unknown;
     // Anything but an ordinary file there (a pipe) could hang a plain read.

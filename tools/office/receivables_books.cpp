@@ -10,7 +10,7 @@
 
 namespace lx::tools {
 
-ReceivablesBooks read_receivables(const OfficeView& office) {
+ReceivablesBooks read_receivables(const OfficeView& office, const data::CalendarDate& today) {
   ReceivablesBooks books;
   const int live = office.live_count(DataFile::Ledgers);
   const std::uint64_t in_file =
@@ -29,7 +29,7 @@ ReceivablesBooks read_receivables(const OfficeView& office) {
   for (const data::HistoryProblem& problem : books.history.problems) {
     books.problems.push_back(data::history_problem_line(problem));
   }
-  books.accounts = data::client_accounts(ledgers, books.history);
+  books.accounts = data::client_accounts(ledgers, books.history, today);
   if (office.rates) {
     const data::RateRecord rates = data::RateRecord::from_bytes(
         office.rates->record(static_cast<std::uint64_t>(data::kRatesRecord), data::RateRecord::kLength));

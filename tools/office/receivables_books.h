@@ -27,6 +27,8 @@ struct ReceivablesBooks {
 const data::ClientAccount* named_account(const std::vector<data::ClientAccount>& accounts, std::string_view typed);
 
 // Reads the office's accounts; the data directory must be resolved.
-ReceivablesBooks read_receivables(const OfficeView& office);
+// A balance the client file holds otherwise than the history's end is dated
+// `today` (books/client_accounts.h).
+ReceivablesBooks read_receivables(const OfficeView& office, const data::CalendarDate& today);
 
 }  // namespace lx::tools

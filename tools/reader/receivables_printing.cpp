@@ -23,12 +23,14 @@
 #include "records/field_codec.h"
 #include "tools/office/letter_setup.h"
 #include "records/calendar_date.h"
+#include "screens/setup_notice.h"
 #include "sections/section_startup.h"
 #include "platform/host.h"
 #include "reports/report_steps.h"
 #include "safekeeping/issued_statements.h"
 #include "safekeeping/section_files.h"
 #include "tools/office/receivables_books.h"
+#include "tools/office/office_refusal.h"
 #include "reports/receivables_reports.h"
 #include "reports/statement_layout.h"
 #include "tools/reader/tools_screen.h"
@@ -62,7 +64,13 @@ std::optional<HeldBooks> hold_books(ToolsSession& run) {
     return std::nullopt;
   }
   open_office_files(run);  // the files as they are under the lock
-  ReceivablesBooks books = read_receivables(*run.office);
+  // Counts that do not match the files are refused as the commands refuse them.
+  if (const auto refusal = office_refusal(*run.office)) {
+    tell_operator_data_problem(host, refusal->title, refusal->problem, "Nothing was printed.", kGoOnKeyHint);
+    return std::nullopt;
+  }
+  const ClockReading today = host.clock();
+  ReceivablesBooks books = read_receivables(*run.office, {today.year, today.month, today.day});
   if (!books.problems.empty()) {
     run.notice = books.problems.front() + " (lxtools check names every one); nothing was printed.";
     return std::nullopt;
