@@ -11,8 +11,10 @@ AgeBucket age_bucket(long days) {
   return AgeBucket::Over90;
 }
 
-Aging age_account(const ClientAccount& account, const CalendarDate& closing, const CalendarDate& as_of) {
-  Aging aging;
+AgingByEdges age_account_by(const ClientAccount& account, const CalendarDate& closing, const CalendarDate& as_of,
+                            std::span<const int> edges) {
+  AgingByEdges aging;
+  aging.buckets.assign(edges.size() + 1, 0);
   aging.first_posting = account.first_posting;
   // What has been paid or credited, to be set against the oldest charges.
   Cents paid = account.before_history < 0 ? -account.before_history : 0;
@@ -37,9 +39,35 @@ Aging age_account(const ClientAccount& account, const CalendarDate& closing, con
     paid -= taken_here;
     const Cents owed = movement.amount - taken_here;
     if (owed == 0) continue;
-    aging.buckets[static_cast<std::size_t>(age_bucket(days_between(movement.date, as_of)))] += owed;
+    const long days = days_between(movement.date, as_of);
+    std::size_t bucket = 0;
+    while (bucket < edges.size() && days > edges[bucket]) ++bucket;
+    aging.buckets[bucket] += owed;
   }
   return aging;
+}
+
+Aging age_account(const ClientAccount& account, const CalendarDate& closing, const CalendarDate& as_of) {
+  static constexpr std::array<int, kAgeBuckets - 1> kEdges{30, 60, 90};
+  const AgingByEdges by_edges = age_account_by(account, closing, as_of, kEdges);
+  Aging aging;
+  aging.balance = by_edges.balance;
+  std::copy(by_edges.buckets.begin(), by_edges.buckets.end(), aging.buckets.begin());
+  aging.before_history = by_edges.before_history;
+  aging.first_posting = by_edges.first_posting;
+  aging.credit = by_edges.credit;
+  return aging;
+}
+
+DefaultPeriod default_period(const std::optional<CalendarDate>& billing_month, const CalendarDate& as_of) {
+  DefaultPeriod period;
+  CalendarDate first = billing_month.value_or(CalendarDate{as_of.year, as_of.month, 1});
+  if (as_of < first) {
+    first = {as_of.year, as_of.month, 1};
+    period.ahead = true;
+  }
+  period.dates = {first, {first.year, first.month, days_in_month(first.month, first.year)}, as_of};
+  return period;
 }
 
 Statement make_statement(const ClientAccount& account, const StatementDates& dates) {
@@ -58,7 +86,9 @@ Statement make_statement(const ClientAccount& account, const StatementDates& dat
     }
   }
   statement.balance_due = balance;
-  statement.aging = age_account(account, closing, dates.as_of);
+  // The balance of the closing day is aged against that day: a period that
+  // ends before the as-of date must not age its balance by the later date.
+  statement.aging = age_account(account, closing, closing);
   return statement;
 }
 

@@ -4,13 +4,14 @@
 //
 // The statement closes on the period's last day or the as-of date, whichever
 // comes first: nothing dated after the as-of date is in it. Its balance due
-// is aged against the as-of date: receipts and credits pay the oldest
+// is aged against its closing day: receipts and credits pay the oldest
 // charges first (the balance from before the history oldest of all), and
 // what is still owed of each charge falls into the bucket of its age. A
 // balance of credit is a credit, not aged.
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "books/client_accounts.h"
@@ -24,6 +25,16 @@ struct StatementDates {
   // The day the statement closes: the earlier of `to` and `as_of`.
   CalendarDate closing() const { return to < as_of ? to : as_of; }
 };
+
+// The period statements are for when none is asked: the billing month in
+// force (none: the as-of date's month), closing on the as-of date; a billing
+// month that begins after the as-of date (the rates set ahead for the next
+// month) gives way to the as-of date's month, and `ahead` says so.
+struct DefaultPeriod {
+  StatementDates dates;
+  bool ahead = false;
+};
+DefaultPeriod default_period(const std::optional<CalendarDate>& billing_month, const CalendarDate& as_of);
 
 // The four ages of a charge, in days from its date to the as-of date.
 enum class AgeBucket { Current, Days31To60, Days61To90, Over90 };
@@ -43,6 +54,19 @@ struct Aging {
 
 // The aging of the balance on `closing`, against `as_of`.
 Aging age_account(const ClientAccount& account, const CalendarDate& closing, const CalendarDate& as_of);
+
+// The same with buckets of any edges: `edges` are the last days of each
+// bucket but the oldest, rising ({30, 60, 90, 120}: 0-30, 31-60, 61-90,
+// 91-120 and over 120), so `buckets` holds one more than `edges`.
+struct AgingByEdges {
+  Cents balance = 0;
+  std::vector<Cents> buckets;
+  Cents before_history = 0;
+  std::optional<CalendarDate> first_posting;
+  Cents credit = 0;
+};
+AgingByEdges age_account_by(const ClientAccount& account, const CalendarDate& closing, const CalendarDate& as_of,
+                            std::span<const int> edges);
 
 struct StatementLine {
   AccountMovement movement;

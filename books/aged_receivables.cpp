@@ -1,5 +1,6 @@
 #include "books/aged_receivables.h"
 
+#include "records/client_lookup.h"
 #include "screens/shell_sort.h"
 
 namespace lx::data {
@@ -22,7 +23,8 @@ std::vector<AgedClient> aged_clients(const std::vector<ClientAccount>& accounts,
   if (order == AgedOrder::ByBalance) {
     shell_sort(clients, [](const AgedClient& client) { return largest_first(client.aging.balance); });
   } else {
-    shell_sort(clients, [](const AgedClient& client) -> const std::string& { return client.account->file_number; });
+    // By the number's value, as the daily input finds a client: 9 before 100.
+    shell_sort(clients, [](const AgedClient& client) { return whole_file_value(client.account->file_number); });
   }
   return clients;
 }

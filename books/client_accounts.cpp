@@ -28,10 +28,15 @@ Cents receivable_moved(const HistoryTransaction& transaction) {
   return moved;
 }
 
+// The hours an entry was charged for; none for an entry without hours, as a
+// flat fee posted with none shows "0.0".
 std::string hours_of(const HistoryTransaction& transaction) {
   for (const std::string& comment : transaction.comments) {
-    if (comment.starts_with(kHours)) return comment.substr(kHours.size());
-    if (comment.starts_with(kNoChargeHours)) return comment.substr(kNoChargeHours.size());
+    std::string hours;
+    if (comment.starts_with(kHours)) hours = comment.substr(kHours.size());
+    if (comment.starts_with(kNoChargeHours)) hours = comment.substr(kNoChargeHours.size());
+    if (hours.find_first_not_of("0.") == std::string::npos) hours.clear();
+    if (!hours.empty()) return hours;
   }
   return {};
 }

@@ -137,7 +137,9 @@ WrittenTransaction append_entry_transaction(std::string& block, const ClientName
                                             float markup_percent, const CalendarDate& fallback) {
   WrittenTransaction written;
   const std::optional<CalendarDate> date = entry_date(entry.day, entry.month, entry.year);
-  written.date = date ? *date : fallback;
+  // A day the month lacks (30 FEB) is dated on the month's last day, not the billing month's first.
+  const std::optional<CalendarDate> month_end = month_end_for_day_past(entry.day, entry.month, entry.year);
+  written.date = date ? *date : month_end ? *month_end : fallback;
   const std::string source = readable_words(entry.source);
   const std::string subject = readable_words(entry.subject);
   append_heading_line(block, written.date, names.code,

@@ -41,8 +41,10 @@ struct HistoryClient {
 // the order the sheet prints them, then, where the sheet's amounts rounded
 // to the cent do not add up to the new balance due to the cent (the sheet
 // adds unrounded), a rounding transaction of the difference, so that the
-// receivable always ends at the balance due the ledger record holds. `fallback` dates an entry whose day,
-// month and year are no real date (its texts are kept in a comment).
+// receivable always ends at the balance due the ledger record holds. An entry
+// whose day its month lacks (30 FEB) is dated on the month's last day;
+// `fallback` dates one whose day, month and year are no date at all. Either
+// way its texts are kept in a comment.
 std::string client_history_block(const HistoryClient& client, std::span<const DailyEntry> entries,
                                  float markup_percent, const CalendarDate& fallback);
 // The description of a balance due changed outside the posting.

@@ -1,12 +1,14 @@
 #include "books/office_heading.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "platform/office_files.h"
 #include "platform/runtime_error.h"
+#include "records/field_codec.h"
 
 namespace lx::data {
 namespace {
@@ -19,36 +21,106 @@ constexpr std::string_view kTemplate =
     "THE OFFICE'S NAME\n"
     "Street, Town, Postcode\n"
     "Telephone: 000 000 0000\n"
-    "E-mail: office@example.com\n";
+    "E-mail: office@example.com\n"
+    ";\n"
+    "; What the statements sent to clients say beside the heading, one setting a line:\n"
+    "; terms_days  the days a client has to pay, for clients with no terms of their own\n"
+    "; payment     a line of how to pay (the bank, the account, the reference to quote);\n"
+    ";             as many payment lines as are needed, printed in this order\n"
+    "; mail_from   the address statements are e-mailed from (else the heading's e-mail)\n"
+    "; reply_to    where the clients' answers go (else mail_from)\n"
+    "terms_days = 30\n"
+    "payment = By bank transfer to THE OFFICE'S NAME, account 00000000, sort code 00-00-00\n"
+    "payment = Please quote your file number with your payment.\n";
+
+constexpr std::string_view kSettings[] = {"terms_days", "payment", "mail_from", "reply_to"};
 
 std::string file_problem(std::string_view what, const std::filesystem::path& path) {
   return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
 }
 
+// "name = value" for one of the settings; none for a heading line.
+std::optional<std::pair<std::string_view, std::string_view>> setting_of(std::string_view line) {
+  for (const std::string_view name : kSettings) {
+    if (!line.starts_with(name)) continue;
+    const std::string_view rest = trimmed(line.substr(name.size()));
+    if (!rest.starts_with('=')) continue;
+    return std::pair{name, trimmed(rest.substr(1))};
+  }
+  return std::nullopt;
+}
+
+// The first word with an "@" in it, as "E-mail: office@example.com" holds one.
+std::string address_in(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word) {
+      if (word.find('@') != std::string::npos) return word;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
-OfficeHeading office_heading(const std::filesystem::path& program_directory) {
+OfficeHeading parse_office_heading(std::string_view text) {
   OfficeHeading heading;
+  std::istringstream in{std::string(text)};
+  std::string line;
+  std::size_t number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with(';')) continue;
+    const auto setting = setting_of(line);
+    if (!setting) {
+      heading.lines.push_back(line);
+      continue;
+    }
+    const auto [name, value] = *setting;
+    if (name == "terms_days") {
+      int days = -1;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), days);
+      if (error != std::errc() || end != value.data() + value.size() || days < 0 || days > 365) {
+        heading.problems.push_back(std::string(kOfficeHeadingName) + " line " + std::to_string(number) +
+                                   ": terms_days \"" + std::string(value) + "\" is not 0 to 365 days");
+      } else {
+        heading.terms_days = days;
+      }
+    } else if (name == "payment") {
+      heading.payment.emplace_back(value);
+    } else if (name == "mail_from") {
+      heading.mail_from = value;
+    } else {
+      heading.reply_to = value;
+    }
+  }
+  while (!heading.lines.empty() && heading.lines.back().empty()) heading.lines.pop_back();
+  if (heading.mail_from.empty()) heading.mail_from = address_in(heading.lines);
+  if (heading.reply_to.empty()) heading.reply_to = heading.mail_from;
+  return heading;
+}
+
+OfficeHeading office_heading(const std::filesystem::path& program_directory) {
   const std::filesystem::path path = program_directory / kOfficeHeadingName;
   std::error_code error;
+  bool written = false;
   const std::filesystem::file_status standing = std::filesystem::symlink_status(path, error);
   // The heading is the suite's own file: a link in its place is not taken for it.
   if (std::filesystem::is_symlink(standing)) throw files::FileRefused(files::link_refusal_text(path), path, ELOOP);
   if (!std::filesystem::exists(standing)) {
     files::write_new_file(path, kTemplate);
-    heading.template_written = true;
+    written = true;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in || !std::filesystem::is_regular_file(path, error)) {
     throw RuntimeError(file_problem("Cannot read the office's heading", path));
   }
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.starts_with(';')) continue;
-    heading.lines.push_back(line);
-  }
-  while (!heading.lines.empty() && heading.lines.back().empty()) heading.lines.pop_back();
+  std::ostringstream text;
+  text << in.rdbuf();
+  OfficeHeading heading = parse_office_heading(text.str());
+  heading.template_written = written;
   return heading;
 }
 

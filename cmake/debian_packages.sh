@@ -10,6 +10,11 @@ lx_package_installed() {
   case "$1" in
     cmake | g++ | pkg-config) command -v "$1" >/dev/null ;;
     libfontconfig-dev) [ -f /usr/include/fontconfig/fontconfig.h ] ;;
+    libcairo2-dev) [ -f /usr/include/cairo/cairo-pdf.h ] ;;
+    libpango1.0-dev) [ -f /usr/include/pango-1.0/pango/pangocairo.h ] ;;
+    libgmime-3.0-dev) [ -f /usr/include/gmime-3.0/gmime/gmime.h ] ;;
+    msmtp-mta) command -v msmtp >/dev/null && [ -e /usr/sbin/sendmail ] ;;
+    python3-aiosmtpd) /usr/bin/python3 -c 'import aiosmtpd' >/dev/null 2>&1 ;;
     zlib1g-dev) [ -f /usr/include/zlib.h ] ;;
     libxlsxwriter-dev) [ -f /usr/include/xlsxwriter.h ] ;;
     python3-openpyxl) /usr/bin/python3 -c 'import openpyxl' 2>/dev/null ;;
@@ -26,11 +31,14 @@ lx_missing_packages() {
   for group in "$@"; do
     case "$group" in
       # The programs, the PDF printer's font and the library that finds it,
-      # the compression library (the PDF's pages and the checksums) and the
-      # spreadsheet export's library.
-      build) wanted+=(cmake g++ pkg-config libfontconfig-dev fonts-dejavu-core zlib1g-dev libxlsxwriter-dev) ;;
-      # The tests, which read the PDF printouts and the spreadsheet back.
-      test) wanted+=(libgtest-dev poppler-utils python3-openpyxl) ;;
+      # the compression library (the PDF's pages and the checksums), the
+      # spreadsheet export's library, and the statement letters' typesetting
+      # (Pango over cairo) and their e-mail (GMime).
+      build) wanted+=(cmake g++ pkg-config libfontconfig-dev fonts-dejavu-core zlib1g-dev libxlsxwriter-dev libcairo2-dev
+        libpango1.0-dev libgmime-3.0-dev) ;;
+      # The tests, which read the PDF printouts and the spreadsheet back, and mail
+      # statements through msmtp to an SMTP server of their own.
+      test) wanted+=(libgtest-dev poppler-utils python3-openpyxl msmtp-mta python3-aiosmtpd) ;;
     esac
   done
   for package in "${wanted[@]}"; do

@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "books/office_heading.h"
+#include "platform/office_files.h"
+#include "records/client_contacts.h"
 #include "records/client_ledger.h"
 #include "records/daily_entry.h"
 #include "records/data_location.h"
@@ -70,6 +73,42 @@ constexpr std::array<Client, 25> kClients = {{
     {"Summit Orthopedics PC", "1024", "INS", 2980.00, 42, 35.5, 5325.00, false},
     {"Baxter Marine Supply", "1025", "CORP", 0.00, 0, 0.0, 0.00, false},
 }};
+
+// The clients' addresses, e-mail and terms (LXCONTACTS.TXT); the others have none on file.
+struct Contact {
+  std::string_view file_number;
+  std::array<std::string_view, 3> address;
+  std::string_view email;
+  int terms_days;  // 0: the office's
+};
+
+constexpr std::array<Contact, 12> kContacts = {{
+    {"1001", {"Attn. Accounts Payable", "88 Harbor Drive, Suite 4", "Bayport, ME 04101"}, "billing@harborview.example", 14},
+    {"1002", {"12 Elm Street", "Springfield, IL 62701", ""}, "moneill@example.org", 0},
+    {"1003", {"Attn. Site Office", "Route 9, Yard 3", "Millbrook, NY 12545"}, "accounts@pinecrest.example", 45},
+    {"1004", {"c/o Helen Brandt, Executor", "5 Cedar Lane", "Westport, CT 06880"}, "", 0},
+    {"1006", {"240 Oak Avenue", "Riverton, NJ 08077", ""}, "okafor@example.net", 0},
+    {"1007", {"Attn. Mr. P. Lindqvist", "1 Market Square", "Northgate, PA 19001"}, "ap@northgate.example", 30},
+    {"1008", {"Apt. 3B, 77 Bridge Road", "Fairview, OR 97024", ""}, "lucia.fernandez@example.com", 0},
+    {"1011", {"Accounts Department", "Terminal 2, Dock Road", "Tacoma, WA 98421"}, "payables@cascade.example", 60},
+    {"1016", {"Management Office", "400 Alder Creek Way", "Boulder, CO 80301"}, "office@aldercreek.example", 0},
+    {"1019", {"Attn. Claims", "Suite 210, 9 Meridian Plaza", "Columbus, OH 43215"}, "claims@meridian.example", 30},
+    {"1021", {"Attn. Office Manager", "Studio 5, 18 Mill Street", "Portland, ME 04101"}, "studio@carterhale.example", 0},
+    {"1024", {"Attn. Practice Manager", "2100 Summit Blvd", "Denver, CO 80202"}, "billing@summitortho.example", 30},
+}};
+
+// The letterhead and how to pay, for the statements (LXOFFICE.TXT in the program directory).
+constexpr std::string_view kLetterhead =
+    "; The demo office's heading and how its clients pay (see the README).\n"
+    "AVERY, BROOKS & CHEN\n"
+    "Attorneys and Counsellors at Law\n"
+    "400 Commerce Street, Suite 12, Bayport, ME 04101\n"
+    "Telephone: (207) 555 0142\n"
+    "E-mail: accounts@abc-law.example\n"
+    "terms_days = 30\n"
+    "payment = By bank transfer to Avery, Brooks & Chen, Coastal Savings Bank, routing 011000138, account 4471 2290 11\n"
+    "payment = or by check payable to Avery, Brooks & Chen, sent with the slip below.\n"
+    "payment = Please quote your file number with every payment.\n";
 
 struct Entry {
   std::string_view file_number;  // one of the clients above
@@ -238,6 +277,18 @@ void write_demo_office(const std::filesystem::path& program_directory, const std
   // The counters last: each names records already written.
   rates.set_ledger_count(static_cast<int>(kClients.size()));
   rates.set_entry_count(static_cast<int>(kEntries.size()));
+
+  data::ClientContacts contacts;
+  for (const Contact& contact : kContacts) {
+    data::ClientContact& details = contacts[std::string(contact.file_number)];
+    for (const std::string_view line : contact.address) {
+      if (!line.empty()) details.address.emplace_back(line);
+    }
+    details.email = contact.email;
+    if (contact.terms_days > 0) details.terms_days = contact.terms_days;
+  }
+  data::write_contacts(data_directory, contacts);
+  files::replace_file(program_directory / data::kOfficeHeadingName, kLetterhead);
 }
 
 }  // namespace lx::demo_office

@@ -95,11 +95,31 @@ std::optional<CalendarDate> entry_date(std::string_view day, std::string_view mo
   return date;
 }
 
+std::optional<CalendarDate> month_end_for_day_past(std::string_view day, std::string_view month, std::string_view year) {
+  const std::optional<CalendarDate> first = first_of_month(month, year);
+  if (!first) return std::nullopt;
+  day = trimmed(day);
+  if (day.ends_with('.')) day.remove_suffix(1);
+  if (day.size() != 2 || !is_digit(day[0]) || !is_digit(day[1])) return std::nullopt;
+  const int number = (day[0] - '0') * 10 + (day[1] - '0');
+  const int last = days_in_month(first->month, first->year);
+  if (number <= last || number > 31) return std::nullopt;
+  return CalendarDate{first->year, first->month, last};
+}
+
 std::optional<CalendarDate> first_of_month(std::string_view month, std::string_view year) {
   const std::optional<int> m = month_number(month);
   const std::optional<int> y = year_number(year);
   if (!m || !y) return std::nullopt;
   return CalendarDate{*y, *m, 1};
+}
+
+CalendarDate add_days(const CalendarDate& date, long days) {
+  const std::chrono::sys_days start{std::chrono::year{date.year} / std::chrono::month{static_cast<unsigned>(date.month)} /
+                                    std::chrono::day{static_cast<unsigned>(date.day)}};
+  const std::chrono::year_month_day later{start + std::chrono::days{days}};
+  return {static_cast<int>(later.year()), static_cast<int>(static_cast<unsigned>(later.month())),
+          static_cast<int>(static_cast<unsigned>(later.day()))};
 }
 
 long days_between(const CalendarDate& from, const CalendarDate& to) {

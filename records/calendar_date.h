@@ -34,6 +34,8 @@ std::string iso_date(const CalendarDate& date);  // "1989-12-04"
 // Whole days from `from` to `to` (negative when `to` is earlier); both real dates.
 long days_between(const CalendarDate& from, const CalendarDate& to);
 std::optional<CalendarDate> parse_iso_date(std::string_view text);
+// The day `days` after `date` (before, when negative); a real date.
+CalendarDate add_days(const CalendarDate& date, long days);
 
 // The month a stored text names: its three letters in either case (JAN) or
 // its number, blanks around it ignored. None for anything else.
@@ -41,6 +43,10 @@ std::optional<int> month_number(std::string_view month);
 // The date an entry's day, month and year texts stand for: the day's leading
 // number, the month as month_number() reads it, the year with four digits or
 // two (89 is 1989, 25 is 2025). None when it is no real date.
+// The last day of the month an entry names when its day is one that month
+// lacks (30 FEB, 31 APR: a day 29 to 31): the day the entry was meant for is
+// nearer that than any other. None for any other entry.
+std::optional<CalendarDate> month_end_for_day_past(std::string_view day, std::string_view month, std::string_view year);
 std::optional<CalendarDate> entry_date(std::string_view day, std::string_view month, std::string_view year);
 // The first of the month the month and year texts name, when they do.
 std::optional<CalendarDate> first_of_month(std::string_view month, std::string_view year);

@@ -86,7 +86,9 @@ std::vector<std::string> aged_list_totals(const data::AgedTotals& totals, std::s
   rules.fill(std::string(kAmount - 1, '='));
   lines.push_back(row("", "", rules, balance_rule(kBalance, '=')));
   const std::array<Cents, kColumns.size()> columns = columns_of(totals.buckets, totals.before_history);
-  lines.push_back(row("", "Owed, by age", amounts_of(columns), credit_marked_balance(totals.owed())));
+  // The age columns' totals, what they come to in the label: the balance column's own sum
+  // is the total of the balances due below, the credits (not aged) taken off.
+  lines.push_back(row("", "Owed by age: " + data::grouped_money_text(totals.owed()), amounts_of(columns), ""));
   std::array<std::string, kColumns.size()> shares;
   for (std::size_t i = 0; i < columns.size(); ++i) shares[i] = share_text(columns[i], totals.owed());
   lines.push_back(row("", "Share of what is owed", shares, ""));

@@ -2,6 +2,8 @@
 
 #include "reports/receivables_reports.h"
 
+#include "records/client_lookup.h"
+
 #include "reports/aged_list_layout.h"
 #include "reports/statement_layout.h"
 #include "screens/screen_text.h"
@@ -32,7 +34,9 @@ void print_statement(const ReportRun<StatementRow>& run, const StatementRow& row
 
 void print_no_heading(const ReportRun<StatementRow>&) {}
 
-const std::string& aged_file_number(const ReportContext&, const AgedRow& row) { return row.client.account->file_number; }
+double aged_file_value(const ReportContext&, const AgedRow& row) {
+  return data::whole_file_value(row.client.account->file_number);
+}
 
 double aged_balance_largest_first(const ReportContext&, const AgedRow& row) { return data::largest_first(row.client.aging.balance); }
 

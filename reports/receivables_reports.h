@@ -38,7 +38,8 @@ void print_statement(const ReportRun<StatementRow>& run, const StatementRow& row
 // Every statement carries its own heading.
 void print_no_heading(const ReportRun<StatementRow>& run);
 
-const std::string& aged_file_number(const ReportContext& context, const AgedRow& row);
+// The file number's value, as the daily input finds a client: 9 before 100.
+double aged_file_value(const ReportContext& context, const AgedRow& row);
 double aged_balance_largest_first(const ReportContext& context, const AgedRow& row);
 void print_aged_heading(const ReportRun<AgedRow>& run);
 void print_aged_line(const ReportRun<AgedRow>& run, const AgedRow& row);
@@ -61,7 +62,7 @@ inline constexpr Report<StatementRow> kStatementsReport{.heading = "Statements o
 inline constexpr std::array<Report<AgedRow>, 2> kAgedListReports{{
     {.heading = "Aged receivables",
      .print_heading = print_aged_heading,
-     .order = {.text = aged_file_number},
+     .order = {.number = aged_file_value},
      .print_line = print_aged_line,
      .print_totals = print_aged_totals,
      .show_line = show_aged_line,

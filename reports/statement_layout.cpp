@@ -86,7 +86,7 @@ constexpr std::array<std::string_view, data::kAgeBuckets> kBucketNames{
 
 void add_aging(std::vector<std::string>& lines, const data::Statement& statement) {
   const data::Aging& aging = statement.aging;
-  lines.push_back("Aging of the balance due, as of " + data::iso_date(statement.dates.as_of));
+  lines.push_back("Aging of the balance due, as of " + data::iso_date(statement.dates.closing()));
   if (aging.balance <= 0) {
     lines.push_back(aging.credit == 0 ? "  Nothing is owed."
                                       : "  A credit of " + data::grouped_money_text(aging.credit) +

@@ -43,7 +43,7 @@ void append_client(LedgerFile& ledger, RatesFile& rates, int ledger_count, const
 }
 
 void append_clients(const std::filesystem::path& data_directory, LedgerFile& ledger, RatesFile& rates,
-                    int ledger_count, std::span<const ClientLedger> records) {
+                    int ledger_count, std::span<const ClientLedger> records, const std::function<void()>& before_count) {
   if (records.empty()) return;
   const auto after = static_cast<std::size_t>(ledger_count) + records.size();
   if (after > static_cast<std::size_t>(kMostClients)) {
@@ -53,6 +53,7 @@ void append_clients(const std::filesystem::path& data_directory, LedgerFile& led
   try {
     ledger.write_all(ledger_count + 1, records);
     sync_to_disk(ledger.records().path());
+    if (before_count) before_count();
     rates.set_ledger_count(static_cast<int>(after));
   } catch (const RuntimeError&) {
     // Refused by the disk (full, or the file-size limit): the client file

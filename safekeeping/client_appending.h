@@ -11,6 +11,7 @@
 // import.
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -26,9 +27,13 @@ void append_client(LedgerFile& ledger, RatesFile& rates, int ledger_count, const
 
 // Appends `records` after record `ledger_count` under the mark described
 // above; the count is `ledger_count` + their number once this returns. The
-// caller holds the office's lock alone.
+// caller holds the office's lock alone. `before_count` (the new clients'
+// contact details) runs once the records are on the disk and before the
+// count, under the mark: a stop before the count leaves them for clients the
+// office does not count yet, which the next import settles.
 void append_clients(const std::filesystem::path& data_directory, LedgerFile& ledger, RatesFile& rates,
-                    int ledger_count, std::span<const ClientLedger> records);
+                    int ledger_count, std::span<const ClientLedger> records,
+                    const std::function<void()>& before_count = {});
 
 // An append stopped before its count was on the disk: the mark is there.
 bool client_append_unfinished(const std::filesystem::path& data_directory);

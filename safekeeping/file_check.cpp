@@ -442,6 +442,26 @@ void check_orphan_entries(const OfficeFiles& files, CheckState& state) {
   }
 }
 
+// The contacts file sound, and every client it names in the client file.
+void check_contacts(const OfficeFiles& files, CheckState& state) {
+  if (!files.contacts.present) return;
+  if (!files.contacts.problem.empty()) {
+    std::string_view problem = files.contacts.problem;
+    if (problem.starts_with(kContactsFileName)) problem.remove_prefix(kContactsFileName.size() + 1);
+    state.add(kContactsFileName, 0, "", std::string(problem) + "; put it back from a snapshot (lxtools snapshots)");
+    return;
+  }
+  // An append stopped before its count leaves the details of clients not yet counted; the next import settles them.
+  if (!state.ledgers_known || files.client_append_unfinished) return;
+  for (const auto& entry : files.contacts.contacts) {
+    const std::string& file_number = entry.first;
+    const bool known = std::any_of(state.live_ledgers.begin(), state.live_ledgers.end(), [&](const ClientLedger& ledger) {
+      return contact_key(ledger.file_number) == file_number;
+    });
+    if (!known) state.add(kContactsFileName, 0, "", "holds the details of file number " + file_number + ", which no client has");
+  }
+}
+
 void check_history_kept(const OfficeFiles& files, CheckState& state) {
   if (files.lost_history) state.add(kPostingHistoryName, 0, "", *files.lost_history);
 }
@@ -449,9 +469,10 @@ void check_history_kept(const OfficeFiles& files, CheckState& state) {
 using Rule = void (*)(const OfficeFiles&, CheckState&);
 // In the order the suite reads the files: each rule builds on what the ones
 // before it found out (the counters, the live clients).
-constexpr std::array<Rule, 9> kRules = {check_location,       check_rates,   check_ledgers,
+constexpr std::array<Rule, 10> kRules = {check_location,       check_rates,   check_ledgers,
                                         check_entries,        check_postable_figures, check_orphan_entries,
-                                        check_journal,        check_journal_against_history, check_history_kept};
+                                        check_journal,        check_journal_against_history, check_history_kept,
+                                        check_contacts};
 
 }  // namespace
 

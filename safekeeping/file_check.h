@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/number_text.h"
+#include "records/client_contacts.h"
 #include "records/data_directory.h"
 #include "records/field_codec.h"
 #include "books/posting_history.h"
@@ -62,6 +63,8 @@ struct OfficeFiles {
   std::vector<std::string> orphan_entries;
   // Those of them that hold an import's entries, pending together.
   std::vector<OrphanImport> orphan_imports;
+  // The clients' contact details beside the client file (client_contacts.h).
+  ContactsReading contacts;
   // The history removed or cut since the office last wrote it (lost_history.h).
   std::optional<std::string> lost_history;
 };

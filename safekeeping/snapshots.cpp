@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "records/client_contacts.h"
 #include "records/client_ledger.h"
 #include "records/daily_entry.h"
 #include "records/data_directory.h"
@@ -123,6 +124,8 @@ std::vector<CopySource> office_files_to_copy(const fs::path& data_directory) {
       // The history goes back with the client file it was posted into: a
       // batch posted again after a restore is then in the books once.
       {std::string(kPostingHistoryName), posting_history_path(data_directory)},
+      // The clients' addresses, e-mail and terms go with the client file they belong to.
+      {std::string(kContactsFileName), contacts_path(data_directory)},
   };
 }
 
@@ -272,6 +275,8 @@ RestoreOutcome restore_copy(const fs::path& data_directory, const fs::path& sour
     if (listed != nullptr && listed->present) {
       files::replace_with(work / target.name, target.path);
       outcome.restored.push_back(target.name);
+    } else if (listed == nullptr && target.name == kContactsFileName) {
+      // A copy made before the suite kept contact details says nothing of them: they stay.
     } else if (fs::exists(fs::symlink_status(target.path, ignored))) {
       // The copy had no such file: the programs then find none either.
       std::error_code error;

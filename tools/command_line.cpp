@@ -64,7 +64,7 @@ void show_export_formats(std::ostream& out, const std::string& indent) {
   }
 }
 
-constexpr std::array<Command, 12> kCommands{{
+constexpr std::array<Command, 13> kCommands{{
     {"check", "check every rule the data files must keep (exit status 0: in order, 1: not)", 0, run_check},
     {"where", "print the program directory, the data directory and the printouts folder", 0, run_where},
     {"snapshots", "list the snapshots taken before each posting and erase, with their counts", 0, run_snapshots},
@@ -76,8 +76,18 @@ constexpr std::array<Command, 12> kCommands{{
     {"statements",
      "[--as-of DATE] [--from DATE] [--to DATE] [FILE-NUMBER ...]: statements of account\n"
      "          (as of today, for the billing month in force; every client that owes, is owed or had\n"
-     "          a posting in it, unless file numbers are named); the office's heading from LXOFFICE.TXT",
+     "          a posting in it, unless file numbers are named); the office's heading from LXOFFICE.TXT.\n"
+     "          --from alone runs to the as-of date; --to alone starts on the first of its month.\n"
+     "          --pdf DIR [--buckets 30,60,90]: a letter to pay from for each client, one PDF each\n"
+     "          (address, summary, aging, how to pay, return slip), kept as issued; --issued lists\n"
+     "          what was issued, --reissue NAME [--pdf DIR] gives one back byte for byte",
      0, run_statements, kOwnOptions},
+    {"mail",
+     "statements [--as-of DATE] [--from DATE] [--to DATE] [--dry-run DIR] [--again]\n"
+     "          [FILE-NUMBER ...]: each client's letter by e-mail through LX_SENDMAIL (default\n"
+     "          /usr/sbin/sendmail -t -oi), the wording from LXMAIL.TXT; --dry-run writes .eml files;\n"
+     "          a statement is not mailed twice for one as-of date unless --again",
+     1, run_mail, kOwnOptions},
     {"aging",
      "[--as-of DATE] [--by-balance] [--csv FILE]: the aged list of what the clients owe (by file\n"
      "          number, or the largest balance first; as CSV into FILE). Dates as 2026-12-31",
@@ -131,7 +141,8 @@ int show_help(const CommandLine& command_line) {
   }
   out << "\n"
          "Settings: LX_HOME (the program directory), LX_DRIVE_<letter>, LX_PRINTER,\n"
-         "          LX_PAPER, LX_PDF_OFFSET, LX_PDF_COMMAND (the PDF printer), NO_COLOR.\n"
+         "          LX_PAPER, LX_PDF_OFFSET, LX_PDF_COMMAND (the PDF printer),\n"
+         "          LX_SENDMAIL (the mail command), NO_COLOR.\n"
          "Exit status: 0 done (all in order), 1 something is wrong, 2 the command line\n"
          "is wrong.\n";
   return kExitSuccess;

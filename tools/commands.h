@@ -23,6 +23,7 @@ int run_restore(const CommandLine& command_line);
 int run_repair(const CommandLine& command_line);
 int run_statements(const CommandLine& command_line);
 int run_aging(const CommandLine& command_line);
+int run_mail(const CommandLine& command_line);
 int run_import(const CommandLine& command_line);
 int run_read(const CommandLine& command_line);
 int run_reprint(const CommandLine& command_line);

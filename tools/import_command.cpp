@@ -69,6 +69,7 @@ struct PlanWords {
   std::string_view heading;  // "Clients"
   std::string_view one, many;
   std::string_view dry_run;  // what the heading adds for a dry run
+  std::string_view doing = "add";  // what the plan does to them
   // What --apply would do instead of adding them, for a dry run that found
   // a stopped run of the same import; empty when there is none.
   std::string instead = {};
@@ -85,19 +86,19 @@ std::optional<int> tell_plan(const CommandLine& command_line, const ImportReques
   tell_notes(command_line, notes);
   std::size_t would_add = 0;
   for (const ImportNote& note : notes.notes) would_add += note.kind == ImportNote::Kind::Adds ? 1 : 0;
-  out << count_of(would_add, words.one, words.many) << " to add, " << count_of(notes.refused, "refusal", "refusals")
+  out << count_of(would_add, words.one, words.many) << " to " << words.doing << ", " << count_of(notes.refused, "refusal", "refusals")
       << ", " << count_of(notes.warnings, "warning", "warnings") << ".\n";
   if (notes.refused != 0) {
     out << "Nothing was written: put the refused lines right and run it again.\n";
     return kExitProblem;
   }
   if (adding == 0) {
-    out << "Nothing to add.\n";
+    out << "Nothing to " << words.doing << ".\n";
     return kExitSuccess;
   }
   if (!request.apply) {
     if (words.instead.empty()) {
-      out << "Add " << (adding == 1 ? "it" : "them") << " with";
+      out << (words.doing == "add" ? "Add " : "Update ") << (adding == 1 ? "it" : "them") << " with";
     } else {
       out << words.instead << "; with";
     }
@@ -112,29 +113,58 @@ int import_clients(const CommandLine& command_line, const ImportRequest& request
   auto office = open_import_office(command_line, command,
                                    request.apply ? data::OfficeUse::ChangesBooks : data::OfficeUse::ReadsOnly);
   if (!office) return kExitProblem;
-  const ClientImportPlan plan =
-      plan_client_import(read_import_file(text, request.options), request.options, office->clients);
+  if (!office->view.contacts.problem.empty()) {
+    command_line.err << "lxtools: " << command << ": " << visible_text(office->view.contacts.problem)
+                     << "; lxtools check names it. Nothing was imported.\n";
+    return kExitProblem;
+  }
+  const ClientImportPlan plan = plan_client_import(read_import_file(text, request.options), request.options,
+                                                   office->clients, office->view.contacts.contacts);
   const std::size_t adding = plan.notes.refused == 0 ? plan.added.size() : 0;
-  if (const auto done = tell_plan(command_line, request, office->directory, plan.notes, adding,
-                                  {"Clients", "client", "clients", " (a dry run: nothing is written):\n"})) {
+  const std::size_t updating = plan.updates && plan.contacts_changed ? 1 : 0;
+  if (const auto done = tell_plan(command_line, request, office->directory, plan.notes, adding + updating,
+                                  {"Clients", "client", "clients", " (a dry run: nothing is written):\n",
+                                   plan.updates ? "update" : "add"})) {
     return *done;
   }
   std::ostream& out = command_line.out;
   std::string snapshot;
   try {
     snapshot = data::take_snapshot(office->directory, local_time_now(), "import clients");
-    data::LedgerFile ledger(data::data_file_path(office->directory, data::kLedgerFileName));
-    data::RatesFile rates(data::data_file_path(office->directory, data::kRatesFileName));
-    if (data::client_append_unfinished(office->directory)) {
-      data::settle_unfinished_append(office->directory, ledger, office->ledger_count);
+    if (plan.updates) {
+      data::write_contacts(office->directory, plan.contacts);
+    } else {
+      data::LedgerFile ledger(data::data_file_path(office->directory, data::kLedgerFileName));
+      data::RatesFile rates(data::data_file_path(office->directory, data::kRatesFileName));
+      if (data::client_append_unfinished(office->directory)) {
+        data::settle_unfinished_append(office->directory, ledger, office->ledger_count);
+      }
+      // The details of clients an unfinished append never counted go with its records.
+      data::ClientContacts contacts = plan.contacts;
+      std::erase_if(contacts, [&](const auto& entry) {
+        const auto named = [&](const data::ClientLedger& client) { return data::contact_key(client.file_number) == entry.first; };
+        return std::none_of(office->clients.begin(), office->clients.end(), named) &&
+               std::none_of(plan.added.begin(), plan.added.end(), named);
+      });
+      const bool contacts_changed = plan.contacts_changed || contacts.size() != office->view.contacts.contacts.size();
+      data::append_clients(office->directory, ledger, rates, office->ledger_count, plan.added, [&] {
+        if (contacts_changed) data::write_contacts(office->directory, contacts);
+      });
     }
-    data::append_clients(office->directory, ledger, rates, office->ledger_count, plan.added);
   } catch (const RuntimeError& error) {
-    // The snapshot and the append each take back what they began.
+    // The snapshot, the append and the contacts' file each take back what they began.
     command_line.err << "lxtools: " << command << ": " << visible_text(error.what())
-                     << "\nNothing was added: the client file holds the " << office->ledger_count
-                     << " clients it held; run the import again once the cause is put right.\n";
+                     << (plan.updates ? std::string("\nNothing was changed")
+                                      : "\nNothing was added: the client file holds the " +
+                                            std::to_string(office->ledger_count) + " clients it held")
+                     << "; run the import again once the cause is put right.\n";
     return kExitProblem;
+  }
+  if (plan.updates) {
+    out << "Updated the contact details in " << visible_text(data::contacts_path(office->directory).string())
+        << ". The files as they were before are snapshot " << visible_text(snapshot)
+        << "; undo with: lxtools restore " << visible_text(snapshot) << "\n";
+    return kExitSuccess;
   }
   const int first = office->ledger_count + 1;
   const int last = office->ledger_count + static_cast<int>(adding);

@@ -10,13 +10,15 @@ namespace lx::tools {
 
 namespace {
 
-constexpr StepTable<ToolsSession, Step, 6> kSteps{{
+constexpr StepTable<ToolsSession, Step, 8> kSteps{{
     {.step = Step::ChooseFile, .perform = choose_file},
     {.step = Step::OpenFile, .perform = open_file},
     {.step = Step::ReadRecords, .perform = read_records},
     {.step = Step::CheckFiles, .perform = check_files},
     {.step = Step::PrintStatements, .perform = print_statements},
     {.step = Step::PrintAgedList, .perform = print_aged_list},
+    {.step = Step::WriteLetters, .perform = write_letters},
+    {.step = Step::EditContacts, .perform = edit_contacts},
 }};
 static_assert(declares_every_step(kSteps));
 

@@ -14,7 +14,7 @@ layer_of() {
     books/*) echo 3 ;;
     safekeeping/*) echo 4 ;;
     sections/*) echo 5 ;;
-    reports/*) echo 6 ;;
+    reports/* | documents/*) echo 6 ;;
     mainmenu/* | clients/* | rates/* | entry/* | posting/* | summary/* | listings/*) echo 7 ;;
     tools/office/*) echo 8 ;;
     tools/imports/* | tools/exports/* | tools/reader/*) echo 9 ;;

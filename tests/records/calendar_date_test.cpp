@@ -30,5 +30,26 @@ TEST(CalendarDates, EntryDatesFromTheTypedTexts) {
   EXPECT_EQ(parse_iso_date("1989-12-05"), (CalendarDate{1989, 12, 5}));
 }
 
+// A day the month lacks is dated on the month's last day (30 FEB: 28 or 29 FEB); other days are not.
+TEST(CalendarDates, ADayTheMonthLacksIsItsLastDay) {
+  struct Case {
+    const char* day;
+    const char* month;
+    const char* year;
+    const char* date;  // "" for none
+  };
+  const Case cases[] = {
+      {"30", "FEB", "1990", "1990-02-28"}, {"30", "FEB", "1992", "1992-02-29"}, {"31", "APR", "1990", "1990-04-30"},
+      {"29", "FEB", "1990", "1990-02-28"}, {"31.", "JUN", "1990", "1990-06-30"}, {"28", "FEB", "1990", ""},
+      {"32", "DEC", "1989", ""},           {"31", "DEC", "1989", ""},           {"30", "___", "1990", ""},
+      {"3x", "FEB", "1990", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.day) + " " + c.month + " " + c.year);
+    const auto date = month_end_for_day_past(c.day, c.month, c.year);
+    EXPECT_EQ(date ? iso_date(*date) : "", c.date);
+  }
+}
+
 }  // namespace
 }  // namespace lx::data

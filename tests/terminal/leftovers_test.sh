@@ -20,7 +20,7 @@ sh -c 'exit 0' & gone=$!; wait "$gone"
 # what is left | how it is planted (in the office's data folder, its program folder beside it)
 cases=(
   "a folder in place of the lock|rm -f LXINUSE.LCK; mkdir LXINUSE.LCK"
-  "a pipe in place of the office's heading|mkfifo ../../LXOFFICE.TXT"
+  "a pipe in place of the office's heading|rm -f ../../LXOFFICE.TXT; mkfifo ../../LXOFFICE.TXT"
   "a folder in place of the backup folder's setting|mkdir ../../LXBACKUP.CFG"
   "a folder in place of the mark of an import of clients|mkdir LXIMPORT.RUN"
   "a file in place of the audit copies' folder|echo x >LXAUDIT"

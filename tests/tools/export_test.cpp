@@ -57,10 +57,11 @@ TEST(Export, CsvTablesOfASmallOffice) {
   // The clients' amounts and hours as printed, to the cent; the sheet line whole.
   EXPECT_EQ(whole_file(folder / "clients.csv"),
             "record,ledger_name,responsibility,file_number,status,charged_this_period,balance_due,last_line,"
-            "received_this_period,total_hours,total_dollars,services_dollars,prepaid_this_period,prepaid_addon\r\n"
-            "1,Acme Ltd,SELF,12,O,0.00,250.00,7,0.00,12.50,0.00,0.00,0.00,0.00\r\n"
-            "2,Baker & Sons,BANK,0013,C,0.00,0.00,0,0.00,0.00,0.00,0.00,0.00,0.00\r\n"
-            "3,Cole,SELF,31,O,0.00,40.00,0,0.00,0.00,0.00,0.00,0.00,0.00\r\n");
+            "received_this_period,total_hours,total_dollars,services_dollars,prepaid_this_period,prepaid_addon,"
+            "address_1,address_2,address_3,address_4,email,terms_days\r\n"
+            "1,Acme Ltd,SELF,12,O,0.00,250.00,7,0.00,12.50,0.00,0.00,0.00,0.00,,,,,,\r\n"
+            "2,Baker & Sons,BANK,0013,C,0.00,0.00,0,0.00,0.00,0.00,0.00,0.00,0.00,,,,,,\r\n"
+            "3,Cole,SELF,31,O,0.00,40.00,0,0.00,0.00,0.00,0.00,0.00,0.00,,,,,,\r\n");
   EXPECT_EQ(whole_file(folder / "batch.csv"),
             "entry,file_number,client_name,source,day,month,year,entry_type,associate,subject,hourly_rate,hours,"
             "amount,markup_amount,date\r\n"

@@ -253,7 +253,7 @@ TEST(Reader, OpenedOnAFileGoesBackToTheMainMenu) {
   session.store_office();
   session.host().key("\t").type("1").key(keys::kEscape);
   session.run_until_waiting(reader_of(DataFile::Rates));
-  EXPECT_TRUE(session.row_shows(3, "[ Choose a File ]")) << session.page().dump();
+  EXPECT_TRUE(session.row_shows(2, "[ Choose a File ]")) << session.page().dump();
 }
 
 TEST(Reader, OpenedOnAFileThatCannotBeReadOffersTheChoice) {
@@ -261,13 +261,13 @@ TEST(Reader, OpenedOnAFileThatCannotBeReadOffersTheChoice) {
   session.run_until_waiting(reader_of(DataFile::Rates));
   EXPECT_TRUE(session.row_shows(22, "LXSCHED.DAT cannot be shown: the data directory is not known."))
       << session.page().dump();
-  EXPECT_TRUE(session.row_shows(3, "[ Choose a File ]")) << session.page().dump();
+  EXPECT_TRUE(session.row_shows(2, "[ Choose a File ]")) << session.page().dump();
 
   // From there a file and Esc lead back to the choice, as when the tool starts on it.
   ToolsFlow chosen(Location::NeverSetUp);
   chosen.host().type("2").key(keys::kEscape);
   chosen.run_until_waiting(reader_of(DataFile::Rates));
-  EXPECT_TRUE(chosen.row_shows(3, "[ Choose a File ]")) << chosen.page().dump();
+  EXPECT_TRUE(chosen.row_shows(2, "[ Choose a File ]")) << chosen.page().dump();
 }
 
 TEST(Reader, OfficeNeverSetUpCanStillBeLookedAt) {

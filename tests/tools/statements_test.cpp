@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "books/history_writing.h"
+#include "records/client_contacts.h"
 #include "safekeeping/office_lock.h"
 #include "safekeeping/section_files.h"
 #include "tests/support/pdf_printout.h"
@@ -345,7 +346,7 @@ TEST(Aging, TheAgedListAndItsTotals) {
       "0012   ACME TOOL & DIE                      167.25       117.51         0.00         0.00         0.00       284.76",
       "0020   Dunn                                   0.00         0.00         0.00         0.00        75.00        75.00",
       "0031   Cole                                                                                                   25.50 CR",
-      "       Owed, by age                         167.25       117.51         0.00         0.00        75.00       359.76",
+      "       Owed by age: 359.76                  167.25       117.51         0.00         0.00        75.00",
       "       Share of what is owed                46.5 %       32.7 %        0.0 %        0.0 %       20.8 %",
       "       Credit balances (not aged)                                                                             25.50 CR",
       "       Total of the balances due                                                                             334.26",
@@ -389,7 +390,6 @@ TEST(Receivables, AWrongCommandLineIsExitStatus2WithAMessage) {
       {{"statements", "--to"}, "--to needs a value"},
       {{"statements", "--from", "2026-12-20", "--to", "2026-12-01"},
        "the period starts on 2026-12-20, after its end 2026-12-01"},
-      {{"statements", "--as-of", "2026-11-15"}, "the period starts on 2026-12-01, after the as-of date 2026-11-15"},
       {{"statements", "9999"}, "lxtools: statements: no client has the file number '9999'"},
       {{"statements", "--by-balance"}, "unknown option '--by-balance' of statements"},
       {{"aging", "--as-of=yesterday"}, "'yesterday' after --as-of is not a date"},
@@ -404,6 +404,21 @@ TEST(Receivables, AWrongCommandLineIsExitStatus2WithAMessage) {
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
   }
+}
+
+// The rates set ahead for the next billing month: the statements as of today are for today's month.
+TEST(Receivables, ABillingMonthAheadOfTheAsOfDateGivesWayToItsMonth) {
+  ToolsFlow session;
+  store_receivables_office(session);
+  const auto result = session.command({"statements", "--as-of", "2026-11-15", "12"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "lxtools: statements: the billing month in force begins on 2026-12-01, after the as-of date; "
+                        "the statements are for 2026-11-01 to 2026-11-15.\n");
+  EXPECT_NE(result.out.find("Period 2026-11-01 to 2026-11-15"), std::string::npos) << result.out;
+  // File numbers that name one client give it one statement.
+  const auto once = session.command({"statements", "--as-of", "2026-12-31", "12", "0012", "12.0"});
+  EXPECT_EQ(std::count(once.out.begin(), once.out.end(), '\f'), 0) << once.out;
+  EXPECT_NE(once.out.find("File number 0012"), std::string::npos);
 }
 
 TEST(Receivables, TheHelpNamesEveryOption) {
@@ -454,6 +469,121 @@ TEST(Receivables, WhatStopsThemIsSaidAndNothingIsMade) {
   }
 }
 
+// File numbers in the order of their values, as the daily input finds them: 9 before 0012.
+TEST(Aging, ByFileNumberInTheOrderOfTheirValues) {
+  ToolsFlow session;
+  store_receivables_office(session);
+  data::ClientLedger nine = lx::testing::ledger_record("Nine", "9", "SELF");
+  nine.balance_due = 10;
+  session.data().write_ledger(4, nine);
+  session.data().set_ledger_count(4);
+  const auto result = session.command({"aging", "--as-of", "2026-12-31"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::size_t nine_at = result.out.find("\n9      Nine");
+  ASSERT_NE(nine_at, std::string::npos) << result.out;
+  EXPECT_LT(nine_at, result.out.find("\n0012   ACME")) << result.out;
+}
+
+std::string bytes_of(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// One PDF a client into the folder, each kept as issued; the kept one given
+// back byte for byte; the text statements as they were.
+TEST(StatementLetters, OneAClientKeptAsIssuedAndGivenBackAsIssued) {
+  ToolsFlow session;
+  store_receivables_office(session);
+  data::write_contacts(session.data().data_directory(),
+                       {{"0012", {{"Accounts Payable", "400 Foundry Road"}, "ap@acme.example", 14}}});
+  const std::string text_before = session.command({"statements", "--as-of", "2026-12-31"}).out;
+  const std::filesystem::path folder = session.data().program_directory() / "letters";
+  const auto result = session.command({"statements", "--pdf", folder.string(), "--as-of", "2026-12-31"}, {{"LX_PAPER", "Letter"}});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::filesystem::path acme = folder / "statement-0012-2026-12-31.pdf";
+  EXPECT_NE(result.out.find(acme.string() + "  ACME TOOL & DIE\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("statement-0020-2026-12-31.pdf  Dunn  (no address on file"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("3 statements as of 2026-12-31, each kept as issued in "), std::string::npos) << result.out;
+  ASSERT_TRUE(std::filesystem::exists(acme));
+  EXPECT_TRUE(bytes_of(acme).starts_with("%PDF-"));
+  EXPECT_EQ(session.command({"statements", "--as-of", "2026-12-31"}).out, text_before) << "the text statements unchanged";
+
+  const auto issued = session.command({"statements", "--issued", "12"});
+  ASSERT_EQ(issued.status, 0) << issued.err;
+  const std::vector<std::string> listed = lines_of(issued.out);
+  ASSERT_EQ(listed.size(), 3U) << issued.out;
+  EXPECT_NE(listed[1].find("  0012  as of 2026-12-31  folder " + acme.string()), std::string::npos) << listed[1];
+  const std::string name = listed[1].substr(2, listed[1].find("  ", 2) - 2);
+  EXPECT_TRUE(name.ends_with("-0012-2026-12-31.pdf")) << name;
+  EXPECT_EQ(listed[2], "1 statement. Give one back as issued with: lxtools statements --reissue NAME [--pdf DIR]");
+
+  // Given back: the same bytes, to standard output or into a folder, though the file sent was changed since.
+  const std::string sent = bytes_of(acme);
+  std::ofstream(acme, std::ios::binary | std::ios::trunc) << "changed";
+  EXPECT_EQ(session.command({"statements", "--reissue", name}).out, sent);
+  const std::filesystem::path again = session.data().program_directory() / "again";
+  ASSERT_EQ(session.command({"statements", "--reissue", name, "--pdf", again.string()}).status, 0);
+  EXPECT_EQ(bytes_of(again / "statement-0012-2026-12-31.pdf"), sent);
+  const auto unknown = session.command({"statements", "--reissue", "nothing.pdf"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.err.find("no statement issued is kept as 'nothing.pdf'"), std::string::npos) << unknown.err;
+}
+
+TEST(StatementLetters, WhatStopsThemIsSaidAndNothingIsMade) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> words;
+    void (*damage)(ToolsFlow&);
+    int status;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {"buckets", {"--buckets", "60,30"}, nullptr, 2, "--buckets '60,30' is not rising whole days"},
+      {"buckets without pdf", {}, nullptr, 2, ""},
+      {"contacts", {}, [](ToolsFlow& s) { std::ofstream(s.data().data_file("LXCONTACTS.TXT")) << "junk\n"; }, 1,
+       "LXCONTACTS.TXT line 1: not a contacts file of this suite"},
+      {"terms", {}, [](ToolsFlow& s) {
+         std::ofstream(s.data().program_directory() / "LXOFFICE.TXT", std::ios::app) << "terms_days = soon\n";
+       }, 1, "LXOFFICE.TXT line 6: terms_days \"soon\" is not 0 to 365 days"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToolsFlow session;
+    store_receivables_office(session);
+    if (c.damage != nullptr) c.damage(session);
+    const std::filesystem::path folder = session.data().program_directory() / "letters";
+    std::vector<std::string> words = {"statements", "--pdf", folder.string()};
+    if (c.name == "buckets without pdf") words = {"statements", "--buckets", "30,60"};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    const auto result = session.command(words);
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "statement-0012-2026-12-31.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(session.data().data_file("LXISSUED")));
+  }
+}
+
+// From the tool's file choice: a date, the clients, and a letter each into the printouts folder.
+TEST(StatementLetters, FromTheFileChoiceWithADateAndAChoiceOfClients) {
+  ToolsFlow session;
+  store_receivables_office(session);
+  session.host().set_clock({2027, 1, 4, 10, 0, 0});
+  session.host().type("0").type("2026-12-31").key(keys::kEnter).type("12 31 0012").key(keys::kEnter);
+  session.run_until_waiting();
+  EXPECT_TRUE(session.row_shows(22, "2 letters as of 2026-12-31 kept and put in print/statements-2026-12-31")) << session.page().dump();
+  const std::filesystem::path folder = session.data().program_directory() / "print" / "statements-2026-12-31";
+  EXPECT_TRUE(bytes_of(folder / "statement-0012-2026-12-31.pdf").starts_with("%PDF-"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "statement-0031-2026-12-31.pdf"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "statement-0020-2026-12-31.pdf"));
+  EXPECT_EQ(lines_of(session.command({"statements", "--issued"}).out).size(), 4U);
+
+  session.host().type("0").type("31/12/2026").key(keys::kEnter);
+  session.run_until_waiting();
+  EXPECT_TRUE(session.row_shows(22, "\"31/12/2026\" is not a date (as 2026-12-31); nothing was written.")) << session.page().dump();
+}
+
 // From the tool's file choice, on the suite's printer: the statements one a
 // page, the aged list in the order chosen, and what stopped a printout told.
 // The reader refuses an office whose counts do not match its files in the
@@ -485,6 +615,17 @@ TEST(ReceivablesPrintouts, FromTheFileChoiceOnThePrinter) {
   };
   EXPECT_TRUE(at("File number 0012") < at("File number 0020") && at("File number 0020") < at("File number 0031"));
   EXPECT_NE(at("2026-12-31     Balance due                                            284.76"), printed.end());
+  // Each kept as issued, as the text the printer was given.
+  const auto issued = session.command({"statements", "--issued"});
+  const std::vector<std::string> kept = lines_of(issued.out);
+  ASSERT_EQ(kept.size(), 5U) << issued.out;
+  EXPECT_NE(kept[1].find("  0012  as of 2026-12-31  printer"), std::string::npos) << kept[1];
+  const std::string name = kept[1].substr(2, kept[1].find("  ", 2) - 2);
+  EXPECT_TRUE(name.ends_with("-0012-2026-12-31.txt")) << name;
+  const std::string text = session.command({"statements", "--reissue", name}).out;
+  EXPECT_TRUE(text.starts_with("HALE & PARTNERS\n")) << text;
+  EXPECT_NE(text.find("File number 0012"), std::string::npos);
+  EXPECT_EQ(text.find("File number 0020"), std::string::npos) << "one client's statement";
 
   const std::size_t statements = printed.size();
   session.host().type("9");

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "records/client_contacts.h"
 #include "records/client_ledger.h"
 #include "records/daily_entry.h"
 #include "records/field_codec.h"
@@ -133,14 +134,34 @@ std::uint64_t records_present(const data::ReadOnlyFile* file, std::size_t length
   return std::min(wanted, in_file);
 }
 
+// The contact details after the ledger's fields, in the columns the import reads.
+constexpr std::string_view kContactColumns[] = {"address_1", "address_2", "address_3", "address_4", "email",
+                                                "terms_days"};
+
+void add_contact_cells(Row& row, const data::ClientContact* contact) {
+  for (std::size_t i = 0; i < data::kAddressLines; ++i) {
+    row.push_back(contact != nullptr && i < contact->address.size() ? contact->address[i] : std::string());
+  }
+  row.push_back(contact != nullptr ? contact->email : std::string());
+  row.push_back(contact != nullptr && contact->terms_days ? std::to_string(*contact->terms_days) : std::string());
+}
+
 OfficeTable clients_table(const OfficeView& office, CsvFigures figures, ExportReport& report) {
-  OfficeTable table = table_of("clients", "client", "clients", field_columns("record", data::ledger_fields()));
+  auto columns = field_columns("record", data::ledger_fields());
+  for (const std::string_view name : kContactColumns) {
+    columns.emplace_back(std::string(name), name == "terms_days" ? ColumnKind::Number : ColumnKind::Text);
+  }
+  OfficeTable table = table_of("clients", "client", "clients", std::move(columns));
   if (office.ledger_count.damaged) report.left_out.push_back("LXACCTS.DAT: the ledger count cannot be read");
+  if (!office.contacts.problem.empty()) report.left_out.push_back(office.contacts.problem);
   const std::uint64_t present = records_present(office.file(DataFile::Ledgers), data::ClientLedger::kLength,
                                                 office.live_count(DataFile::Ledgers), "LXACCTS.DAT", report);
   for (std::uint64_t n = 1; n <= present; ++n) {
-    table.rows.push_back(field_cells(std::to_string(n), data::ledger_fields(),
-                                     office.ledgers->record(n, data::ClientLedger::kLength), figures));
+    const data::RecordBytes record = office.ledgers->record(n, data::ClientLedger::kLength);
+    Row row = field_cells(std::to_string(n), data::ledger_fields(), record, figures);
+    const auto found = office.contacts.contacts.find(data::contact_key(data::ClientLedger::decode(record).file_number));
+    add_contact_cells(row, found == office.contacts.contacts.end() ? nullptr : &found->second);
+    table.rows.push_back(std::move(row));
   }
   return table;
 }

@@ -104,7 +104,7 @@ std::uint64_t OfficeView::last_record(DataFile which) const {
 
 OfficeView open_office(const data::LocationContext& context) {
   OfficeView office{data::ReadOnlyFile(data::data_file_path(context.program_directory, data::kLocationFileName)),
-                    {}, {}, std::nullopt, std::nullopt, std::nullopt, {}, {}, std::nullopt};
+                    {}, {}, std::nullopt, std::nullopt, std::nullopt, {}, {}, std::nullopt, {}};
   office.location = data::DataLocation::decode(office.location_file.read(0, data::DataLocation::kSetupRecordLength));
   office.resolved = data::resolve_location(context, office.location, data::MissingFolders::Report);
   const bool folder_known = office.resolved.ready() || office.resolved.status == data::LocationStatus::FolderMissing;
@@ -113,6 +113,7 @@ OfficeView open_office(const data::LocationContext& context) {
   office.rates.emplace(data::data_file_path(directory, data::kRatesFileName));
   office.ledgers.emplace(data::data_file_path(directory, data::kLedgerFileName));
   office.entries.emplace(data::data_file_path(directory, data::kEntryFileName));
+  office.contacts = data::read_contacts(directory);
   const auto counter = [&](int record) {
     const auto bytes = office.rates->record(static_cast<std::uint64_t>(record), data::RateRecord::kLength);
     return data::interpret_counter(data::RateRecord::from_bytes(bytes).counter());
@@ -143,6 +144,7 @@ data::OfficeFiles check_input(const OfficeView& office) {
     files.history = data::read_posting_history(office.resolved.directory);
     files.client_append_unfinished = data::client_append_unfinished(office.resolved.directory);
     files.orphan_entries = data::orphan_entry_names(office.resolved.directory);
+    files.contacts = office.contacts;
     files.orphan_imports = data::orphan_imports(office.resolved.directory);
     files.lost_history = data::lost_history(office.resolved.directory, office.entry_count);
     const auto journal_path = data::posting_journal_path(office.resolved.directory);
@@ -191,6 +193,11 @@ CheckReport check_report(const OfficeView& office) {
     const std::size_t transactions = history.transactions.size();
     lines.push_back(std::string(data::kPostingHistoryName) + "  " + std::to_string(transactions) +
                     (transactions == 1 ? " transaction" : " transactions") + " posted");
+  }
+  if (office.contacts.present && office.contacts.problem.empty()) {
+    const std::size_t clients = office.contacts.contacts.size();
+    lines.push_back(std::string(data::kContactsFileName) + "  the contact details of " + std::to_string(clients) +
+                    (clients == 1 ? " client" : " clients"));
   }
   const std::vector<data::Finding> findings = data::check_office_files(files);
   for (const data::Finding& finding : findings) lines.push_back(data::finding_line(finding));

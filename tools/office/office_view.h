@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/client_contacts.h"
 #include "records/data_directory.h"
 #include "safekeeping/file_check.h"
 #include "records/rate_record.h"
@@ -35,6 +36,8 @@ struct OfficeView {
   // The live clients' file numbers by value, as the posting finds a client;
   // absent when the client file or its count cannot be read.
   std::optional<std::vector<float>> client_file_values;
+  // The clients' contact details beside the client file.
+  data::ContactsReading contacts;
 
   const data::ReadOnlyFile* file(DataFile which) const;
   // Records the reader can page through: those in the file (a partial last

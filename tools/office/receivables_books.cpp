@@ -6,6 +6,8 @@
 #include "records/rate_record.h"
 #include "tools/office/receivables_books.h"
 
+#include "records/client_lookup.h"
+
 namespace lx::tools {
 
 ReceivablesBooks read_receivables(const OfficeView& office, const data::CalendarDate& today) {
@@ -34,6 +36,18 @@ ReceivablesBooks read_receivables(const OfficeView& office, const data::Calendar
     books.billing_month = data::first_of_month(rates.rate_month(), rates.rate_year());
   }
   return books;
+}
+
+const data::ClientAccount* named_account(const std::vector<data::ClientAccount>& accounts, std::string_view typed) {
+  for (const data::ClientAccount& account : accounts) {
+    if (account.file_number == typed) return &account;
+  }
+  const double value = data::whole_file_value(typed);
+  if (value == 0) return nullptr;
+  for (const data::ClientAccount& account : accounts) {
+    if (data::whole_file_value(account.file_number) == value) return &account;
+  }
+  return nullptr;
 }
 
 }  // namespace lx::tools

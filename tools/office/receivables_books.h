@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "books/client_accounts.h"
@@ -20,6 +21,10 @@ struct ReceivablesBooks {
   // made from it could tell a client a wrong balance.
   std::vector<std::string> problems;
 };
+
+// The account a file number names: the same text, else the same number (as
+// the daily input finds a client: 12 finds 0012); none when no client has it.
+const data::ClientAccount* named_account(const std::vector<data::ClientAccount>& accounts, std::string_view typed);
 
 // Reads the office's accounts; the data directory must be resolved.
 // A balance the client file holds otherwise than the history's end is dated

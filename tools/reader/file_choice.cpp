@@ -15,13 +15,13 @@ namespace lx::tools {
 
 namespace {
 
-const WindowSpec kChoiceWindow{4, 12, 12, 68, 1, 15, 4, 0, 1};
+const WindowSpec kChoiceWindow{3, 12, 12, 68, 1, 15, 4, 0, 1};
 const WindowSpec kFilesWindow{15, 4, 20, 76, 1, 15, 1, 0, 0};
 constexpr int kChoiceColumn = 15;
 constexpr int kMessageRow = 22;
 
 // The way back stays 6 and last on the screen, below the printouts.
-constexpr std::array<std::string_view, 9> kChoices = {
+constexpr std::array<std::string_view, 10> kChoices = {
     "1 --- Read LXACCTS.DAT   client ledgers",
     "2 --- Read LXDRIVE.DAT   data location",
     "3 --- Read LXSCHED.DAT   rates and counters",
@@ -30,6 +30,7 @@ constexpr std::array<std::string_view, 9> kChoices = {
     "7 --- Print the statements of account",
     "8 --- Print the aged receivables, by file number",
     "9 --- Print the aged receivables, largest first",
+    "0 --- Statements as letters to pay from (PDF)",
     "6 --- Return to the MAIN MENU",
 };
 constexpr int kCheckChoice = 5;
@@ -37,6 +38,7 @@ constexpr int kReturnChoice = 6;
 constexpr int kStatementsChoice = 7;
 constexpr int kAgedByFileChoice = 8;
 constexpr int kAgedByBalanceChoice = 9;
+constexpr int kLettersChoice = 0;
 
 void draw_choice_screen(ToolsSession& run) {
   Host& host = run.host;
@@ -54,7 +56,7 @@ void draw_choice_screen(ToolsSession& run) {
   }
   if (!run.office->resolved.ready()) say_clipped_utf8(host, row, kFilesWindow.left + 1, kFlagged, run.office->resolved.problem);
   if (!run.notice.empty()) say_clipped_utf8(host, kMessageRow, 5, kFlagged, run.notice);
-  say(host, 23, 18, kKeyHint, "Tap 1 to 9, or Esc to return to the main menu");
+  say(host, 23, 8, kKeyHint, "Tap 0 to 9; A: a client's address, e-mail, terms; Esc: main menu");
 }
 
 bool can_show(const ToolsSession& run, DataFile file) { return run.office->file(file) != nullptr; }
@@ -71,12 +73,17 @@ Step choose_file(ToolsSession& run) {
   for (;;) {
     const std::string key = wait_for_key(run.host);
     if (last_key_code(key) == kEscapeCode && key.size() == 1) return Step::End;
-    if (key.size() != 1 || key[0] < '1' || key[0] > '9') continue;
+    if (key == "a" || key == "A") {
+      run.notice.clear();
+      return Step::EditContacts;
+    }
+    if (key.size() != 1 || key[0] < '0' || key[0] > '9') continue;
     const int choice = key[0] - '0';
     run.notice.clear();
     if (choice == kReturnChoice) return Step::End;
     if (choice == kCheckChoice) return Step::CheckFiles;
     if (choice == kStatementsChoice) return Step::PrintStatements;
+    if (choice == kLettersChoice) return Step::WriteLetters;
     if (choice == kAgedByFileChoice || choice == kAgedByBalanceChoice) {
       run.aged_by_balance = choice == kAgedByBalanceChoice;
       return Step::PrintAgedList;

@@ -1,7 +1,8 @@
 #pragma once
 // The run state of the file tool's reader and its steps. Each step paints its
 // screen, reads keys and names the step that follows; the program is the loop
-// over them. Nothing here ever writes to a data file.
+// over them. Nothing here ever writes to a data file (the clients' contact
+// details and the statements issued are files of their own).
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,8 @@ enum class Step {
   CheckFiles,   // every rule the files must keep, the lines scrolled in a window
   PrintStatements,  // a statement of account for each client that owes, is owed or had a posting this month
   PrintAgedList,    // the aged list of what the clients owe, in the order chosen
+  WriteLetters,     // the statements as letters to pay from, one PDF a client, as of a date, for the clients chosen
+  EditContacts,     // a client's address lines, e-mail and payment terms, typed in
   End,          // back to the main menu
 };
 
@@ -49,5 +52,7 @@ Step read_records(ToolsSession& run);
 Step check_files(ToolsSession& run);
 Step print_statements(ToolsSession& run);
 Step print_aged_list(ToolsSession& run);
+Step write_letters(ToolsSession& run);
+Step edit_contacts(ToolsSession& run);
 
 }  // namespace lx::tools
