@@ -7,11 +7,15 @@ tmux_require
 tmux_require_programs lxmain lxclient
 
 tmux_start_shell || exit 1
+# Each run's end is told with its own number: the last run's words may still
+# be on the screen until the shell has cleared it.
+run=0
 for setting in "TERM=dumb" "LC_ALL=C" "LANG=POSIX LC_ALL="; do
   step "$setting"
-  tmux_type "clear; $setting lxmain 2>$TMUX_LIB_HOME/said.txt; echo \"ended with \$?\""
+  run=$((run + 1))
+  tmux_type "clear; $setting lxmain 2>$TMUX_LIB_HOME/said.txt; echo \"run $run ended with \$?\""
   tmux_keys Enter
-  tmux_wait_for 'ended with 2' || exit 1
+  tmux_wait_for "run $run ended with 2" || exit 1
   said="$(cat "$TMUX_LIB_HOME/said.txt")"
   [ "$(printf '%s\n' "$said" | wc -l)" = 1 ] || fail "not one line: $said"
   case "$setting" in
@@ -25,8 +29,8 @@ for setting in "TERM=dumb" "LC_ALL=C" "LANG=POSIX LC_ALL="; do
 done
 
 step "a section program is told the same"
-tmux_type "clear; TERM=dumb lxclient 2>$TMUX_LIB_HOME/said.txt; echo \"ended with \$?\""
+tmux_type "clear; TERM=dumb lxclient 2>$TMUX_LIB_HOME/said.txt; echo \"lxclient ended with \$?\""
 tmux_keys Enter
-tmux_wait_for 'ended with 2' || exit 1
+tmux_wait_for 'lxclient ended with 2' || exit 1
 grep -qF "lxclient: this terminal cannot show the screens" "$TMUX_LIB_HOME/said.txt" || fail "$(cat "$TMUX_LIB_HOME/said.txt")"
 echo "PASS"
