@@ -22,7 +22,7 @@
 #include "bench/support/peak_memory.h"
 #include "bench/support/scripted_posting.h"
 #include "bench/support/timing.h"
-#include "tools/command_line.h"
+#include "bench/support/tool_run.h"
 
 namespace {
 
@@ -35,17 +35,11 @@ using lx::bench::Clock;
 
 // Runs lxtools with `words` on the office in `home`; gives its exit status.
 int lxtools(const std::filesystem::path& home, std::vector<std::string> words, std::string printer = "") {
-  std::ostringstream out, err;
-  const lx::tools::CommandLine command_line{std::move(words), out, err,
-                                            [home, printer](std::string_view name) -> std::optional<std::string> {
-                                              if (name == "LX_HOME") return home.string();
-                                              if (name == "LX_DRIVE_C") return (home / "C").string();
-                                              if (name == "LX_PRINTER" && !printer.empty()) return printer;
-                                              return std::nullopt;
-                                            }};
-  const int status = lx::tools::run_command_line(command_line);
-  if (status != 0) std::cerr << out.str() << err.str();
-  return status;
+  std::map<std::string, std::string, std::less<>> settings;
+  if (!printer.empty()) settings.emplace("LX_PRINTER", printer);
+  const lx::bench::ToolRun run = lx::bench::run_lxtools(home, std::move(words), std::move(settings));
+  if (run.status != 0) std::cerr << run.out << run.err;
+  return run.status;
 }
 
 std::filesystem::path empty_office(const std::filesystem::path& home) {

@@ -17,28 +17,12 @@
 #include "bench/support/peak_memory.h"
 #include "bench/support/timing.h"
 #include "records/client_contacts.h"
-#include "tools/command_line.h"
+#include "bench/support/tool_run.h"
 
 namespace {
 
-struct Run {
-  double seconds = 0;
-  int status = 0;
-};
-
-Run run_command(const std::filesystem::path& home, std::vector<std::string> arguments) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const lx::tools::CommandLine command_line{
-      std::move(arguments), out, err, [home](std::string_view name) -> std::optional<std::string> {
-        if (name == "LX_HOME") return home.string();
-        if (name == "LX_DRIVE_C") return (home / "C").string();
-        if (name == "LX_PAPER") return std::string("A4");
-        return std::nullopt;
-      }};
-  const auto start = lx::bench::Clock::now();
-  const int status = lx::tools::run_command_line(command_line);
-  return {lx::bench::seconds_since(start), status};
+lx::bench::ToolRun run_command(const std::filesystem::path& home, std::vector<std::string> arguments) {
+  return lx::bench::run_lxtools(home, std::move(arguments), {{"LX_PAPER", "A4"}});
 }
 
 // The files in the folder and their bytes.
@@ -52,7 +36,7 @@ std::pair<std::size_t, std::uintmax_t> folder_size(const std::filesystem::path& 
   return {files, bytes};
 }
 
-void report(const char* what, const Run& run, const std::filesystem::path& folder) {
+void report(const char* what, const lx::bench::ToolRun& run, const std::filesystem::path& folder) {
   const auto [files, bytes] = folder_size(folder);
   std::printf("  %-28s %.2f s, %zu files, %.0f bytes each on average, exit status %d, peak memory so far %ld KiB\n", what,
               run.seconds, files, files == 0 ? 0.0 : static_cast<double>(bytes) / static_cast<double>(files),

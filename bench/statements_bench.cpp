@@ -16,41 +16,21 @@
 #include "bench/support/history_office.h"
 #include "bench/support/peak_memory.h"
 #include "bench/support/timing.h"
-#include "tools/command_line.h"
+#include "bench/support/tool_run.h"
 
 namespace {
 
 constexpr int kRuns = 5;
 
-struct Run {
-  double seconds = 0;
-  std::size_t bytes = 0;
-  int status = 0;
-};
-
-Run run_command(const std::filesystem::path& home, std::vector<std::string> arguments) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const lx::tools::CommandLine command_line{
-      std::move(arguments), out, err, [home](std::string_view name) -> std::optional<std::string> {
-        if (name == "LX_HOME") return home.string();
-        if (name == "LX_DRIVE_C") return (home / "C").string();
-        return std::nullopt;
-      }};
-  const auto start = lx::bench::Clock::now();
-  const int status = lx::tools::run_command_line(command_line);
-  return {lx::bench::seconds_since(start), out.str().size(), status};
-}
-
 void report(const char* what, const std::filesystem::path& home, const std::vector<std::string>& arguments) {
   std::vector<double> times;
-  Run last;
+  lx::bench::ToolRun last;
   for (int n = 0; n < kRuns; ++n) {
-    last = run_command(home, arguments);
+    last = lx::bench::run_lxtools(home, arguments);
     times.push_back(last.seconds);
   }
   std::printf("  %-22s %.3f s (median of %d), %.1f MiB of text, exit status %d\n", what, lx::bench::median(times),
-              kRuns, static_cast<double>(last.bytes) / (1024.0 * 1024.0), last.status);
+              kRuns, static_cast<double>(last.out.size()) / (1024.0 * 1024.0), last.status);
 }
 
 }  // namespace

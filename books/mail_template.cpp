@@ -1,12 +1,8 @@
 #include "books/mail_template.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <sstream>
 
-#include "platform/office_files.h"
-#include "platform/runtime_error.h"
+#include "books/own_text_file.h"
 
 namespace lx::data {
 namespace {
@@ -48,24 +44,9 @@ MailTemplate parse_mail_template(std::string_view text) {
 }
 
 MailTemplate mail_template(const std::filesystem::path& program_directory) {
-  const std::filesystem::path path = program_directory / kMailTemplateName;
-  std::error_code error;
-  bool written = false;
-  const std::filesystem::file_status standing = std::filesystem::symlink_status(path, error);
-  // The template is the suite's own file: a link in its place is not taken for it.
-  if (std::filesystem::is_symlink(standing)) throw files::FileRefused(files::link_refusal_text(path), path, ELOOP);
-  if (!std::filesystem::exists(standing)) {
-    files::write_new_file(path, kTemplate);
-    written = true;
-  }
-  // Anything but an ordinary file there (a pipe) would hang a plain read.
-  if (!std::filesystem::is_regular_file(path, error)) throw RuntimeError(path.string() + " is not an ordinary file.");
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in) throw RuntimeError("Cannot read " + path.string() + ": " + std::strerror(errno));
-  MailTemplate mail = parse_mail_template(text.str());
-  mail.template_written = written;
+  const OwnTextFile file = read_own_text_file(program_directory / kMailTemplateName, kTemplate, "the mail template");
+  MailTemplate mail = parse_mail_template(file.text);
+  mail.template_written = file.template_written;
   return mail;
 }
 

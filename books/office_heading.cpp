@@ -1,13 +1,9 @@
 #include "books/office_heading.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fstream>
 #include <sstream>
 
-#include "platform/office_files.h"
-#include "platform/runtime_error.h"
+#include "books/own_text_file.h"
 #include "records/field_codec.h"
 
 namespace lx::data {
@@ -34,10 +30,6 @@ constexpr std::string_view kTemplate =
     "payment = Please quote your file number with your payment.\n";
 
 constexpr std::string_view kSettings[] = {"terms_days", "payment", "mail_from", "reply_to"};
-
-std::string file_problem(std::string_view what, const std::filesystem::path& path) {
-  return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
-}
 
 // "name = value" for one of the settings; none for a heading line.
 std::optional<std::pair<std::string_view, std::string_view>> setting_of(std::string_view line) {
@@ -103,24 +95,10 @@ OfficeHeading parse_office_heading(std::string_view text) {
 }
 
 OfficeHeading office_heading(const std::filesystem::path& program_directory) {
-  const std::filesystem::path path = program_directory / kOfficeHeadingName;
-  std::error_code error;
-  bool written = false;
-  const std::filesystem::file_status standing = std::filesystem::symlink_status(path, error);
-  // The heading is the suite's own file: a link in its place is not taken for it.
-  if (std::filesystem::is_symlink(standing)) throw files::FileRefused(files::link_refusal_text(path), path, ELOOP);
-  if (!std::filesystem::exists(standing)) {
-    files::write_new_file(path, kTemplate);
-    written = true;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in || !std::filesystem::is_regular_file(path, error)) {
-    throw RuntimeError(file_problem("Cannot read the office's heading", path));
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  OfficeHeading heading = parse_office_heading(text.str());
-  heading.template_written = written;
+  const OwnTextFile file =
+      read_own_text_file(program_directory / kOfficeHeadingName, kTemplate, "the office's heading");
+  OfficeHeading heading = parse_office_heading(file.text);
+  heading.template_written = file.template_written;
   return heading;
 }
 
